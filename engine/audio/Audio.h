@@ -1,0 +1,44 @@
+// Audio: one music channel and the sound effects, over an installable backend (SDL2_mixer in the window
+// host, a recording backend for headless runs and tests, or when no sound device opens).
+// Needs: FileSystem (file names resolve through the search path).
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    // Music (one track at a time)
+    virtual void preloadMusic(const std::string& file) = 0;
+    virtual void playMusic(const std::string& file, bool loop) = 0;     // replaces the current track
+    virtual void stopMusic(bool releaseData) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual bool isMusicPlaying() const = 0;                            // false while paused or stopped
+    virtual void setMusicVolume(float volume) = 0;                      // 0 to 1, clamped
+    virtual float getMusicVolume() const = 0;
+    virtual std::string getMusicFile() const = 0;                       // the current track, "" if none
+
+    // Effects (one volume for all of them)
+    virtual void preloadEffect(const std::string& file) = 0;
+    virtual int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void setEffectsVolume(float volume) = 0;                    // 0 to 1, clamped
+    virtual float getEffectsVolume() const = 0;
+
+    // The application went to the background / came back.
+    virtual void pauseAll() = 0;
+    virtual void resumeAll() = 0;
+};
+
+class Audio {
+public:
+    static AudioBackend& get();                                 // the installed backend (recording by default)
+    static void install(std::unique_ptr<AudioBackend> backend);
+};
+
+}  // namespace engine

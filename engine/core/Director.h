@@ -1,0 +1,93 @@
+// Director: runs the frame loop of the game: the running scene, scene replacement with a fade through a
+// colour, the design resolution with letter-boxing, the scheduler, the actions, touch dispatch, drawing
+// and the autorelease pool.
+// Needs: Scene, Scheduler, ActionManager, TouchDispatcher, DrawList, Renderer (optional: headless runs
+// that take no screenshots draw nothing).
+//
+// A frame (mainLoop(dt)): timers and updates, then actions, then the transition; then the frame is drawn
+// when a renderer is set and something may have changed; last, the autorelease pool is drained.
+//
+// The fade transition: the outgoing scene goes to the colour in the first half of the duration, the
+// incoming scene comes from it in the second half. The incoming scene enters (its actions start) when the
+// transition starts; the outgoing scene exits and is released when it ends. Touches are ignored meanwhile.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Scene;
+class Scheduler;
+class ActionManager;
+class TouchDispatcher;
+class Renderer;
+class DrawList;
+
+class Director {
+public:
+    static Director& instance();
+
+    // Resolution: the design area is shown whole, centred and letter-boxed inside the frame.
+    void setDesignResolution(float width, float height);
+    Size getDesignSize() const;
+    Size getVisibleSize() const;                // the design size (the whole design area is shown)
+    Vec2 getVisibleOrigin() const;              // (0, 0)
+    Size getWinSize() const { return getDesignSize(); }
+    void setFrameSize(int pixelWidth, int pixelHeight);     // the window or surface size in pixels
+    Size getFrameSize() const;
+    Rect getViewport() const;                   // where the design area lands, in frame pixels
+    Vec2 frameToDesign(Vec2 pixel) const;       // a pixel (origin top left) to design points
+    bool hasView() const { return hasView_; }   // a host has set a frame size
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    double getAnimationInterval() const { return interval_; }
+
+    // Scenes
+    void runWithScene(Scene* scene);            // the first scene, no transition
+    void replaceScene(Scene* scene);            // at once
+    void replaceSceneWithFade(Scene* scene, float duration, const Color3B& color);
+    Scene* getRunningScene() const;             // the incoming scene during a transition
+    bool isInTransition() const;
+    float getTransitionProgress() const;        // 0 to 1 during a transition, 0 otherwise
+
+    // The loop
+    void mainLoop(float dt);                    // one frame; does nothing while stopped
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    double getTotalTime() const { return totalTime_; }      // seconds of frames run
+    uint64_t getFrameCount() const { return frames_; }
+    bool needsRedraw() const { return dirty_; } // something may have changed since the last draw
+    void setNeedsRedraw() { dirty_ = true; }
+
+    // Services
+    Scheduler& getScheduler();
+    ActionManager& getActionManager();
+    TouchDispatcher& getTouchDispatcher();
+    void setRenderer(Renderer* renderer);       // not owned; null: draw nothing
+    Renderer* getRenderer() const { return renderer_; }
+    void buildDrawList(DrawList& list) const;   // the current frame's commands, sorted
+    void drawFrame();                           // draws now (shots); no-op without a renderer
+
+    // Ends the run: the running scene exits, every action and timer is dropped (hosts, tests).
+    void reset();
+
+private:
+    Director();
+    ~Director();
+    void finishTransition();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Renderer* renderer_ = nullptr;
+    bool hasView_ = false;
+    bool animating_ = true;
+    bool dirty_ = true;
+    double interval_ = 1.0 / 60;
+    double totalTime_ = 0;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace engine

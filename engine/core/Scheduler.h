@@ -1,0 +1,38 @@
+// Scheduler: per-frame updates and keyed interval timers of nodes; owned by the director.
+// Needs: Node.
+//
+// A timer with interval i fires each time at least i has passed since it last fired (at most once per
+// frame, with the director's time tolerance); interval 0 fires every frame. Timers of a node that is not
+// running are paused.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class Scheduler {
+public:
+    ~Scheduler();
+    void scheduleUpdate(Node* node);                                    // node->update(dt) every frame
+    void unscheduleUpdate(Node* node);
+    void schedule(Node* node, std::function<void(float)> callback, float interval, unsigned repeats,
+                  const std::string& key);                              // repeats 0 = forever
+    void unschedule(Node* node, const std::string& key);
+    void unscheduleAll(Node* node);
+    bool isScheduled(const Node* node, const std::string& key) const;
+    void pauseTarget(Node* node);
+    void resumeTarget(Node* node);
+    void update(float dt);                                              // one frame: updates, then timers
+    void removeAll();
+
+private:
+    struct Timer;
+    std::vector<Timer*> timers_;
+    bool updating_ = false;
+};
+
+}  // namespace engine

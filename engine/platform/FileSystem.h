@@ -1,0 +1,74 @@
+// FileSystem: resource look-up through an ordered search path, the writable directory, whole-file reads
+// and durable (crash-safe) writes.
+// Needs: POSIX file calls.
+//
+// Resources are named by bare file name: the root is searched first, then each appended folder in order,
+// and the first folder that holds the name wins. Every file the game writes is replaced atomically
+// (temporary file in the same folder, fsync, rename over the old one, fsync of the folder), so a crash
+// leaves either the old or the new file, never a torn one.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The steps of a durable write, named for fault injection in tests.
+enum class FileStep { Open, Write, Sync, Rename, SyncDir, Remove };
+
+// What a fault hook lets a step do: go ahead, fail cleanly (returns false up the stack, as a full disk or
+// a read-only folder would), or crash (a partial write for Write, then throws FileCrash, as if the
+// process died there: nothing after it runs and nothing is cleaned up).
+enum class FaultAction { Proceed, Fail, Crash };
+struct FileCrash {
+    FileStep step;
+    std::string path;
+};
+
+class FileSystem {
+public:
+    static FileSystem& instance();
+
+    // Resources
+    void setResourceRoot(const std::string& dir);           // the first folder searched; relative folders hang off it
+    const std::string& getResourceRoot() const;
+    void addSearchPath(const std::string& folder);          // appended; relative to the root unless absolute
+    void setSearchPaths(const std::vector<std::string>& folders);   // replaces the appended folders
+    const std::vector<std::string>& getSearchPaths() const; // the appended folders, in order
+    std::string fullPathFor(const std::string& name) const; // first match through root and search path, "" if none
+    bool isAbsolute(const std::string& path) const;
+
+    // Reading
+    bool exists(const std::string& path) const;                         // a regular file at that path
+    std::optional<std::string> readFile(const std::string& path) const; // nullopt when missing or unreadable
+    std::string readText(const std::string& path) const;                // "" when missing
+    std::string readResource(const std::string& name) const;            // fullPathFor + readText
+
+    // The writable directory (always ends with "/"); created when set.
+    void setWritableDir(const std::string& dir);
+    const std::string& getWritableDir() const;
+
+    // Durable writing. Each returns false (after one log line naming the path and the reason) on failure;
+    // a failed call leaves any existing file at `path` untouched.
+    bool writeAtomic(const std::string& path, std::string_view data);   // temp, fsync, rename, fsync dir
+    bool writeDurable(const std::string& path, std::string_view data);  // write and fsync in place (no rename)
+    bool renameDurable(const std::string& from, const std::string& to); // rename, then fsync the folder
+    bool removeFile(const std::string& path);                           // unlink (a missing file is fine)
+    bool syncDir(const std::string& dir);
+
+    // Tests: every step of the calls above asks the hook first. Pass nullptr to remove it.
+    using FaultHook = std::function<FaultAction(FileStep step, const std::string& path)>;
+    void setFaultHook(FaultHook hook);
+
+private:
+    FaultAction ask(FileStep step, const std::string& path) const;
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+    std::string writableDir_;
+    FaultHook faultHook_;
+};
+
+}  // namespace engine

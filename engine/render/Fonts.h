@@ -1,0 +1,40 @@
+// Fonts: measuring and drawing text. The font is a CJK-capable face found through fontconfig
+// ("sans:lang=zh-cn"); when no font is installed the measures fall back to fixed-width metrics (a CJK
+// character is fontSize wide, any other character half of it, a line 1.25 × fontSize tall) and text is
+// drawn as boxes, so headless runs never fail for lack of a font.
+// Needs: SDL_ttf and fontconfig (render/sdl), Texture.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Texture;
+
+enum class TextAlign { Left, Center, Right };
+
+class Fonts {
+public:
+    static Fonts& instance();
+
+    bool hasRealFont() const;                       // a face was found and opened
+    const std::string& getFontFile() const;         // "" with fallback metrics
+    void useFallbackMetrics(bool on);               // tests: ignore the installed font
+
+    // Size of the text in points; a positive wrapWidth wraps lines at that width (and at "\n").
+    Size measure(const std::string& utf8, float fontSize, float wrapWidth = 0) const;
+    // The text drawn white-on-transparent (tinted by the node), cached by its arguments; null for "".
+    Texture* render(const std::string& utf8, float fontSize, float wrapWidth, TextAlign align);
+
+private:
+    Fonts();
+    ~Fonts();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

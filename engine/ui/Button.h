@@ -1,0 +1,43 @@
+// Button: a widget with normal, pressed and disabled pictures and an optional title text. Touchable by
+// default. A disabled button (setEnabled(false)) shows its disabled picture and takes no touches.
+// Needs: Widget, TextureCache, Fonts.
+#pragma once
+
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class Button : public Widget {
+public:
+    static Button* create();
+    static Button* create(const std::string& normal, const std::string& pressed = "",
+                          const std::string& disabled = "");
+    bool init() override;                                       // touchable
+    void loadTextures(const std::string& normal, const std::string& pressed = "",
+                      const std::string& disabled = "");
+    const std::string& getNormalPicture() const { return normal_; }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    void setContentSize(const Size& size) override;             // fixes the size
+
+    void setTitleText(const std::string& text);
+    const std::string& getTitleText() const { return title_; }
+    void setTitleFontSize(float size);
+    float getTitleFontSize() const { return titleSize_; }
+    void setTitleColor(const Color3B& color);
+    const Color3B& getTitleColor() const { return titleColor_; }
+
+    void draw(DrawList& list, const Affine& world) override;
+    std::string getDescription() const override;
+
+private:
+    std::string normal_, pressed_, disabled_;
+    bool enabled_ = true;
+    bool fixedSize_ = false;
+    std::string title_;
+    float titleSize_ = 24;
+    Color3B titleColor_ = Color3B::WHITE;
+};
+
+}  // namespace engine

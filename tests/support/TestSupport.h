@@ -1,0 +1,31 @@
+// Shared helpers of the unit tests: a scratch folder per test, a clean engine, virtual frames.
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+// A fresh empty folder under the system temp folder, removed when the object goes away.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    const std::string& path() const { return path_; }      // ends with "/"
+    std::string file(const std::string& name) const { return path_ + name; }
+    void write(const std::string& name, const std::string& content) const;
+    std::string read(const std::string& name) const;        // "" when missing
+
+private:
+    std::string path_;
+};
+
+// Resets the director, the pools and the engine singletons to a first-start state, with the writable
+// directory in `writableDir` and the resource root at `resourceRoot` ("" leaves it unset).
+void resetEngine(const std::string& writableDir, const std::string& resourceRoot = "");
+
+// Runs n frames of 1/60 s.
+void frames(int n);
+// Runs whole frames of 1/60 s for about `seconds`.
+void advance(double seconds);
+
+}  // namespace testing_support
