@@ -4,7 +4,7 @@
 // Needs: Scene, Scheduler, ActionManager, TouchDispatcher, DrawList, Renderer (optional: headless runs
 // that take no screenshots draw nothing).
 //
-// A frame (mainLoop(dt)): timers and updates, then actions, then the transition; then the frame is drawn
+// A frame (mainLoop(dt)): frame-start callbacks, timers and updates, then actions, then the transition; then the frame is drawn
 // when a renderer is set and something may have changed; last, the autorelease pool is drained.
 //
 // The fade transition: the outgoing scene goes to the colour in the first half of the duration, the
@@ -12,6 +12,7 @@
 // transition starts; the outgoing scene exits and is released when it ends. Touches are ignored meanwhile.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/Geometry.h"
@@ -61,6 +62,10 @@ public:
     uint64_t getFrameCount() const { return frames_; }
     bool needsRedraw() const { return dirty_; } // something may have changed since the last draw
     void setNeedsRedraw() { dirty_ = true; }
+
+    // Work done at the start of every frame, before timers (the texture cache delivers async loads here,
+    // so the director need not know it).
+    void addFrameStartCallback(std::function<void()> callback);
 
     // Services
     Scheduler& getScheduler();

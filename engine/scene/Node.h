@@ -45,7 +45,7 @@ public:
     void addChild(Node* child, int localZOrder, int tag);
     void addChild(Node* child, int localZOrder, const std::string& name);
     Node* getParent() const { return parent_; }
-    const std::vector<Node*>& getChildren() const { return children_; }
+    const std::vector<Node*>& getChildren() const;         // sorted by local z-order, stable
     size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByName(std::string_view name) const;
     Node* getChildByTag(int tag) const;
