@@ -1,0 +1,56 @@
+// FrameLayer: every modal message of the game (a notice with one OK button, or a yes/no question),
+// shown over the current scene at z-order 100. For three messages the label is blanked and a ready-drawn
+// picture of the message inside the frame's scene file is shown instead (setMessage).
+// Needs: BaseLayer, SceneManager, SoundManager, GameManager, MessageConstants, engine Button/Text.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/framework/BaseLayer.h"
+
+namespace engine {
+class Button;
+class Text;
+class ImageView;
+}
+
+class FrameLayer : public BaseLayer {
+public:
+    enum FrameType { OK_ONLY = 1, YES_NO = 2 };
+    struct fileName {
+        static constexpr const char* WARNING = "iconmonstr-warning-3-240.png";
+    };
+    static constexpr const char* EN_OK = "好";
+    static constexpr const char* EN_YES = "是";
+    static constexpr const char* EN_NO = "否";
+
+    static FrameLayer* createWithText(FrameType type, const std::string& text, const std::string& iconFile);
+    bool initWithText(FrameType type, const std::string& text, const std::string& iconFile);
+
+    void setMessage(const std::string& key);            // the picture for NEW_GAME, ITEM_MAX or GINGER
+    void setTouchEvent(std::function<void()> callback); // the Yes (OK) button: sound, callback, close
+    void show();                                        // adds to the current scene at z 100 (once)
+    void runAnimation(bool open);
+    void setup();
+    void hiddenNoButton();
+    void createButtons();
+    void setWidgetEvent(engine::Button* button, std::function<void()> callback);   // 1-second debounce
+
+    engine::Button* getYesButton() const { return yes_; }
+    engine::Button* getNoButton() const { return no_; }
+    engine::Button* getCloseButton() const { return close_; }
+    engine::Node* getFrame() const { return frame_; }
+    engine::Text* getTextLabel() const { return text_; }
+    FrameType getFrameType() const { return type_; }
+
+private:
+    void close(const char* sound);
+    engine::Button* yes_ = nullptr;
+    engine::Button* no_ = nullptr;
+    engine::Button* close_ = nullptr;
+    engine::Node* frame_ = nullptr;
+    FrameType type_ = OK_ONLY;
+    engine::Text* text_ = nullptr;
+    bool shown_ = false;
+};

@@ -1,0 +1,23 @@
+// AdManager: the facade over the movie-ad kit. It initialises the kit with the ad network's application
+// id (configuration, empty by default) and forwards the interstitial request to the host; no banner,
+// panel or movie advertisement is ever shown.
+// Needs: the ad kit layer (host/ADFMovieReward.h), NativeLauncher.
+#pragma once
+
+#include <string>
+
+#include "game/host/ADFMovieReward.h"
+
+class AdManager : public ADFMovieRewardDelegate, public ADFMovieNativeDelegate {
+public:
+    static AdManager* getInstance();                    // initialises the kit on creation
+    static std::string MOVIE_ANDROID_APPID();           // the configured application id ("" by default)
+    bool init();
+    void showIntersAd(int kind, bool flag);             // both arguments ignored
+
+    // Kit callbacks
+    void prepareSuccess(const std::string& appId) override;     // logs "prepareSuccess %s", "Reward 準備完了"
+
+private:
+    AdManager() = default;
+};
