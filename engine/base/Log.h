@@ -10,14 +10,15 @@
 
 namespace engine {
 
-// Writes one log line (no trailing newline needed).
+// Writes one log line (no trailing newline needed: closing line breaks are dropped, inner ones kept, so a
+// two-line message stays one entry). Safe from any thread.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The in-memory side of the log.
 class LogBook {
 public:
     static std::vector<std::string> takeNew();          // lines since the last takeNew(), oldest first
-    static const std::vector<std::string>& recent();    // the last few thousand lines
+    static std::vector<std::string> recent();           // a copy of the last few thousand lines
     static bool contains(const std::string& fragment);  // some recent line contains the text
     static void clear();                                // forgets every kept line
     static void setEcho(bool toStderr);                 // echo to standard error (default on)

@@ -2,6 +2,9 @@
 // and durable (crash-safe) writes.
 // Needs: POSIX file calls.
 //
+// The search path and the writable directory are set up on the main thread at start-up; reads are safe
+// from any thread after that (textures load on a worker), writes belong to the main thread.
+//
 // Resources are named by bare file name: the root is searched first, then each appended folder in order,
 // and the first folder that holds the name wins. Every file the game writes is replaced atomically
 // (temporary file in the same folder, fsync, rename over the old one, fsync of the folder), so a crash
@@ -16,8 +19,10 @@
 
 namespace engine {
 
-// The steps of a durable write, named for fault injection in tests.
-enum class FileStep { Open, Write, Sync, Rename, SyncDir, Remove };
+// The steps of a durable write, named for fault injection in tests. The hook is given the path the step
+// works on: the temporary file for Open, Write and Sync of writeAtomic, the target for Rename and Link,
+// the folder for SyncDir.
+enum class FileStep { Open, Write, Sync, Rename, SyncDir, Remove, Link };
 
 // What a fault hook lets a step do: go ahead, fail cleanly (returns false up the stack, as a full disk or
 // a read-only folder would), or crash (a partial write for Write, then throws FileCrash, as if the
@@ -51,20 +56,27 @@ public:
     void setWritableDir(const std::string& dir);
     const std::string& getWritableDir() const;
 
-    // Durable writing. Each returns false (after one log line naming the path and the reason) on failure;
-    // a failed call leaves any existing file at `path` untouched.
-    bool writeAtomic(const std::string& path, std::string_view data);   // temp, fsync, rename, fsync dir
-    bool writeDurable(const std::string& path, std::string_view data);  // write and fsync in place (no rename)
-    bool renameDurable(const std::string& from, const std::string& to); // rename, then fsync the folder
+    // Durable writing. Each returns false (after one log line naming the path and the reason) on failure.
+    // writeAtomic leaves any existing file at `path` untouched when it fails before the rename; a failed
+    // folder sync after the rename reports false with the new file already in place.
+    bool writeAtomic(const std::string& path, std::string_view data);   // "<path>.tmp", fsync, rename, fsync dir
+    bool writeDurable(const std::string& path, std::string_view data);  // in place, fsync; a torn file is removed
+    bool renameDurable(const std::string& from, const std::string& to); // rename, then fsync the folder(s)
     bool removeFile(const std::string& path);                           // unlink (a missing file is fine)
     bool syncDir(const std::string& dir);
+    // Makes `copy` a durable last-good copy of `path` before `path` is replaced: a hard link where the file
+    // system has them, else a copy written with writeAtomic. Nothing to keep (no `path`) is a success.
+    bool keepCopy(const std::string& path, const std::string& copy);
 
-    // Tests: every step of the calls above asks the hook first. Pass nullptr to remove it.
+    // Tests: every step of the calls above asks the hook first (the clean-up after a failure does not).
+    // Pass nullptr to remove it.
     using FaultHook = std::function<FaultAction(FileStep step, const std::string& path)>;
     void setFaultHook(FaultHook hook);
 
 private:
     FaultAction ask(FileStep step, const std::string& path) const;
+    bool runStep(FileStep step, const std::string& path, const std::function<bool()>& action) const;
+    bool writeStep(int fd, const std::string& path, std::string_view data) const;
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writableDir_;
