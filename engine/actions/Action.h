@@ -24,6 +24,7 @@ public:
     virtual void stop();                            // unbinds; the action is done
     virtual void step(float dt) = 0;                // advances by dt seconds
     virtual bool isDone() const = 0;
+    bool isActive() const { return active_; }       // started and not yet stopped
     Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
@@ -34,6 +35,7 @@ protected:
 
 private:
     int tag_ = -1;
+    bool active_ = false;
 };
 
 // An action with a known duration; update(progress) sets the state at a point of it (0 = start, 1 = end).
@@ -55,7 +57,8 @@ public:
     double getElapsed() const { return elapsed_; }
 
 protected:
-    bool initWithDuration(float duration);
+    bool initWithDuration(float duration);          // a negative duration counts as 0
+    float progressAt(double time) const;            // time from the start to progress, 1 within the tolerance of the end
 
 private:
     double elapsed_ = 0;

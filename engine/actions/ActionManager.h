@@ -1,33 +1,49 @@
 // ActionManager: steps every running action once per frame, in order of starting; owned by the director.
-// Needs: Action, Node.
+// Needs: Action, Node, Director (to hear when a frame begins).
+//
+// An action run during a frame (in a timer, a touch handler, another action's call) or between two
+// frames first steps in the next frame that begins after it. Actions may run, stop or remove any
+// action, their own included, and remove their node, from inside a step: the manager keeps what it is
+// stepping alive until the step returns and drops removed entries when the frame's update is done.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
 class Action;
 class Node;
+class Ref;
 
 class ActionManager {
 public:
     ~ActionManager();
     void addAction(Action* action, Node* target, bool paused);  // retains both until the action ends
-    void removeAction(Action* action);
+    void removeAction(Action* action);                          // stops it; a call not yet made never fires
     void removeAllActionsFromTarget(Node* target);
-    void removeActionByTag(int tag, Node* target);
+    void removeActionByTag(int tag, Node* target);              // the first of that tag
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);                             // the target left the running scene
     void resumeTarget(Node* target);                            // the target entered it
+    void beginFrame();                                          // a frame begins (the director's frame start)
     void update(float dt);                                      // one frame
     void removeAll();
 
 private:
     struct Entry;
+    Entry* find(const Node* target) const;
+    void hookFrameStart();
+    void dropSlot(Entry& entry, size_t index, std::vector<Ref*>& releases);
+    void tidy(std::vector<Ref*>& releases);
+
     std::vector<Entry*> entries_;
     bool updating_ = false;
+    uint64_t frame_ = 0;            // frames begun
+    bool frameBegun_ = false;       // beginFrame() has marked the frame that update() is part of
+    bool hooked_ = false;
 };
 
 }  // namespace engine

@@ -16,7 +16,8 @@ public:
     void update(float) override {}
 };
 
-// Runs actions one after another; time left over by one step carries into the next.
+// Runs actions one after another; time left over by one step carries into the next. Each step starts
+// when it is reached, so a tween in it begins from the node's state at that moment.
 class Sequence : public IntervalAction {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
@@ -31,13 +32,15 @@ public:
 private:
     std::vector<FiniteTimeAction*> actions_;
     std::vector<double> ends_;          // end time of each step
-    int current_ = -1;
+    int current_ = 0;                   // the step under way
+    bool currentStarted_ = false;       // it has been started (steps start when reached, not before)
 };
 
 // Runs actions at the same time; it lasts as long as the longest.
 class Spawn : public IntervalAction {
 public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... A>
     static Spawn* create(FiniteTimeAction* first, A*... rest) { return create({first, rest...}); }
     void startWithTarget(Node* target) override;
@@ -47,9 +50,10 @@ public:
 
 private:
     std::vector<FiniteTimeAction*> actions_;
+    std::vector<bool> finished_;        // branches that have ended (each ends once)
 };
 
-// Runs an action n times in a row.
+// Runs an action n times in a row; each round starts it afresh (a MoveBy moves on from where it ended).
 class Repeat : public IntervalAction {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);

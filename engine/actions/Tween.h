@@ -1,4 +1,5 @@
-// Tweens: fade, move, rotate and scale a node from its state when the tween starts.
+// Tweens: fade, move, rotate and scale a node from its state when the tween starts. Each ends on its
+// target value exactly (a fade to 255 ends at 255, a MoveBy at start + delta).
 // Needs: Action, Node.
 #pragma once
 
@@ -15,6 +16,7 @@ public:
     void update(float progress) override;
 
 protected:
+    bool initFade(float seconds, uint8_t opacity);
     uint8_t from_ = 0, to_ = 0;
 };
 
@@ -30,6 +32,7 @@ public:
     static FadeOut* create(float seconds);
 };
 
+// Moves to a position.
 class MoveTo : public IntervalAction {
 public:
     static MoveTo* create(float seconds, const Vec2& position);
@@ -40,6 +43,7 @@ private:
     Vec2 from_, to_;
 };
 
+// Moves by an offset from the position at the start.
 class MoveBy : public IntervalAction {
 public:
     static MoveBy* create(float seconds, const Vec2& delta);
@@ -50,7 +54,7 @@ private:
     Vec2 from_, delta_;
 };
 
-// Rotates to an angle the shorter way round.
+// Rotates to an angle the shorter way round (from 350 to 10 turns +20) and ends on that angle.
 class RotateTo : public IntervalAction {
 public:
     static RotateTo* create(float seconds, float degrees);
@@ -61,6 +65,7 @@ private:
     float from_ = 0, to_ = 0, delta_ = 0;
 };
 
+// Rotates by an angle (degrees, clockwise), whole turns included.
 class RotateBy : public IntervalAction {
 public:
     static RotateBy* create(float seconds, float degrees);
@@ -71,6 +76,7 @@ private:
     float from_ = 0, delta_ = 0;
 };
 
+// Scales to a factor, or to one factor per axis.
 class ScaleTo : public IntervalAction {
 public:
     static ScaleTo* create(float seconds, float scale);
