@@ -21,7 +21,7 @@ namespace engine {
 
 // The steps of a durable write, named for fault injection in tests. The hook is given the path the step
 // works on: the temporary file for Open, Write and Sync of writeAtomic, the target for Rename and Link,
-// the folder for SyncDir.
+// the folder for SyncDir, the new name for Link.
 enum class FileStep { Open, Write, Sync, Rename, SyncDir, Remove, Link };
 
 // What a fault hook lets a step do: go ahead, fail cleanly (returns false up the stack, as a full disk or
@@ -65,7 +65,8 @@ public:
     bool removeFile(const std::string& path);                           // unlink (a missing file is fine)
     bool syncDir(const std::string& dir);
     // Makes `copy` a durable last-good copy of `path` before `path` is replaced: a hard link where the file
-    // system has them, else a copy written with writeAtomic. Nothing to keep (no `path`) is a success.
+    // system has them (made as "<copy>.tmp", then renamed over `copy`), else a copy written with
+    // writeAtomic; an older `copy` stays in place until the new one is whole. No `path` is a success.
     bool keepCopy(const std::string& path, const std::string& copy);
 
     // Tests: every step of the calls above asks the hook first (the clean-up after a failure does not).

@@ -232,19 +232,21 @@ TEST_F(FileSystemTest, CrashDuringWriteLeavesHalfTheTemporary) {
 
 TEST_F(FileSystemTest, HookSeesEveryStepWithThePathItWorksOn) {
     data.write("t.csv", "old");
-    std::vector<std::pair<FileStep, std::string>> seen;
+    std::vector<std::string> seen;
     files.setFaultHook([&](FileStep s, const std::string& p) {
-        seen.emplace_back(s, p);
+        seen.push_back(std::string(stepName(s)) + " " + p);
         return FaultAction::Proceed;
     });
     const std::string path = data.file("t.csv");
     const std::string folder = data.path().substr(0, data.path().size() - 1);
     ASSERT_TRUE(files.writeAtomic(path, "new"));
     ASSERT_TRUE(files.keepCopy(path, path + ".bak"));
-    std::vector<std::pair<FileStep, std::string>> expected = {
-        {FileStep::Open, path + ".tmp"}, {FileStep::Write, path + ".tmp"}, {FileStep::Sync, path + ".tmp"},
-        {FileStep::Rename, path},        {FileStep::SyncDir, folder},      {FileStep::Remove, path + ".bak"},
-        {FileStep::Link, path + ".bak"}, {FileStep::SyncDir, folder},
+    std::vector<std::string> expected = {
+        "Open " + path + ".tmp",     "Write " + path + ".tmp",
+        "Sync " + path + ".tmp",     "Rename " + path,
+        "SyncDir " + folder,         "Remove " + path + ".bak.tmp",
+        "Link " + path + ".bak.tmp", "Rename " + path + ".bak",
+        "SyncDir " + folder,
     };
     EXPECT_EQ(seen, expected);
 }
@@ -307,9 +309,19 @@ TEST_F(FileSystemTest, KeepCopyHoldsTheOldContentAcrossAReplace) {
     EXPECT_EQ(data.read("settings.json.bak"), "one");
     EXPECT_EQ(data.read("settings.json"), "two");
 
-    faultAt(FileStep::Link, FaultAction::Fail);
-    EXPECT_FALSE(files.keepCopy(path, path + ".bak"));
-    EXPECT_TRUE(LogBook::contains(path + ".bak"));
+    ASSERT_TRUE(files.keepCopy(path, path + ".bak"));
+    ASSERT_TRUE(files.keepCopy(path, path + ".bak")) << "keeping the same file twice";
+    EXPECT_EQ(listing(data.path()), (std::vector<std::string>{"settings.json", "settings.json.bak"}));
+
+    // A copy that could not be made leaves the older one in place.
+    ASSERT_TRUE(files.writeAtomic(path, "three"));
+    for (FileStep step : {FileStep::Remove, FileStep::Link, FileStep::Rename}) {
+        SCOPED_TRACE(stepName(step));
+        faultAt(step, FaultAction::Fail);
+        EXPECT_FALSE(files.keepCopy(path, path + ".bak"));
+        EXPECT_EQ(data.read("settings.json.bak"), "two");
+        EXPECT_TRUE(LogBook::contains(data.file("settings.json.bak")));
+    }
 }
 
 TEST_F(FileSystemTest, ReadOnlyFolderKeepsTheOldFile) {
