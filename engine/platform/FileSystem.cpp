@@ -293,26 +293,12 @@ bool FileSystem::syncDir(const std::string& dir) {
     return true;
 }
 
+// A copy of the bytes rather than a hard link: a link would share the very blocks it is meant to stand in
+// for, so damage to them would take both names down.
 bool FileSystem::keepCopy(const std::string& path, const std::string& copy) {
-    struct stat original {
-    }, kept{};
-    if (::stat(path.c_str(), &original) != 0 || !S_ISREG(original.st_mode)) return true;  // nothing to keep
-    // Already kept (a crash came between keeping and replacing): linking again would change nothing.
-    if (::stat(copy.c_str(), &kept) == 0 && kept.st_dev == original.st_dev &&
-        kept.st_ino == original.st_ino) {
-        return true;
-    }
-    // Link beside the copy and rename it over, so that some older copy stays in place all along.
-    const std::string temp = copy + ".tmp";
-    if (!removeFile(temp)) return false;
-    if (!runStep(FileStep::Link, temp, [&] { return ::link(path.c_str(), temp.c_str()) == 0; })) {
-        bool noLinksHere =
-            errno == EPERM || errno == EXDEV || errno == ENOTSUP || errno == EMLINK || errno == ENOSYS;
-        if (!noLinksHere) return reportFailure("keep a copy as", temp, errno);
-        std::optional<std::string> content = readFile(path);
-        return content ? writeAtomic(copy, *content) : reportFailure("keep a copy of", path, EIO);
-    }
-    return renameDurable(temp, copy);
+    if (!exists(path)) return true;
+    std::optional<std::string> content = readFile(path);
+    return content ? writeAtomic(copy, *content) : reportFailure("keep a copy of", path, EIO);
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ namespace engine {
 
 // The steps of a durable write, named for fault injection in tests. The hook is given the path the step
 // works on: the temporary file for Open, Write and Sync of writeAtomic, the target for Rename and Link,
-// the folder for SyncDir, the new name for Link.
-enum class FileStep { Open, Write, Sync, Rename, SyncDir, Remove, Link };
+// the folder for SyncDir.
+enum class FileStep { Open, Write, Sync, Rename, SyncDir, Remove };
 
 // What a fault hook lets a step do: go ahead, fail cleanly (returns false up the stack, as a full disk or
 // a read-only folder would), or crash (a partial write for Write, then throws FileCrash, as if the
@@ -64,9 +64,8 @@ public:
     bool renameDurable(const std::string& from, const std::string& to); // rename, then fsync the folder(s)
     bool removeFile(const std::string& path);                           // unlink (a missing file is fine)
     bool syncDir(const std::string& dir);
-    // Makes `copy` a durable last-good copy of `path` before `path` is replaced: a hard link where the file
-    // system has them (made as "<copy>.tmp", then renamed over `copy`), else a copy written with
-    // writeAtomic; an older `copy` stays in place until the new one is whole. No `path` is a success.
+    // Makes `copy` a durable last-good copy of `path` before `path` is replaced: the bytes, written with
+    // writeAtomic, so an older `copy` stays in place until the new one is whole. No `path` is a success.
     bool keepCopy(const std::string& path, const std::string& copy);
 
     // Tests: every step of the calls above asks the hook first (the clean-up after a failure does not).

@@ -34,8 +34,6 @@ const char* stepName(FileStep step) {
             return "SyncDir";
         case FileStep::Remove:
             return "Remove";
-        case FileStep::Link:
-            return "Link";
     }
     return "?";
 }
@@ -242,11 +240,11 @@ TEST_F(FileSystemTest, HookSeesEveryStepWithThePathItWorksOn) {
     ASSERT_TRUE(files.writeAtomic(path, "new"));
     ASSERT_TRUE(files.keepCopy(path, path + ".bak"));
     std::vector<std::string> expected = {
-        "Open " + path + ".tmp",     "Write " + path + ".tmp",
-        "Sync " + path + ".tmp",     "Rename " + path,
-        "SyncDir " + folder,         "Remove " + path + ".bak.tmp",
-        "Link " + path + ".bak.tmp", "Rename " + path + ".bak",
-        "SyncDir " + folder,
+        "Open " + path + ".tmp",      "Write " + path + ".tmp",
+        "Sync " + path + ".tmp",      "Rename " + path,
+        "SyncDir " + folder,          "Open " + path + ".bak.tmp",
+        "Write " + path + ".bak.tmp", "Sync " + path + ".bak.tmp",
+        "Rename " + path + ".bak",    "SyncDir " + folder,
     };
     EXPECT_EQ(seen, expected);
 }
@@ -310,12 +308,11 @@ TEST_F(FileSystemTest, KeepCopyHoldsTheOldContentAcrossAReplace) {
     EXPECT_EQ(data.read("settings.json"), "two");
 
     ASSERT_TRUE(files.keepCopy(path, path + ".bak"));
-    ASSERT_TRUE(files.keepCopy(path, path + ".bak")) << "keeping the same file twice";
     EXPECT_EQ(listing(data.path()), (std::vector<std::string>{"settings.json", "settings.json.bak"}));
 
     // A copy that could not be made leaves the older one in place.
     ASSERT_TRUE(files.writeAtomic(path, "three"));
-    for (FileStep step : {FileStep::Remove, FileStep::Link, FileStep::Rename}) {
+    for (FileStep step : {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Rename}) {
         SCOPED_TRACE(stepName(step));
         faultAt(step, FaultAction::Fail);
         EXPECT_FALSE(files.keepCopy(path, path + ".bak"));
