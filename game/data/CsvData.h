@@ -1,0 +1,85 @@
+// CsvData: one comma-separated table in memory. Rows are addressed by their first cell (the id), columns
+// by header name. It is read once (the writable copy when there is one, else the shipped default) and
+// written back whole; after its first save the writable copy is its only source.
+// Needs: CsvStorage (where the text comes from), SaveTransaction (how it is written), Orlun::Common,
+// engine Ref and log.
+//
+// File format: UTF-8, lines separated by LF (CR is dropped on reading), no line break after the last
+// line; line 1 is the header; cells are separated by "," with no quoting; a line feed inside a cell is
+// stored as backslash-n; a cell may hold a list separated by "|".
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+class CsvData : public engine::Ref {
+public:
+    using Cells = std::vector<std::string>;
+    using Record = std::map<std::string, std::string>;  // column name -> cell; the first of a repeated name
+
+    // Builds and loads a table; null only when nothing at all could be read. The handle owns it.
+    static engine::RefPtr<CsvData> create(const std::string& fileName);
+    // Stores the name, reads the text and parses it; false when no line was read.
+    bool init(const std::string& fileName);
+
+    int getCount() const;                                   // rows (the header does not count)
+    Cells getKeys() const;                                  // the header cells
+    int getIndexByID(const std::string& id) const;          // first row with that id, or -1
+    int checkColumnNumber(const std::string& column) const; // first key with that name, or -1 (logged)
+    Record getByID(const std::string& id) const;            // empty (and logged) when absent
+    std::string getValue(const std::string& id, const std::string& column) const;  // "" when absent
+    int getValueCount(const std::string& id, const std::string& column) const;     // bytes of getValue
+    Cells getValues(const std::string& column) const;       // that column, row order; empty when absent
+    std::vector<Record> getValues(const std::string& column, const std::string& value) const;
+    std::vector<Record> getValues(const std::string& column, int value) const;     // decimal text
+    std::vector<Record> getAllValues() const;
+    Record getLastValue() const;                            // empty when there are no rows
+
+    void setValue(const std::string& id, const std::string& column, const std::string& value);
+    void setValue(const std::string& id, const std::string& column, int value);    // decimal text
+    void setValue(const std::string& id, const Cells& cells);   // replaces the row; absent id: nothing
+    void addValue(const Cells& cells);                      // appended as is
+    void removeValue(const std::string& id);                // the first row with that id
+    void resetValue();                                      // all rows go; the header stays
+
+    static Cells subCsvLine(const std::string& line);       // a line's cells
+    static Cells getNestData(const std::string& cell);      // a cell's list entries
+    static std::string makeCsvLine(const Cells& cells);
+    static std::string convertNestDataToString(const Cells& list);
+
+    void output() const;                                    // logs the name, the header and every row
+    bool save();                                            // replaces the writable copy; false on failure
+
+    const std::string& getFileName() const { return fileName_; }
+    const Cells& getLines() const { return lines_; }        // the lines as read, decoded
+    int getColumnCount() const { return columnCount_; }
+    std::string toText() const;                             // the file text a save writes
+
+    // The file's lines: split at LF, CR dropped, backslash-n turned into a line feed.
+    static Cells decodeLines(const std::string& content);
+
+    // What the writable copy is known to hold (set when read from it or written to it): a save whose
+    // text equals it need not touch the disk.
+    bool isWritten(const std::string& text) const { return hasWritten_ && written_ == text; }
+    void setWritten(const std::string& text) { written_ = text; hasWritten_ = true; }
+
+protected:
+    CsvData() = default;
+    ~CsvData() override = default;
+
+private:
+    void setCsvData(const Cells& lines);
+    Record makeRecord(const Cells& row) const;
+    std::string cell(const Cells& row, int column) const;
+
+    std::string fileName_;
+    Cells lines_;
+    Cells keys_;
+    int columnCount_ = 0;
+    std::vector<Cells> rows_;
+    std::string written_;
+    bool hasWritten_ = false;
+};

@@ -1,0 +1,47 @@
+#include "game/data/DataManager.h"
+
+#include "engine/platform/Settings.h"
+
+namespace {
+DataManager* instance = nullptr;
+engine::Settings& store() { return engine::Settings::instance(); }
+}  // namespace
+
+DataManager* DataManager::getInstance() {
+    if (!instance) {
+        instance = new DataManager();
+        instance->initialSetting();
+    }
+    return instance;
+}
+
+void DataManager::resetForTests() {
+    delete instance;
+    instance = nullptr;
+}
+
+void DataManager::initialSetting() {
+    if (isInitialSetting()) return;
+    // The defaults go first and the flag last: a crash in between writes the defaults again next time
+    // instead of leaving a first start without them.
+    saveVibFlg(true);
+    saveSeVolume(100);
+    saveBgmVolume(100);
+    store().setBool(INITIAL_SETTING, true);
+}
+
+bool DataManager::isInitialSetting() const { return store().getBool(INITIAL_SETTING); }
+void DataManager::saveVibFlg(bool on) { store().setBool(VIB, on); }
+bool DataManager::isVib() const { return store().getBool(VIB); }
+void DataManager::saveSeVolume(int percent) { store().setInt(SE, percent); }
+int DataManager::getSeVolume() const { return store().getInt(SE); }
+void DataManager::saveBgmVolume(int percent) { store().setInt(BGM, percent); }
+int DataManager::getBgmVolume() const { return store().getInt(BGM); }
+void DataManager::saveTime(int seconds) { store().setInt(TIME, seconds); }
+int DataManager::getTime() const { return store().getInt(TIME); }
+void DataManager::saveTouchCount(int count) { store().setInt(TOUCH_COUNT, count); }
+int DataManager::getTouchCount() const { return store().getInt(TOUCH_COUNT); }
+void DataManager::saveHintCount(int count) { store().setInt(HINT, count); }
+int DataManager::getHintCount() const { return store().getInt(HINT); }
+void DataManager::saveReviewFlg(bool on) { store().setBool(IS_REVIEW, on); }
+bool DataManager::isReview() const { return store().getBool(IS_REVIEW); }

@@ -1,0 +1,42 @@
+// DataManager: the one door to the settings and counters in the engine's key/value store (volumes,
+// vibration, play time, touches, hints viewed, one-shot flags), so that no other code spells a key.
+// Needs: engine Settings.
+#pragma once
+
+class DataManager {
+public:
+    static constexpr const char* INITIAL_SETTING = "initialSetting";
+    static constexpr const char* VIB = "isVib";
+    static constexpr const char* SE = "se";
+    static constexpr const char* BGM = "bgm";
+    static constexpr const char* TIME = "time";
+    static constexpr const char* TOUCH_COUNT = "touch";
+    static constexpr const char* HINT = "hint";
+    static constexpr const char* IS_REVIEW = "isReview";
+
+    static DataManager* getInstance();                  // the first call writes the first-start defaults
+    void initialSetting();                              // vibration on, both volumes 100; once per install
+
+    bool isInitialSetting() const;
+    void saveVibFlg(bool on);
+    bool isVib() const;
+    void saveSeVolume(int percent);
+    int getSeVolume() const;
+    void saveBgmVolume(int percent);
+    int getBgmVolume() const;
+    void saveTime(int seconds);                         // play time of this playthrough
+    int getTime() const;
+    void saveTouchCount(int count);
+    int getTouchCount() const;
+    void saveHintCount(int count);                      // hints viewed; only grows
+    int getHintCount() const;
+    void saveReviewFlg(bool on);
+    bool isReview() const;
+
+    // --- Tests only -----------------------------------------------------------------------------------
+    // Forgets the instance, so that the next getInstance() runs initialSetting() as a fresh process would.
+    static void resetForTests();
+
+private:
+    DataManager() = default;
+};

@@ -1,0 +1,138 @@
+#include "game/data/SaveTransaction.h"
+
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
+#include "game/constants/CsvConstants.h"
+#include "game/data/Common.h"
+#include "game/data/CsvData.h"
+#include "game/data/CsvStorage.h"
+
+namespace SaveFile = CsvConstants::SaveFile;
+
+namespace {
+
+std::string staged(const std::string& fileName) {
+    return CsvStorage::writablePath(fileName) + SaveFile::STAGED;
+}
+
+std::string backup(const std::string& fileName) {
+    return CsvStorage::writablePath(fileName) + SaveFile::BACKUP;
+}
+
+}  // namespace
+
+std::string SaveTransaction::recordPath() { return CsvStorage::writablePath(SaveFile::COMMIT); }
+
+bool SaveTransaction::hasPending() { return engine::FileSystem::instance().exists(recordPath()); }
+
+std::string SaveTransaction::describe(const std::vector<std::string>& fileNames) {
+    return Orlun::Common::joinStrings(fileNames, ", ");
+}
+
+bool SaveTransaction::commit(const std::vector<CsvData*>& tables) {
+    auto& files = engine::FileSystem::instance();
+    if (hasPending() && !recover()) {
+        engine::log("%s: the previous save is still unfinished; not saving now", SaveFile::COMMIT);
+        return false;
+    }
+
+    std::vector<CsvData*> changed;
+    std::vector<std::string> texts;
+    std::vector<std::string> names;
+    for (CsvData* table : tables) {
+        std::string text = table->toText();
+        if (table->isWritten(text) && files.exists(CsvStorage::writablePath(table->getFileName()))) continue;
+        changed.push_back(table);
+        texts.push_back(std::move(text));
+        names.push_back(table->getFileName());
+    }
+    if (changed.empty()) return true;
+
+    for (size_t i = 0; i < changed.size(); ++i) {
+        if (!files.writeDurable(staged(names[i]), texts[i])) {
+            abort({names.begin(), names.begin() + i + 1}, false);
+            return false;
+        }
+    }
+    std::string record = Orlun::Common::joinStrings(names, "\n") + "\n" + SaveFile::COMMIT_END;
+    if (!files.writeDurable(recordPath(), record) || !files.syncDir(files.getWritableDir())) {
+        abort(names, true);
+        return false;
+    }
+
+    // The save is made: from here on a failure leaves the record for the next start to finish.
+    for (size_t i = 0; i < changed.size(); ++i) {
+        if (!install(names[i])) {
+            engine::log("%s: %s could not be put in place; the next start finishes the save",
+                        SaveFile::COMMIT, names[i].c_str());
+            return false;
+        }
+        changed[i]->setWritten(texts[i]);
+    }
+    if (!files.removeFile(recordPath())) {
+        engine::log("%s: saved, but the record stays until the next start", SaveFile::COMMIT);
+    }
+    return true;
+}
+
+bool SaveTransaction::install(const std::string& fileName) {
+    auto& files = engine::FileSystem::instance();
+    std::string current = CsvStorage::writablePath(fileName);
+    if (files.exists(current) && !files.renameDurable(current, backup(fileName))) return false;
+    return files.renameDurable(staged(fileName), current);
+}
+
+void SaveTransaction::abort(const std::vector<std::string>& stagedNames, bool recordMayExist) {
+    auto& files = engine::FileSystem::instance();
+    // The record goes first: staged files without a record are harmless, a record without them is not.
+    if (recordMayExist && !files.removeFile(recordPath())) {
+        engine::log("%s: saving %s failed after staging; the next start finishes it", SaveFile::COMMIT,
+                    describe(stagedNames).c_str());
+        return;
+    }
+    for (const std::string& name : stagedNames) files.removeFile(staged(name));
+    engine::log("saving %s failed; the previous save is kept", describe(stagedNames).c_str());
+}
+
+bool SaveTransaction::recover() {
+    auto& files = engine::FileSystem::instance();
+    std::optional<std::string> record = files.readFile(recordPath());
+    if (!record) return true;
+
+    std::vector<std::string> names = Orlun::Common::splitString(*record, "\n");
+    bool complete = record->find('\0') == std::string::npos && names.size() >= 2 &&
+                    names.back() == SaveFile::COMMIT_END;
+
+    if (!complete) {
+        engine::log("%s: discarding a save of %s that was cut short", SaveFile::COMMIT, describe(names).c_str());
+        if (!files.removeFile(recordPath())) return false;
+        discardStaged(names);
+        return true;
+    }
+
+    names.pop_back();
+    engine::log("%s: finishing the interrupted save of %s", SaveFile::COMMIT, describe(names).c_str());
+    for (const std::string& name : names) {
+        if (!files.exists(staged(name))) continue;             // installed before the interruption
+        std::string problem = CsvStorage::check(files.readText(staged(name)));
+        if (!problem.empty()) {
+            engine::log("%s%s: %s; dropped", name.c_str(), SaveFile::STAGED, problem.c_str());
+            files.removeFile(staged(name));
+            continue;
+        }
+        if (!install(name)) {
+            engine::log("%s: %s could not be put in place; trying again later", SaveFile::COMMIT, name.c_str());
+            return false;
+        }
+    }
+    return files.removeFile(recordPath());
+}
+
+void SaveTransaction::discardStaged(const std::vector<std::string>& fileNames) {
+    auto& files = engine::FileSystem::instance();
+    for (const std::string& name : fileNames) {
+        if (files.exists(staged(name))) files.removeFile(staged(name));
+    }
+}
