@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -18,10 +19,9 @@ DeviceState& state() {
     return s;
 }
 
-// "ja_JP.UTF-8" → "ja", "zh-Hans" → "zh", "en:de" → "en"; "" for "C", "POSIX" and anything not a language.
+// "ja_JP.UTF-8" → "ja", "zh-Hans" → "zh"; "" for anything that does not start with a language code.
 std::string languageOf(const std::string& locale) {
-    size_t end = locale.find_first_of("_.@-:");
-    std::string code = locale.substr(0, end);
+    std::string code = locale.substr(0, locale.find_first_of("_.@-"));
     if (code.size() < 2 || code.size() > 3) return "";
     for (char& c : code) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -30,14 +30,28 @@ std::string languageOf(const std::string& locale) {
     return code;
 }
 
+// The language a locale variable names: the first usable entry of a list ("ja:en"); "en" for the
+// untranslated C locale; "" when it names none.
+std::string languageOfVariable(const std::string& value) {
+    if (value == "C" || value == "POSIX" || value.rfind("C.", 0) == 0) return "en";
+    size_t start = 0;
+    while (start <= value.size()) {
+        size_t end = std::min(value.find(':', start), value.size());
+        std::string code = languageOf(value.substr(start, end - start));
+        if (!code.empty()) return code;
+        start = end + 1;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string Device::language() {
     if (!state().languageOverride.empty()) return state().languageOverride;
-    // The order in which the C library itself picks the language of messages.
+    // The order in which the C library picks the language of its messages.
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        std::string code = value ? languageOf(value) : "";
+        std::string code = value ? languageOfVariable(value) : "";
         if (!code.empty()) return code;
     }
     return "en";
