@@ -161,6 +161,7 @@ const Value::Object& Value::asObject() const {
 Value& Value::set(const std::string& key, Value v) {
     if (isNull()) v_ = Object{};
     assert(isObject() && "Value::set works on an object; start it with Value::object()");
+    if (!isObject()) v_ = Object{};
     auto& members = std::get<Object>(v_);
     for (auto& [name, member] : members) {
         if (name == key) {
@@ -175,6 +176,7 @@ Value& Value::set(const std::string& key, Value v) {
 Value& Value::push(Value v) {
     if (isNull()) v_ = Array{};
     assert(isArray() && "Value::push works on an array; start it with Value::array()");
+    if (!isArray()) v_ = Array{};
     std::get<Array>(v_).push_back(std::move(v));
     return *this;
 }

@@ -163,7 +163,7 @@ std::string FileSystem::readResource(const std::string& name) const {
 void FileSystem::setWritableDir(const std::string& dir) {
     assert(!dir.empty() &&
            "FileSystem::setWritableDir needs a folder; the host passes --data-dir or its data folder");
-    writableDir_ = withSlash(dir);
+    writableDir_ = withSlash(dir.empty() ? "." : dir);
     std::error_code error;
     std::filesystem::create_directories(writableDir_, error);
     if (error)

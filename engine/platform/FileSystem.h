@@ -59,8 +59,8 @@ public:
     // Durable writing. Each returns false (after one log line naming the path and the reason) on failure.
     // writeAtomic leaves any existing file at `path` untouched when it fails before the rename; a failed
     // folder sync after the rename reports false with the new file already in place.
-    bool writeAtomic(const std::string& path, std::string_view data);   // "<path>.tmp", fsync, rename, fsync dir
-    bool writeDurable(const std::string& path, std::string_view data);  // in place, fsync; a torn file is removed
+    bool writeAtomic(const std::string& path, std::string_view data);   // "<path>.tmp", fsync, rename, sync dir
+    bool writeDurable(const std::string& path, std::string_view data);  // in place, fsync; removed if torn
     bool renameDurable(const std::string& from, const std::string& to); // rename, then fsync the folder(s)
     bool removeFile(const std::string& path);                           // unlink (a missing file is fine)
     bool syncDir(const std::string& dir);
