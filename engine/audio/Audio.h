@@ -21,10 +21,12 @@ public:
     virtual bool isMusicPlaying() const = 0;                            // false while paused or stopped
     virtual void setMusicVolume(float volume) = 0;                      // 0 to 1, clamped
     virtual float getMusicVolume() const = 0;
-    virtual std::string getMusicFile() const = 0;                       // the current track, "" if none
+    virtual std::string getMusicFile() const = 0;                       // the current track (kept when stopped
+                                                                        // without release), "" if none
 
     // Effects (one volume for all of them)
     virtual void preloadEffect(const std::string& file) = 0;
+    // pan -1 (left) to 1 (right); gain 0 to 1 on top of the effects volume. An id, or -1 when it cannot play.
     virtual int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;                    // 0 to 1, clamped
@@ -38,7 +40,7 @@ public:
 class Audio {
 public:
     static AudioBackend& get();                                 // the installed backend (recording by default)
-    static void install(std::unique_ptr<AudioBackend> backend);
+    static void install(std::unique_ptr<AudioBackend> backend);    // null: back to a fresh recording backend
 };
 
 }  // namespace engine

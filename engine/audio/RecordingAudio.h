@@ -1,6 +1,10 @@
 // RecordingAudio: an AudioBackend that plays nothing and remembers everything: the music state and every
 // effect played, with its file, the effects volume at that moment and the director's time.
 // Needs: Director (the time stamps).
+//
+// Music behaves as a real channel would: a stopped track stays the current one (getMusicFile) until it
+// is stopped with its data released or another is played; pausing only holds a playing track; resumeAll
+// resumes only what pauseAll held, so a track the game paused stays paused across the background.
 #pragma once
 
 #include <string>
@@ -19,7 +23,9 @@ public:
     };
 
     std::vector<PlayedEffect> takeEffects();            // effects since the last take
-    const std::vector<std::string>& musicLog() const { return musicLog_; }  // "play x loop", "stop", ...
+    // Every music call in order: "preload x", "play x loop" / "play x once", "stop" / "stop release",
+    // "pause", "resume", "pause all", "resume all".
+    const std::vector<std::string>& musicLog() const { return musicLog_; }
 
     void preloadMusic(const std::string& file) override;
     void playMusic(const std::string& file, bool loop) override;
@@ -46,6 +52,7 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     bool loop_ = false;
+    bool pausedByAll_ = false;      // the pause came from pauseAll, so resumeAll may lift it
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     int nextEffectId_ = 1;

@@ -1,9 +1,15 @@
 // SdlRenderer: the Renderer over SDL2's 2D renderer, either on a window or, for headless runs and
 // screenshots, SDL's software renderer on an offscreen surface (no display needed; byte-identical
 // output from run to run).
-// Needs: SDL2, SDL2_image (PNG output).
+// Needs: SDL2, SDL2_image (PNG output), TextureUploads.
+//
+// Design points (origin lower left) map onto the viewport's pixels (origin top left); drawing is clipped
+// to the viewport, the letter-box bars stay black. Textures are drawn as two triangles, so any rotation
+// and scale works; segments have round ends. Each renderer keeps its own copy of every picture it drew
+// until the picture goes away.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/Renderer.h"
@@ -20,6 +26,11 @@ public:
     void render(const DrawList& list, const Rect& viewport, const Size& designSize) override;
     bool saveScreenshot(const std::string& pngPath) override;
     Size getOutputSize() const override;
+
+    // The last frame's pixel at (x, y), origin top left; offscreen frames only (a window's frame has been
+    // presented: transparent black). Tests and shots.
+    Color4B pixelAt(int x, int y) const;
+    size_t getUploadedTextureCount() const;         // pictures held in this renderer's texture memory
 
 private:
     SdlRenderer();

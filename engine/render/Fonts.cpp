@@ -1,0 +1,139 @@
+#include "engine/render/Fonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+#include "engine/render/sdl/Canvas.h"
+#include "engine/render/sdl/TexturePixels.h"
+#include "engine/render/sdl/TtfFace.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFacePattern = "sans:lang=zh-cn";
+// Rendered texts are kept while in use; beyond this many, the unused ones are let go.
+constexpr size_t kKeepRendered = 256;
+
+struct RenderKey {
+    std::string text;
+    float fontSize;
+    float wrapWidth;
+    TextAlign align;
+    bool fallback;
+    bool operator<(const RenderKey& o) const {
+        return std::tie(text, fontSize, wrapWidth, align, fallback) <
+               std::tie(o.text, o.fontSize, o.wrapWidth, o.align, o.fallback);
+    }
+};
+
+// The lines of a text and the box they need, in one metric (a face or the fallback).
+struct Layout {
+    std::vector<std::u32string> lines;
+    std::vector<float> widths;
+    float lineHeight = 0;
+    float width = 0;
+    float height() const { return lineHeight * static_cast<float>(lines.size()); }
+};
+
+}  // namespace
+
+struct Fonts::Impl {
+    std::unique_ptr<TtfFace> face;
+    bool fallback = false;
+    std::map<RenderKey, RefPtr<Texture>> rendered;
+
+    TtfFace* activeFace() const { return fallback ? nullptr : face.get(); }
+
+    Layout layout(const std::string& utf8, float fontSize, float wrapWidth) const {
+        Layout result;
+        TtfFace* ttf = activeFace();
+        auto width = [&](std::u32string_view line) {
+            return ttf ? ttf->width(line, fontSize) : TextLayout::fallbackWidth(line, fontSize);
+        };
+        result.lines = TextLayout::breakLines(TextLayout::decode(utf8), wrapWidth, width);
+        result.lineHeight = ttf ? ttf->lineHeight(fontSize) : TextLayout::fallbackLineHeight(fontSize);
+        for (const auto& line : result.lines) {
+            result.widths.push_back(width(line));
+            result.width = std::max(result.width, result.widths.back());
+        }
+        return result;
+    }
+
+    // Stands in for glyphs when there is no font: one box per visible character.
+    static void drawBoxes(Canvas& canvas, std::u32string_view line, float fontSize, float x, float top,
+                          float lineHeight) {
+        for (char32_t c : line) {
+            float advance = TextLayout::fallbackWidth(std::u32string_view(&c, 1), fontSize);
+            if (c != U' ' && c != U'\t' && c != U'\u3000') {
+                canvas.fill(static_cast<int>(std::lround(x + advance * 0.1f)),
+                            static_cast<int>(std::lround(top + lineHeight * 0.2f)),
+                            std::max(1, static_cast<int>(std::lround(advance * 0.8f))),
+                            std::max(1, static_cast<int>(std::lround(fontSize * 0.8f))), Color4B::WHITE);
+            }
+            x += advance;
+        }
+    }
+
+    void forgetUnused() {
+        for (auto it = rendered.begin(); it != rendered.end();) {
+            it = it->second->getReferenceCount() <= 1 ? rendered.erase(it) : std::next(it);
+        }
+    }
+};
+
+Fonts& Fonts::instance() {
+    static Fonts fonts;
+    return fonts;
+}
+
+Fonts::Fonts() : impl_(std::make_unique<Impl>()) { impl_->face = TtfFace::find(kFacePattern); }
+
+Fonts::~Fonts() = default;
+
+bool Fonts::hasRealFont() const { return impl_->activeFace() != nullptr; }
+
+const std::string& Fonts::getFontFile() const {
+    static const std::string none;
+    TtfFace* face = impl_->activeFace();
+    return face ? face->file() : none;
+}
+
+void Fonts::useFallbackMetrics(bool on) { impl_->fallback = on; }
+
+Size Fonts::measure(const std::string& utf8, float fontSize, float wrapWidth) const {
+    if (utf8.empty() || !(fontSize > 0)) return {0, 0};
+    Layout layout = impl_->layout(utf8, fontSize, wrapWidth);
+    return {layout.width, layout.height()};
+}
+
+Texture* Fonts::render(const std::string& utf8, float fontSize, float wrapWidth, TextAlign align) {
+    if (utf8.empty() || !(fontSize > 0)) return nullptr;
+    RenderKey key{utf8, fontSize, wrapWidth, align, impl_->fallback};
+    auto found = impl_->rendered.find(key);
+    if (found != impl_->rendered.end()) return found->second.get();
+
+    Layout layout = impl_->layout(utf8, fontSize, wrapWidth);
+    float boxWidth = std::max(wrapWidth > 0 ? wrapWidth : 0.0f, layout.width);
+    Canvas canvas(static_cast<int>(std::ceil(boxWidth)), static_cast<int>(std::ceil(layout.height())));
+    TtfFace* face = impl_->activeFace();
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        float free = boxWidth - layout.widths[i];
+        float x = align == TextAlign::Left ? 0 : align == TextAlign::Center ? std::floor(free / 2) : free;
+        float top = layout.lineHeight * static_cast<float>(i);
+        if (face) {
+            face->drawLine(canvas, layout.lines[i], fontSize, static_cast<int>(x), static_cast<int>(top));
+        } else {
+            Impl::drawBoxes(canvas, layout.lines[i], fontSize, x, top, layout.lineHeight);
+        }
+    }
+    if (impl_->rendered.size() >= kKeepRendered) impl_->forgetUnused();
+    Texture* texture = Texture::createFromPixels(canvas.finish(), "text", false);
+    impl_->rendered.emplace(std::move(key), texture);
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Kinsoku: marks that must not open a line ...
+bool mustNotStartLine(char32_t c) {
+    static constexpr std::u32string_view marks =
+        U",.;:!?)]}%\u3001\u3002\uFF0C\uFF0E\u30FB\uFF1A\uFF1B\uFF1F\uFF01\u30FC\uFF09\u300D\u300F\u3011"
+        U"\u3015\u3009\u300B\u201D\u2019\u309D\u309E\u30FD\u30FE\u3005\u3041\u3043\u3045\u3047\u3049"
+        U"\u3063\u3083\u3085\u3087\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u2026";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+// ... and marks that must not close one.
+bool mustNotEndLine(char32_t c) {
+    static constexpr std::u32string_view marks = U"([{\uFF08\u300C\u300E\u3010\u3014\u3008\u300A\u201C\u2018";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+bool canBreakBetween(char32_t before, char32_t after) {
+    if (after == U' ') return false;          // spaces hang at the end of a line
+    if (before == U' ') return true;
+    if (mustNotStartLine(after) || mustNotEndLine(before)) return false;
+    return TextLayout::isWide(before) || TextLayout::isWide(after);
+}
+
+std::u32string_view trimRight(std::u32string_view s) {
+    while (!s.empty() && s.back() == U' ') s.remove_suffix(1);
+    return s;
+}
+
+std::u32string_view trimLeft(std::u32string_view s) {
+    while (!s.empty() && s.front() == U' ') s.remove_prefix(1);
+    return s;
+}
+
+// The last position inside the line (1 .. size-1) where it may wrap; 0 when there is none.
+size_t lastBreak(const std::u32string& line) {
+    for (size_t p = line.size() - 1; p >= 1; --p) {
+        if (canBreakBetween(line[p - 1], line[p])) return p;
+    }
+    return 0;
+}
+
+void wrapParagraph(std::u32string_view paragraph, float wrapWidth, const TextLayout::LineWidth& width,
+                   std::vector<std::u32string>& lines) {
+    std::u32string line;
+    for (char32_t c : paragraph) {
+        line.push_back(c);
+        while (line.size() > 1 && c != U' ' && width(trimRight(line)) > wrapWidth) {
+            size_t p = lastBreak(line);
+            if (p == 0) p = line.size() - 1;    // no soft break: cut the word before its last character
+            lines.emplace_back(trimRight(std::u32string_view(line).substr(0, p)));
+            line = std::u32string(trimLeft(std::u32string_view(line).substr(p)));
+        }
+    }
+    lines.emplace_back(trimRight(line));
+}
+
+}  // namespace
+
+std::u32string TextLayout::decode(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        auto lead = static_cast<unsigned char>(utf8[i]);
+        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        size_t j = 1;
+        for (; j <= static_cast<size_t>(extra); ++j) {
+            if (i + j >= utf8.size() || !isContinuation(static_cast<unsigned char>(utf8[i + j]))) break;
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3F);
+        }
+        if (j <= static_cast<size_t>(extra)) {      // truncated: resume at the byte that broke it
+            out.push_back(kReplacement);
+            i += j;
+            continue;
+        }
+        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        bool valid = c >= kSmallest[extra] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        if (c != U'\r') out.push_back(valid ? c : kReplacement);
+        i += j;
+    }
+    return out;
+}
+
+std::string TextLayout::encode(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool TextLayout::isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) ||      // hangul jamo
+           (c >= 0x2E80 && c <= 0x303E) ||      // CJK radicals, symbols and punctuation
+           (c >= 0x3041 && c <= 0x33FF) ||      // kana, bopomofo, CJK compatibility
+           (c >= 0x3400 && c <= 0x4DBF) ||      // CJK extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||      // CJK unified ideographs
+           (c >= 0xA000 && c <= 0xA4CF) ||      // Yi
+           (c >= 0xAC00 && c <= 0xD7A3) ||      // hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||      // CJK compatibility ideographs
+           (c >= 0xFE30 && c <= 0xFE4F) ||      // CJK compatibility forms
+           (c >= 0xFF00 && c <= 0xFF60) ||      // full-width forms
+           (c >= 0xFFE0 && c <= 0xFFE6) ||
+           (c >= 0x1F300 && c <= 0x1F64F) ||    // pictographs and emoticons
+           (c >= 0x20000 && c <= 0x3FFFD);      // CJK extensions B and later
+}
+
+std::vector<std::u32string> TextLayout::breakLines(std::u32string_view text, float wrapWidth,
+                                                   const LineWidth& width) {
+    std::vector<std::u32string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(U'\n', start);
+        std::u32string_view paragraph = text.substr(start, end == std::u32string_view::npos ? end : end - start);
+        if (wrapWidth > 0) {
+            wrapParagraph(paragraph, wrapWidth, width, lines);
+        } else {
+            lines.emplace_back(paragraph);
+        }
+        if (end == std::u32string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+float TextLayout::fallbackWidth(std::u32string_view line, float fontSize) {
+    float total = 0;
+    for (char32_t c : line) total += isWide(c) ? fontSize : fontSize * 0.5f;
+    return total;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// TextureUploads: one renderer's copies of pictures in its own texture memory, made on first use and kept
+// until the picture or the renderer goes. Every live set is registered, so a dying picture is dropped from
+// all of them. Main thread only (pictures die there; the loader thread only makes them).
+// Needs: SDL2 renderer and textures (forward-declared here), TexturePixels.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct TexturePixels;
+
+class TextureUploads {
+public:
+    // `smooth`: filter when scaling (window renderers); off for byte-stable offscreen output.
+    TextureUploads(SDL_Renderer* renderer, bool smooth);
+    ~TextureUploads();                                   // frees every upload of this renderer
+    TextureUploads(const TextureUploads&) = delete;
+    TextureUploads& operator=(const TextureUploads&) = delete;
+
+    SDL_Texture* get(const TexturePixels& pixels);       // the renderer's copy, uploaded on first use; null on failure
+    size_t size() const { return textures_.size(); }     // pictures currently uploaded
+
+    static void forgetEverywhere(const TexturePixels* pixels);   // a picture is going away
+
+private:
+    void forget(const TexturePixels* pixels);
+    SDL_Renderer* renderer_;
+    bool smooth_;
+    std::unordered_map<const TexturePixels*, SDL_Texture*> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/render/sdl/TtfFace.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/base/Log.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/sdl/Canvas.h"
+
+namespace engine {
+namespace {
+
+struct FaceLocation {
+    std::string file;
+    int index = 0;
+};
+
+bool hasIdeographs(FcPattern* font) {
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+    return FcCharSetHasChar(chars, 0x4E2D) && FcCharSetHasChar(chars, 0x3042);   // 中 and あ
+}
+
+FaceLocation locationOf(FcPattern* font) {
+    FaceLocation where;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch && file) {
+        where.file = reinterpret_cast<const char*>(file);
+    }
+    int index = 0;
+    if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) where.index = index;
+    return where;
+}
+
+FaceLocation locate(const std::string& patternText) {
+    FaceLocation found;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return found;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(patternText.c_str()));
+    if (pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        // The sorted list, because the single best match may be a Latin face when the language is not
+        // weighted strongly enough.
+        if (FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result)) {
+            for (int i = 0; i < sorted->nfont && found.file.empty(); ++i) {
+                if (hasIdeographs(sorted->fonts[i])) found = locationOf(sorted->fonts[i]);
+            }
+            FcFontSetDestroy(sorted);
+        }
+        if (found.file.empty()) {
+            if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+                found = locationOf(match);
+                FcPatternDestroy(match);
+            }
+        }
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(config);
+    return found;
+}
+
+int pointSizeFor(float fontSize) {
+    if (!(fontSize > 0)) return 1;
+    return std::clamp(static_cast<int>(std::lround(fontSize)), 1, 512);
+}
+
+}  // namespace
+
+struct TtfFace::Sizes {
+    std::map<int, TTF_Font*> fonts;     // null entries: that size failed to open (logged once)
+    bool startedTtf = false;
+};
+
+std::unique_ptr<TtfFace> TtfFace::find(const std::string& pattern) {
+    FaceLocation where = locate(pattern);
+    if (where.file.empty()) {
+        log("fonts: no font matches %s; using fixed-width metrics", pattern.c_str());
+        return nullptr;
+    }
+    std::unique_ptr<TtfFace> face(new TtfFace(where.file, where.index));
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            log("fonts: SDL_ttf does not start: %s", SDL_GetError());
+            return nullptr;
+        }
+        face->sizes_->startedTtf = true;
+    }
+    TTF_Font* probe = TTF_OpenFontIndex(where.file.c_str(), 24, where.index);
+    if (!probe) {
+        log("fonts: cannot open %s: %s; using fixed-width metrics", where.file.c_str(), SDL_GetError());
+        return nullptr;     // the destructor stops SDL_ttf again
+    }
+    face->sizes_->fonts[24] = probe;
+    return face;
+}
+
+TtfFace::TtfFace(std::string file, int index)
+    : file_(std::move(file)), index_(index), sizes_(std::make_unique<Sizes>()) {}
+
+TtfFace::~TtfFace() {
+    for (auto& [size, font] : sizes_->fonts) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (sizes_->startedTtf) TTF_Quit();
+}
+
+namespace {
+
+TTF_Font* openSize(std::map<int, TTF_Font*>& fonts, const std::string& file, int index, int points) {
+    auto found = fonts.find(points);
+    if (found != fonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), points, index);
+    if (!font) log("fonts: cannot open %s at %d points: %s", file.c_str(), points, SDL_GetError());
+    fonts[points] = font;
+    return font;
+}
+
+}  // namespace
+
+float TtfFace::width(std::u32string_view line, float fontSize) {
+    TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));
+    if (!font || line.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, TextLayout::encode(line).c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
+float TtfFace::lineHeight(float fontSize) {
+    TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));
+    if (!font) return TextLayout::fallbackLineHeight(fontSize);
+    return static_cast<float>(std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)));
+}
+
+void TtfFace::drawLine(Canvas& canvas, std::u32string_view line, float fontSize, int x, int y) {
+    TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));
+    if (!font || line.empty()) return;
+    SDL_Surface* text = TTF_RenderUTF8_Blended(font, TextLayout::encode(line).c_str(), SDL_Color{255, 255, 255, 255});
+    if (!text) return;      // a line of only unrenderable characters: nothing to draw
+    canvas.stampWhite(text, x, y);
+    SDL_FreeSurface(text);
+}
+
+}  // namespace engine
