@@ -76,7 +76,9 @@ public:
     void buildDrawList(DrawList& list) const;   // the current frame's commands, sorted
     void drawFrame();                           // draws now (shots); no-op without a renderer
 
-    // Ends the run: the running scene exits, every action and timer is dropped (hosts, tests).
+    // Ends the run: the running scene exits and is released, every action, timer and pending touch is
+    // dropped, the pool drained, time and frames start again from 0, the loop runs, and the renderer is
+    // unset (a host sets it again). The design resolution, the frame size and the frame-start callbacks stay.
     void reset();
 
 private:

@@ -16,6 +16,8 @@ class Node;
 
 class Scheduler {
 public:
+    static constexpr double kTimeTolerance = 1e-5;  // so that 6 frames of 1/60 s reach 0.1 s
+
     ~Scheduler();
     void scheduleUpdate(Node* node);                                    // node->update(dt) every frame
     void unscheduleUpdate(Node* node);
@@ -31,7 +33,13 @@ public:
 
 private:
     struct Timer;
-    std::vector<Timer*> timers_;
+    Timer* find(const Node* node, const std::string& key, bool update) const;
+    void drop(Timer* timer);        // at once, or after the frame's update when called from inside it
+    void add(Timer* timer);
+    void runTimer(Timer& timer, float dt);
+    void tidy();
+
+    std::vector<Timer*> timers_;    // in order of scheduling
     bool updating_ = false;
 };
 

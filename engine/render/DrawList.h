@@ -43,6 +43,7 @@ public:
     void beginNode(const Node* node, float globalZ);   // following commands belong to this node
     void sort();                                        // stable by global z-order
     void clear();
+    bool sameAs(const DrawList& other) const;           // the same pictures in the same places (redraw test)
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<const Node*>& visitOrder() const { return visitOrder_; }  // nodes in drawing order
 

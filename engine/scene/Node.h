@@ -40,7 +40,7 @@ public:
     virtual std::string getDescription() const;             // class and name, for log lines ("Node 'front'")
 
     // Children (looked up among the direct children only; the first match in child order wins)
-    void addChild(Node* child);                             // local z 0
+    void addChild(Node* child);                             // at the child's own local z (0 unless set)
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
     void addChild(Node* child, int localZOrder, const std::string& name);
@@ -140,6 +140,10 @@ public:
 
     // Drawing: called by the director's visit with the node's world transform; the base draws nothing.
     virtual void draw(DrawList& list, const Affine& world);
+    // Walks the visible subtree in drawing order (children of negative local z, this node, the other
+    // children) with each node's world transform; drawing and touch dispatch share this one order.
+    using Visitor = std::function<void(Node& node, const Affine& world)>;
+    void visitVisible(const Visitor& visitor, const Affine& parentWorld = Affine::identity());
 
 protected:
     Node();
@@ -147,8 +151,12 @@ protected:
 
     // Called when the child list changes order (subclasses that cache layout may listen).
     virtual void onChildrenChanged() {}
+    // The description of getDescription(): "Kind 'name'", or the kind alone for a node without a name.
+    std::string describeAs(const char* kind) const;
 
 private:
+    template <class T, class... Args>
+    friend T* createAndInit(Args&&... args);
     friend class Director;
     friend class DrawList;
     void insertChild(Node* child, int localZ);
