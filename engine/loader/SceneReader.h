@@ -2,12 +2,23 @@
 // Needs: FileSystem, Value, every node and widget type.
 //
 // One object per node: "type" (Node, Layer, Sprite, Image, Button, Text, Panel, Particle), "name",
-// "tag", "pos", "anchor" (default [0.5, 0.5] for widgets and sprites, [0, 0] for nodes and layers),
-// "size", "scale" (a number or [sx, sy]), "rotation", "opacity", "visible", "z", "globalZ", "color",
-// "touch", "swallow", "image", "pressed", "disabled", "title", "titleSize", "titleColor", "text",
-// "fontSize", "area", "align", "fill", "particle", "children". Every node built from a file cascades
-// opacity and colour to its children. An unknown type or key is logged (naming the file and the node)
-// and the rest still loads; a missing or unparsable file is logged and gives an empty node.
+// "tag", "pos", "anchor", "size", "scale" (a number or [sx, sy]), "rotation" (degrees clockwise),
+// "opacity" (0 to 255), "visible", "z" (local z-order), "globalZ", "color" (the node tint [r, g, b]),
+// "touch" (widgets: touch enabled), "swallow" (widgets), "image" (the picture of a Sprite or an Image,
+// a Button's normal picture, a Panel's background, a Particle's texture), "pressed" and "disabled"
+// (Button pictures), "title", "titleSize", "titleColor" (Button), "text", "fontSize", "area" [w, h],
+// "align" ("left", "center", "right") (Text), "fill" (a Panel's [r, g, b, a]), "particle" (a
+// Particle's emitter settings, see ParticleEmitter.h), "children" (an array of node objects).
+//
+// Anchors: a node without "anchor" gets [0.5, 0.5] when it is a Sprite, an Image, a Button, a Text, a
+// Panel or a Particle, and [0, 0] when it is a Node or a Layer. (Panels made in code keep (0, 0); in
+// files they follow the widget rule.)
+// Every node built from a file cascades opacity and colour to its children (nodes made in code do not).
+//
+// Bad data never stops a load; each fault is one log line naming the file and the node: an unknown type
+// (a plain Node is built in its place and its children still load), an unknown key, a key that does not
+// apply to the node's type, a value of the wrong shape (the key is skipped). A missing or unparsable
+// file is logged and gives an empty node.
 #pragma once
 
 #include <string>
@@ -19,7 +30,8 @@ class Node;
 class SceneReader {
 public:
     static Node* load(const std::string& fileName);                     // autoreleased; never null
-    static Node* loadFromText(const std::string& json, const std::string& nameForLog);
+    static Node* loadFromText(const std::string& json, const std::string& nameForLog);   // same, from text
+    static constexpr int kMaxDepth = 64;                                // deeper children are logged and skipped
 };
 
 }  // namespace engine

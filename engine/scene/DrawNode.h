@@ -1,4 +1,5 @@
-// DrawNode: a node that draws line segments (with round ends) and dots, in its own space.
+// DrawNode: a node that draws line segments (with round ends) and dots, in its own space. The pens'
+// colours are multiplied by the node's displayed tint and opacity, so a fade acts on the drawing.
 // Needs: Node, DrawList.
 #pragma once
 

@@ -1,9 +1,11 @@
 // Button: a widget with normal, pressed and disabled pictures and an optional title text. Touchable by
-// default. A disabled button (setEnabled(false)) shows its disabled picture and takes no touches.
+// default. It shows its pressed picture while highlighted and its disabled picture while not enabled
+// (each falling back to the normal one when not given). A disabled button takes no touches. The title is
+// drawn centred, in its font size and colour (times the node tint).
 // Needs: Widget, TextureCache, Fonts.
 #pragma once
 
-#include "engine/render/TextureCache.h"
+#include "engine/ui/StretchedPicture.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -16,8 +18,9 @@ public:
     bool init() override;                                       // touchable
     void loadTextures(const std::string& normal, const std::string& pressed = "",
                       const std::string& disabled = "");
-    const std::string& getNormalPicture() const { return normal_; }
-    void setEnabled(bool enabled);
+    const std::string& getNormalPicture() const { return normal_.name(); }
+    const std::string& getShownPicture() const;                 // the picture the button draws now
+    void setEnabled(bool enabled);                              // disabling ends a touch under way
     bool isEnabled() const { return enabled_; }
     void setContentSize(const Size& size) override;             // fixes the size
 
@@ -31,8 +34,12 @@ public:
     void draw(DrawList& list, const Affine& world) override;
     std::string getDescription() const override;
 
+protected:
+    bool canClaimTouches() const override { return enabled_; }
+
 private:
-    std::string normal_, pressed_, disabled_;
+    const StretchedPicture& shown() const;
+    StretchedPicture normal_, pressed_, disabled_;
     bool enabled_ = true;
     bool fixedSize_ = false;
     std::string title_;

@@ -1,11 +1,15 @@
 // EditBox: a single text entry over a stretchable background picture. Tapping it (or openKeyboard())
 // starts editing: the delegate hears editingDidBegin, the host delivers typed text (the desktop's
 // keyboard and input method, or a script's `type`), and endEditing() reports editingDidEnd.
-// Only one edit box edits at a time (EditBox::getActive()).
+// Only one edit box edits at a time (EditBox::getActive()): opening another ends the one before. The
+// maximum length counts UTF-8 characters; typed text past it is dropped. Leaving the scene ends editing.
+// The text (or the placeholder while the text is empty) is drawn inside the box, a few points in from the
+// left: centred in height when it fits on one line, else from the top.
 // Needs: Widget, Fonts, TextureCache.
 #pragma once
 
 #include "engine/render/Fonts.h"
+#include "engine/ui/StretchedPicture.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -26,9 +30,10 @@ public:
     static EditBox* create(const Size& size, const std::string& backgroundPicture);
     bool initWithSize(const Size& size, const std::string& backgroundPicture);
 
-    void setText(const std::string& text);
+    void setText(const std::string& text);                   // clipped to the maximum length
     const std::string& getText() const { return text_; }
     void setPlaceHolder(const std::string& text) { placeholder_ = text; }
+    const std::string& getPlaceHolder() const { return placeholder_; }
     void setMaxLength(int characters) { maxLength_ = characters; }     // in UTF-8 characters
     int getMaxLength() const { return maxLength_; }
     void setFontSize(float size) { fontSize_ = size; }
@@ -48,8 +53,13 @@ public:
     std::string getDescription() const override;
     ~EditBox() override;
 
+protected:
+    void onWidgetTouchEnded(Touch* touch) override;             // a tap inside begins editing
+
 private:
-    std::string text_, placeholder_, background_;
+    void changeText(std::string text);
+    std::string text_, placeholder_;
+    StretchedPicture background_;
     int maxLength_ = -1;
     float fontSize_ = 24;
     Color3B fontColor_ = Color3B::BLACK, placeholderColor_ = Color3B::GRAY;

@@ -3,7 +3,7 @@
 // Needs: Widget, TextureCache.
 #pragma once
 
-#include "engine/render/TextureCache.h"
+#include "engine/ui/StretchedPicture.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -13,15 +13,13 @@ public:
     static ImageView* create();
     static ImageView* create(const std::string& picture);
     void loadTexture(const std::string& picture);               // file or sprite-frame name
-    const std::string& getPicture() const { return picture_; }
+    const std::string& getPicture() const { return picture_.name(); }
     void setContentSize(const Size& size) override;             // fixes the size (no longer follows the picture)
     void draw(DrawList& list, const Affine& world) override;
     std::string getDescription() const override;
 
 private:
-    std::string picture_;
-    RefPtr<Texture> texture_;
-    Rect source_;
+    StretchedPicture picture_;
     bool fixedSize_ = false;
 };
 

@@ -1,11 +1,13 @@
-// MenuItemImage: an item of a Menu: a normal and a selected picture and a callback.
+// MenuItemImage: an item of a Menu: a normal and a selected picture and a callback. Its content size is
+// the normal picture's; it shows the selected picture (or the normal one when none is given) while a
+// touch is over it.
 // Needs: Node, TextureCache.
 #pragma once
 
 #include <functional>
 
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/StretchedPicture.h"
 
 namespace engine {
 
@@ -17,13 +19,14 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     void setSelected(bool selected) { selected_ = selected; }   // pressed look
+    bool isSelected() const { return selected_; }
     void activate();                                            // runs the callback
-    const std::string& getNormalPicture() const { return normal_; }
+    const std::string& getNormalPicture() const { return normal_.name(); }
     void draw(DrawList& list, const Affine& world) override;
     std::string getDescription() const override;
 
 private:
-    std::string normal_, selected_;
+    StretchedPicture normal_, selectedPicture_;
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;

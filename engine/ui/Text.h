@@ -1,5 +1,6 @@
 // Text: a label widget. Its content size is the measured size of its text, or its text area when one is
-// set (the text then wraps inside the area's width). Not touchable by default.
+// set (the text then wraps inside the area's width and hangs from its top). The drawn colour is the text
+// colour times the node tint and opacity. Not touchable by default.
 // Needs: Widget, Fonts.
 #pragma once
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void relayout();
+    bool hasArea() const;
     std::string text_;
     float fontSize_ = 24;
     Color4B textColor_ = Color4B::WHITE;
