@@ -251,6 +251,7 @@ TEST(StandaloneManager, StepsWhatWasRunBeforeEachUpdateAndReleasesOnRemoveAll) {
         manager.addAction(Delay::create(1), node.get(), true);
     }
     EXPECT_EQ(node->getReferenceCount(), alone) << "a manager releases what it holds when it goes";
+    AutoreleasePool::current().drain();
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST(EaseShape, HandsTheShapedProgressToTheInnerAction) {
         ease->update(c.t);
         EXPECT_NEAR(inner->last, c.expected, 1e-6);
     }
+    AutoreleasePool::current().drain();
 }
 
 TEST(EaseShape, EndsAreExactForEveryRate) {
@@ -70,6 +71,7 @@ TEST(EaseShape, EndsAreExactForEveryRate) {
             EXPECT_EQ(inner->last, 1.0f);
         }
     }
+    AutoreleasePool::current().drain();
 }
 
 using EasedTween = testing_support::ActionFixture;
