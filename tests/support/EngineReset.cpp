@@ -3,8 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
 
 namespace testing_support {
 
@@ -25,5 +27,19 @@ void frames(int n) {
 }
 
 void advance(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+engine::Scene* runNewScene() {
+    auto& director = engine::Director::instance();
+    director.reset();
+    engine::Scene* scene = engine::Scene::create();
+    director.runWithScene(scene);
+    return scene;
+}
+
+void tap(float x, float y) {
+    auto& touch = engine::Director::instance().getTouchDispatcher();
+    touch.touchBegan({x, y});
+    touch.touchEnded({x, y});
+}
 
 }  // namespace testing_support

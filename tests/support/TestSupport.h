@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace engine {
+class Scene;
+}
+
 namespace testing_support {
 
 // A fresh empty folder under the system temp folder, removed when the object goes away.
@@ -27,5 +31,11 @@ void resetEngine(const std::string& writableDir, const std::string& resourceRoot
 void frames(int n);
 // Runs whole frames of 1/60 s for about `seconds`.
 void advance(double seconds);
+
+// Ends whatever runs and runs a new empty scene (design size), ready for the test's nodes.
+engine::Scene* runNewScene();
+
+// A touch down and up at one design point, as a host delivers a click between two frames.
+void tap(float x, float y);
 
 }  // namespace testing_support
