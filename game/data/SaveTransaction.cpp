@@ -52,7 +52,7 @@ bool SaveTransaction::commit(const std::vector<CsvData*>& tables) {
 
     for (size_t i = 0; i < changed.size(); ++i) {
         if (!files.writeDurable(staged(names[i]), texts[i])) {
-            abort({names.begin(), names.begin() + i + 1}, false);
+            abort(names, false);
             return false;
         }
     }
@@ -84,16 +84,16 @@ bool SaveTransaction::install(const std::string& fileName) {
     return files.renameDurable(staged(fileName), current);
 }
 
-void SaveTransaction::abort(const std::vector<std::string>& stagedNames, bool recordMayExist) {
+void SaveTransaction::abort(const std::vector<std::string>& names, bool recordMayExist) {
     auto& files = engine::FileSystem::instance();
     // The record goes first: staged files without a record are harmless, a record without them is not.
     if (recordMayExist && !files.removeFile(recordPath())) {
         engine::log("%s: saving %s failed after staging; the next start finishes it", SaveFile::COMMIT,
-                    describe(stagedNames).c_str());
+                    describe(names).c_str());
         return;
     }
-    for (const std::string& name : stagedNames) files.removeFile(staged(name));
-    engine::log("saving %s failed; the previous save is kept", describe(stagedNames).c_str());
+    for (const std::string& name : names) files.removeFile(staged(name));
+    engine::log("saving %s failed; the previous save is kept", describe(names).c_str());
 }
 
 bool SaveTransaction::recover() {

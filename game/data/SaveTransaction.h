@@ -35,6 +35,7 @@ public:
 private:
     static std::string recordPath();
     static bool install(const std::string& fileName);   // current -> .bak, staged -> current
-    static void abort(const std::vector<std::string>& staged, bool recordMayExist);
+    // Drops the staged files of `names` (the record first, when it may exist) and logs the failure.
+    static void abort(const std::vector<std::string>& names, bool recordMayExist);
     static std::string describe(const std::vector<std::string>& fileNames);
 };

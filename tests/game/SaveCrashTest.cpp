@@ -1,0 +1,236 @@
+// Saving all tables as one unit: a crash or a failure at any step of a save, followed by a fresh start,
+// gives exactly the old or exactly the new state of every table, and a failed save keeps the old one.
+#include <filesystem>
+#include <optional>
+
+#include "game/constants/CsvConstants.h"
+#include "game/data/CsvData.h"
+#include "game/data/CsvStorage.h"
+#include "tests/game/DataFixture.h"
+
+namespace {
+
+using engine::FaultAction;
+using engine::FileStep;
+
+const char* const kTables[] = {"Hint_1.0.0.csv", "Item.csv", "Condition.csv"};
+
+struct Tables {
+    std::string hint, item, condition;
+    bool operator==(const Tables&) const = default;
+};
+
+const char* stepName(FileStep step) {
+    switch (step) {
+        case FileStep::Open: return "Open";
+        case FileStep::Write: return "Write";
+        case FileStep::Sync: return "Sync";
+        case FileStep::Rename: return "Rename";
+        case FileStep::SyncDir: return "SyncDir";
+        case FileStep::Remove: return "Remove";
+    }
+    return "?";
+}
+
+class SaveCrashTest : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        useResources(shippedTables());
+    }
+
+    static CsvData* table(const char* name) { return CsvManager::getInstance()->getCsvData(name); }
+    static Tables inMemory() {
+        return {table(kTables[0])->toText(), table(kTables[1])->toText(), table(kTables[2])->toText()};
+    }
+
+    // A new process reads what is on disk.
+    Tables afterRestart() {
+        restart();
+        return inMemory();
+    }
+
+    // Starts from an empty folder, saves an "old" state, and changes every table in memory (the "new"
+    // state, left unsaved).
+    void prepare(Tables& oldState, Tables& newState) {
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        restart();
+        table("Item.csv")->setValue("1010", "isGet", "1");
+        table("Condition.csv")->setValue("2030", "isComplate", "1");
+        ASSERT_TRUE(CsvManager::getInstance()->saveAll());
+        oldState = inMemory();
+        table("Hint_1.0.0.csv")->setValue("3000", "isOpen", "1");
+        table("Item.csv")->setValue("1010", "isUse", "1");
+        table("Item.csv")->setValue("1008", "isGet", "1");
+        table("Condition.csv")->setValue("2033", "isComplate", "1");
+        newState = inMemory();
+    }
+
+    // Runs saveAll with `policy` deciding each step (by its index); true when it returned true, nullopt
+    // when it crashed.
+    std::optional<bool> saveWith(std::function<FaultAction(int, FileStep)> policy) {
+        int index = 0;
+        engine::FileSystem::instance().setFaultHook([&](FileStep step, const std::string& path) {
+            trail.push_back(std::string(stepName(step)) + " " + path.substr(path.find_last_of('/') + 1));
+            return policy(index++, step);
+        });
+        std::optional<bool> result;
+        try {
+            result = CsvManager::getInstance()->saveAll();
+        } catch (const engine::FileCrash&) {
+        }
+        engine::FileSystem::instance().setFaultHook(nullptr);
+        return result;
+    }
+
+    // Neither staged files nor a record outlive a start; every last good copy is a whole table.
+    void expectTidy() {
+        auto& files = engine::FileSystem::instance();
+        EXPECT_FALSE(files.exists(data.file("save.commit")));
+        for (const char* name : kTables) {
+            EXPECT_FALSE(files.exists(data.file(std::string(name) + ".new"))) << name;
+            if (files.exists(data.file(std::string(name) + ".bak"))) {
+                EXPECT_EQ(CsvStorage::check(data.read(std::string(name) + ".bak")), "") << name;
+            }
+        }
+    }
+
+    int stepsOfOneSave() {
+        Tables oldState, newState;
+        prepare(oldState, newState);
+        trail.clear();
+        EXPECT_EQ(saveWith([](int, FileStep) { return FaultAction::Proceed; }), true);
+        EXPECT_EQ(afterRestart(), newState);
+        return static_cast<int>(trail.size());
+    }
+
+    std::vector<std::string> trail;
+};
+
+TEST_F(SaveCrashTest, ACrashAtAnyStepLeavesAllOldOrAllNew) {
+    int steps = stepsOfOneSave();
+    ASSERT_GT(steps, 20);   // three tables staged, recorded and installed
+    bool sawOld = false, sawNew = false;
+    for (int k = 0; k < steps; ++k) {
+        Tables oldState, newState;
+        prepare(oldState, newState);
+        trail.clear();
+        ASSERT_EQ(saveWith([k](int i, FileStep) { return i == k ? FaultAction::Crash : FaultAction::Proceed; }),
+                  std::nullopt);
+        SCOPED_TRACE("crash at step " + std::to_string(k) + ": " + trail.back());
+        Tables found = afterRestart();
+        EXPECT_TRUE(found == oldState || found == newState);
+        sawOld = sawOld || found == oldState;
+        sawNew = sawNew || found == newState;
+        expectTidy();
+    }
+    EXPECT_TRUE(sawOld && sawNew);  // the commit point lies inside the save
+}
+
+TEST_F(SaveCrashTest, AFailedStepKeepsTheOldSaveOrIsFinishedLater) {
+    int steps = stepsOfOneSave();
+    for (int k = 0; k < steps; ++k) {
+        Tables oldState, newState;
+        prepare(oldState, newState);
+        trail.clear();
+        std::optional<bool> saved =
+            saveWith([k](int i, FileStep) { return i == k ? FaultAction::Fail : FaultAction::Proceed; });
+        SCOPED_TRACE("failure at step " + std::to_string(k) + ": " + trail[k]);
+        ASSERT_TRUE(saved.has_value());
+
+        // Within the same run, the next save finishes the job.
+        Tables beforeRestart = inMemory();
+        ASSERT_TRUE(CsvManager::getInstance()->saveAll());
+        EXPECT_EQ(afterRestart(), beforeRestart);
+
+        // And a process that stops right after the failure finds one whole state.
+        prepare(oldState, newState);
+        saved = saveWith([k](int i, FileStep) { return i == k ? FaultAction::Fail : FaultAction::Proceed; });
+        Tables found = afterRestart();
+        if (*saved) {
+            EXPECT_EQ(found, newState);
+        } else {
+            EXPECT_TRUE(found == oldState || found == newState);
+        }
+        expectTidy();
+    }
+}
+
+TEST_F(SaveCrashTest, ACrashWhileCleaningUpAFailureStillLeavesOneWholeState) {
+    int steps = stepsOfOneSave();
+    for (int k = 0; k < steps; ++k) {
+        Tables oldState, newState;
+        prepare(oldState, newState);
+        trail.clear();
+        saveWith([k](int i, FileStep) { return i == k ? FaultAction::Fail : FaultAction::Proceed; });
+        int cleanup = static_cast<int>(trail.size()) - k - 1;
+        for (int j = 1; j <= cleanup; ++j) {
+            prepare(oldState, newState);
+            trail.clear();
+            saveWith([k, j](int i, FileStep) {
+                return i == k ? FaultAction::Fail : i == k + j ? FaultAction::Crash : FaultAction::Proceed;
+            });
+            SCOPED_TRACE("failure at " + std::to_string(k) + ", crash at " + trail.back());
+            Tables found = afterRestart();
+            EXPECT_TRUE(found == oldState || found == newState);
+            expectTidy();
+        }
+    }
+}
+
+TEST_F(SaveCrashTest, AFullDiskOrALockedFolderKeepsTheOldSave) {
+    struct Case {
+        const char* what;
+        std::function<bool(FileStep)> fails;
+    };
+    const Case cases[] = {
+        {"full disk", [](FileStep s) { return s == FileStep::Write; }},
+        {"read-only folder", [](FileStep s) { return s == FileStep::Open || s == FileStep::Rename || s == FileStep::Remove; }},
+        {"sync errors", [](FileStep s) { return s == FileStep::Sync || s == FileStep::SyncDir; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tables oldState, newState;
+        prepare(oldState, newState);
+        engine::LogBook::clear();
+        auto fails = c.fails;
+        EXPECT_EQ(saveWith([fails](int, FileStep s) { return fails(s) ? FaultAction::Fail : FaultAction::Proceed; }),
+                  false);
+        EXPECT_TRUE(engine::LogBook::contains("saving Condition.csv, Hint_1.0.0.csv, Item.csv failed; the previous save is kept"));
+        EXPECT_EQ(afterRestart(), oldState);
+        expectTidy();
+    }
+}
+
+TEST_F(SaveCrashTest, ASaveLeftUnfinishedIsFinishedBeforeAnyTableIsRead) {
+    Tables oldState, newState;
+    prepare(oldState, newState);
+    // Stop right after the commit record is safely written: no table is in place yet.
+    int recordSynced = -1;
+    saveWith([&](int i, FileStep s) {
+        if (recordSynced < 0 && s == FileStep::SyncDir) recordSynced = i;
+        return recordSynced >= 0 && i > recordSynced ? FaultAction::Crash : FaultAction::Proceed;
+    });
+    EXPECT_TRUE(engine::FileSystem::instance().exists(data.file("save.commit")));
+
+    restart();      // even a table read directly, without the store, sees the finished save
+    auto items = CsvData::create("Item.csv");
+    EXPECT_EQ(items->toText(), newState.item);
+    EXPECT_TRUE(engine::LogBook::contains("save.commit: finishing the interrupted save"));
+    EXPECT_EQ(afterRestart(), newState);
+    expectTidy();
+}
+
+TEST_F(SaveCrashTest, ATornCommitRecordIsDiscarded) {
+    Tables oldState, newState;
+    prepare(oldState, newState);
+    for (const char* name : kTables) data.write(std::string(name) + ".new", "id,isGet\n1001,1");
+    data.write("save.commit", "Hint_1.0.0.csv\nItem.csv\nCondition.csv\ne");
+    EXPECT_EQ(afterRestart(), oldState);
+    EXPECT_TRUE(engine::LogBook::contains("save.commit: discarding a save"));
+    expectTidy();
+}
+
+}  // namespace
