@@ -13,7 +13,8 @@ namespace testing_support {
 
 using Journal = std::vector<std::string>;
 
-// Writes "enter NAME", "exit NAME", "update NAME" and "~NAME" lines.
+// Writes "enter NAME", "exit NAME", "update NAME" and "~NAME" lines. The journal must outlive the probe:
+// make it a fixture member when a probe stays in the scene until TearDown resets the director.
 template <class Base>
 class Probe : public Base {
 public:
