@@ -1,7 +1,90 @@
-// candy-forest: plays the game in a window, or runs a scenario script headless.
-#include <cstdio>
+// candy-forest: plays the game in a window, or runs a scenario script (or the built-in demo) headless.
+// The command line is described by --help (desktop/CommandLine.cpp) and docs/scenarios.md.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desktop/CommandLine.h"
+#include "desktop/DemoScript.h"
+#include "desktop/HeadlessHost.h"
+#include "desktop/HostPaths.h"
+#include "desktop/PlaceholderApp.h"
+#include "desktop/WindowHost.h"
+#include "desktop/scenario/ScenarioRunner.h"
+#include "engine/platform/Application.h"
+
+namespace {
+
+// The application the hosts run. The game's delegate takes the placeholder's place on the last line.
+std::unique_ptr<engine::Application> makeApplication(const desktop::HostOptions& options) {
+    if (options.placeholder) return std::make_unique<desktop::PlaceholderApp>();
+    return std::make_unique<desktop::PlaceholderApp>();
+}
+
+bool readScript(const std::string& name, std::string* text) {
+    std::stringstream content;
+    if (name == "-") {
+        content << std::cin.rdbuf();
+    } else {
+        std::ifstream file(name, std::ios::binary);
+        if (!file) return false;
+        content << file.rdbuf();
+    }
+    *text = content.str();
+    return true;
+}
+
+int runDemo(engine::Application& app, desktop::HostOptions options) {
+    if (options.shotsDir.empty()) {
+        options.shotsDir = (std::filesystem::temp_directory_path() / "candy-forest-demo").string();
+    }
+    // The demo starts as a first start and leaves the player's own data alone.
+    bool ownData = options.dataDir.empty();
+    std::string dataDir = ownData ? desktop::HostPaths::freshTempDir("candy-forest-demo-data") : options.dataDir;
+    std::cout << "demo: screenshots go to " << options.shotsDir << std::endl;
+    int code = desktop::HeadlessHost::run(app, options, dataDir, desktop::demoScript());
+    if (ownData) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+    std::cout << "demo: finished (exit code " << code << "); screenshots are in " << options.shotsDir << std::endl;
+    return code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::puts("candy-forest: the hosts are not built yet");
-    return 0;
+    std::string error;
+    auto options = desktop::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!options) {
+        std::cerr << "candy-forest: " << error << "\n\n" << desktop::CommandLine::usage();
+        return desktop::kScriptError;
+    }
+    using Mode = desktop::HostOptions::Mode;
+    if (options->mode == Mode::Help) {
+        std::cout << desktop::CommandLine::usage();
+        return 0;
+    }
+    auto app = makeApplication(*options);
+    switch (options->mode) {
+        case Mode::Script: {
+            std::string script;
+            if (!readScript(options->script, &script)) {
+                std::cerr << "candy-forest: cannot read the script " << options->script << std::endl;
+                return desktop::kScriptError;
+            }
+            std::string dataDir = options->dataDir.empty() ? desktop::HostPaths::userDataDir() : options->dataDir;
+            return desktop::HeadlessHost::run(*app, *options, dataDir, script);
+        }
+        case Mode::Demo: return runDemo(*app, *options);
+        default: {
+            std::string dataDir = options->dataDir.empty() ? desktop::HostPaths::userDataDir() : options->dataDir;
+            return desktop::WindowHost::run(*app, *options, dataDir);
+        }
+    }
 }

@@ -219,7 +219,8 @@ std::string ScenarioRunner::nodeCommand(const ScriptLine& line) {
     if (!node) return "node: " + reason;
     Value out = Value::object();
     out.set("node", words[0]);
-    for (const auto& [key, value] : StateDump::nodeState(node).asObject()) out.set(key, value);
+    const Value state = StateDump::nodeState(node);
+    for (const auto& [key, value] : state.asObject()) out.set(key, value);
     engine::Vec2 centre = NodePath::centreOf(node);
     out.set("centre", Value(Value::Array{StateDump::number(centre.x), StateDump::number(centre.y)}));
     const engine::Size& size = node->getContentSize();

@@ -145,7 +145,8 @@ Value StateDump::build() const {
     dump.set("log", log_);
     dump.set("messages", messages_);
     dump.set("nodes", namedNodes(engine::Inspector::nodesRoot()));
-    for (const auto& [key, value] : engine::Inspector::collectFields().asObject()) dump.set(key, value);
+    const Value gameFields = engine::Inspector::collectFields();
+    for (const auto& [key, value] : gameFields.asObject()) dump.set(key, value);
     return dump;
 }
 

@@ -1,0 +1,247 @@
+#include "desktop/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+#include "desktop/HostSetup.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/audio/sdl/SdlMixerAudio.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/EditBox.h"
+
+namespace desktop {
+namespace {
+
+constexpr const char* kTitle = "Candy Forest";
+constexpr float kDesignWidth = 640, kDesignHeight = 1136;
+// A long stall (a debugger, a dragged window) must not become one huge step of the game's clock.
+constexpr double kMaxFrameSeconds = 0.1;
+
+double seconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The window's first size: the portrait design area at about 85 % of the usable display height.
+SDL_Point initialWindowSize() {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {360, 640};
+    int height = static_cast<int>(usable.h * 0.85);
+    int width = static_cast<int>(std::lround(height * kDesignWidth / kDesignHeight));
+    return {std::max(width, 160), std::max(height, 284)};
+}
+
+class Window {
+public:
+    Window(engine::Application& app, SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer)
+        : app_(app), window_(window), renderer_(std::move(renderer)) {}
+
+    void updateFrameSize() {
+        engine::Size pixels = renderer_->getOutputSize();
+        engine::Director::instance().setFrameSize(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    }
+
+    engine::SdlRenderer* renderer() const { return renderer_.get(); }
+
+    // Runs frames until the window is closed.
+    void loop() {
+        auto& director = engine::Director::instance();
+        double last = seconds();
+        double next = last;
+        while (!quit_) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) handle(event);
+            if (quit_) break;
+            double now = seconds();
+            if (now < next) {
+                // Sleep until the next frame is due, or an event arrives.
+                int ms = static_cast<int>(std::ceil((next - now) * 1000));
+                SDL_WaitEventTimeout(nullptr, std::max(1, ms));
+                continue;
+            }
+            double dt = std::clamp(now - last, 0.0, kMaxFrameSeconds);
+            last = now;
+            // The director draws only a frame that differs from the one shown (or after setNeedsRedraw).
+            director.mainLoop(static_cast<float>(dt));
+            syncTextInput();
+            double interval = director.getAnimationInterval() > 0 ? director.getAnimationInterval() : 1.0 / 60;
+            // While stopped (in the background) there is nothing to step: look at the events less often.
+            if (!director.isAnimating()) interval = std::max(interval, 0.1);
+            next = std::max(next + interval, now);
+        }
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        auto& director = engine::Director::instance();
+        auto& touches = director.getTouchDispatcher();
+        switch (event.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT: handleWindow(event.window); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown_ = true;
+                    touches.touchBegan(toDesign(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_) touches.touchMoved(toDesign(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    touches.touchEnded(toDesign(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (engine::EditBox* box = engine::EditBox::getActive()) box->insertText(event.text.text);
+                showComposition("");
+                break;
+            case SDL_TEXTEDITING: showComposition(event.edit.text); break;
+            case SDL_KEYDOWN: handleKey(event.key.keysym.sym); break;
+            default: break;
+        }
+    }
+
+    void handleWindow(const SDL_WindowEvent& event) {
+        auto& director = engine::Director::instance();
+        switch (event.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+            case SDL_WINDOWEVENT_EXPOSED: director.setNeedsRedraw(); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (!background_) {
+                    background_ = true;
+                    if (mouseDown_) director.getTouchDispatcher().touchCancelled();
+                    mouseDown_ = false;
+                    app_.applicationDidEnterBackground();
+                }
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (background_) {
+                    background_ = false;
+                    app_.applicationWillEnterForeground();
+                    director.setNeedsRedraw();
+                }
+                break;
+            default: break;
+        }
+    }
+
+    void handleKey(SDL_Keycode key) {
+        engine::EditBox* box = engine::EditBox::getActive();
+        if (!box) return;
+        if (key == SDLK_BACKSPACE && composition_.empty()) box->deleteBackward();
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) box->endEditing();
+    }
+
+    // Window points (the mouse) to frame pixels (high-density displays have more), then to design points.
+    engine::Vec2 toDesign(int x, int y) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        engine::Size pixels = renderer_->getOutputSize();
+        float sx = w > 0 ? pixels.width / static_cast<float>(w) : 1;
+        float sy = h > 0 ? pixels.height / static_cast<float>(h) : 1;
+        return engine::Director::instance().frameToDesign({x * sx, y * sy});
+    }
+
+    // Keyboard entry follows the edit box: on while one is open, off when it closes.
+    void syncTextInput() {
+        bool editing = engine::EditBox::getActive() != nullptr;
+        if (editing == textInput_) return;
+        textInput_ = editing;
+        if (editing) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+            showComposition("");
+        }
+    }
+
+    // Input methods draw their own candidate window (SDL_HINT_IME_SHOW_UI); the title bar shows the text
+    // being composed as well, for those that do not.
+    void showComposition(const std::string& text) {
+        if (text == composition_) return;
+        composition_ = text;
+        std::string title = text.empty() ? kTitle : std::string(kTitle) + " — " + text;
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+
+    engine::Application& app_;
+    SDL_Window* window_;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+    bool background_ = false;
+    bool textInput_ = false;
+    std::string composition_;
+};
+
+}  // namespace
+
+int WindowHost::run(engine::Application& app, const HostOptions& options, const std::string& dataDir) {
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "candy-forest: no display to open a window on: " << SDL_GetError() << std::endl;
+        return 1;
+    }
+    SDL_Point size = initialWindowSize();
+    SDL_Window* sdlWindow = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    auto renderer = engine::SdlRenderer::createForWindow(sdlWindow);
+    if (!renderer) {
+        std::cerr << "candy-forest: the window could not be opened: " << SDL_GetError() << std::endl;
+        if (sdlWindow) SDL_DestroyWindow(sdlWindow);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_StopTextInput();    // SDL starts with text input on; it follows the edit boxes instead
+
+    if (auto mixer = engine::SdlMixerAudio::open()) {
+        engine::Audio::install(std::move(mixer));
+    } else {
+        engine::Audio::install(std::make_unique<engine::RecordingAudio>());
+    }
+    uint32_t seed = options.seed.value_or(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
+    HostSetup::prepare(options, dataDir, seed);
+    engine::Device::setMessageBoxPresenter([sdlWindow](const std::string& title, const std::string& message) {
+        engine::log("message box: %s: %s", title.c_str(), message.c_str());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), sdlWindow);
+    });
+
+    int code = 0;
+    {
+        Window window(app, sdlWindow, std::move(renderer));
+        window.updateFrameSize();
+        engine::Director::instance().setRenderer(window.renderer());
+        if (HostSetup::launch(app)) {
+            window.loop();
+        } else {
+            std::cerr << "candy-forest: the application did not launch" << std::endl;
+            code = 1;
+        }
+        HostSetup::finish();
+        engine::Director::instance().setRenderer(nullptr);
+        engine::TextureCache::instance().removeAll();
+    }
+    // Closes the sound device before SDL goes.
+    engine::Audio::install(std::make_unique<engine::RecordingAudio>());
+    SDL_DestroyWindow(sdlWindow);
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace desktop
