@@ -28,6 +28,6 @@ void DrawNode::draw(DrawList& list, const Affine& world) {
     }
 }
 
-std::string DrawNode::getDescription() const { return "DrawNode '" + getName() + "'"; }
+std::string DrawNode::getDescription() const { return describeAs("DrawNode"); }
 
 }  // namespace engine

@@ -209,6 +209,6 @@ void ParticleEmitter::draw(DrawList& list, const Affine& world) {
     }
 }
 
-std::string ParticleEmitter::getDescription() const { return "ParticleEmitter '" + getName() + "'"; }
+std::string ParticleEmitter::getDescription() const { return describeAs("ParticleEmitter"); }
 
 }  // namespace engine

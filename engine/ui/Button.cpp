@@ -62,6 +62,6 @@ void Button::draw(DrawList& list, const Affine& world) {
     StretchedPicture::drawWhole(list, world, text, dest, Tint::apply(titleColor_, *this));
 }
 
-std::string Button::getDescription() const { return "Button '" + getName() + "'"; }
+std::string Button::getDescription() const { return describeAs("Button"); }
 
 }  // namespace engine

@@ -126,6 +126,6 @@ void EditBox::draw(DrawList& list, const Affine& world) {
                                 Tint::apply(showPlaceholder ? placeholderColor_ : fontColor_, *this));
 }
 
-std::string EditBox::getDescription() const { return "EditBox '" + getName() + "'"; }
+std::string EditBox::getDescription() const { return describeAs("EditBox"); }
 
 }  // namespace engine

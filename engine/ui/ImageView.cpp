@@ -26,6 +26,6 @@ void ImageView::draw(DrawList& list, const Affine& world) {
     picture_.draw(list, world, getContentSize(), Tint::of(*this));
 }
 
-std::string ImageView::getDescription() const { return "ImageView '" + getName() + "'"; }
+std::string ImageView::getDescription() const { return describeAs("ImageView"); }
 
 }  // namespace engine

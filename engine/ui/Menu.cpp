@@ -65,6 +65,6 @@ void Menu::onTouchCancelled(Touch* touch) {
     if (item) item->setSelected(false);
 }
 
-std::string Menu::getDescription() const { return "Menu '" + getName() + "'"; }
+std::string Menu::getDescription() const { return describeAs("Menu"); }
 
 }  // namespace engine

@@ -34,6 +34,6 @@ void MenuItemImage::draw(DrawList& list, const Affine& world) {
     shown.draw(list, world, getContentSize(), Tint::of(*this));
 }
 
-std::string MenuItemImage::getDescription() const { return "MenuItemImage '" + getName() + "'"; }
+std::string MenuItemImage::getDescription() const { return describeAs("MenuItemImage"); }
 
 }  // namespace engine

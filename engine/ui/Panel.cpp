@@ -24,6 +24,6 @@ void Panel::draw(DrawList& list, const Affine& world) {
     picture_.draw(list, world, box.size, Tint::of(*this));
 }
 
-std::string Panel::getDescription() const { return "Panel '" + getName() + "'"; }
+std::string Panel::getDescription() const { return describeAs("Panel"); }
 
 }  // namespace engine

@@ -55,6 +55,6 @@ void Text::draw(DrawList& list, const Affine& world) {
                                 Tint::apply(textColor_, *this));
 }
 
-std::string Text::getDescription() const { return "Text '" + getName() + "'"; }
+std::string Text::getDescription() const { return describeAs("Text"); }
 
 }  // namespace engine

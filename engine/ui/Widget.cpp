@@ -50,7 +50,7 @@ Vec2 Widget::getWorldCentre() const {
     return convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
 }
 
-std::string Widget::getDescription() const { return "Widget '" + getName() + "'"; }
+std::string Widget::getDescription() const { return describeAs("Widget"); }
 
 void Widget::setHighlighted(bool on) {
     if (highlighted_ == on) return;
