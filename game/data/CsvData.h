@@ -38,6 +38,7 @@ public:
     std::vector<Record> getAllValues() const;
     Record getLastValue() const;                            // empty when there are no rows
 
+    // Sets one cell; an absent id or column changes nothing.
     void setValue(const std::string& id, const std::string& column, const std::string& value);
     void setValue(const std::string& id, const std::string& column, int value);    // decimal text
     void setValue(const std::string& id, const Cells& cells);   // replaces the row; absent id: nothing
@@ -47,8 +48,8 @@ public:
 
     static Cells subCsvLine(const std::string& line);       // a line's cells
     static Cells getNestData(const std::string& cell);      // a cell's list entries
-    static std::string makeCsvLine(const Cells& cells);
-    static std::string convertNestDataToString(const Cells& list);
+    static std::string makeCsvLine(const Cells& cells);                // cells joined with ","
+    static std::string convertNestDataToString(const Cells& list);     // entries joined with "|"
 
     void output() const;                                    // logs the name, the header and every row
     bool save();                                            // replaces the writable copy; false on failure

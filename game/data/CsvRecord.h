@@ -37,7 +37,7 @@ protected:
             return nullptr;
         }
         record->autorelease();
-        return static_cast<T*>(record);
+        return record;
     }
 
 private:

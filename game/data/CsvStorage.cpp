@@ -1,6 +1,7 @@
 #include "game/data/CsvStorage.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -12,7 +13,9 @@
 namespace SaveFile = CsvConstants::SaveFile;
 
 std::string CsvStorage::writablePath(const std::string& fileName) {
-    return engine::FileSystem::instance().getWritableDir() + fileName;
+    const std::string& dir = engine::FileSystem::instance().getWritableDir();
+    assert(!dir.empty() && "CsvStorage: no writable directory; the host calls FileSystem::setWritableDir first");
+    return dir + fileName;
 }
 
 std::string CsvStorage::check(const std::string& content) {

@@ -17,20 +17,21 @@ public:
     static DataManager* getInstance();                  // the first call writes the first-start defaults
     void initialSetting();                              // vibration on, both volumes 100; once per install
 
+    // Each value has a saver (written at once) and a reader (false / 0 when never written).
     bool isInitialSetting() const;
-    void saveVibFlg(bool on);
+    void saveVibFlg(bool on);                           // vibration allowed
     bool isVib() const;
-    void saveSeVolume(int percent);
+    void saveSeVolume(int percent);                     // effects level, 0 to 100
     int getSeVolume() const;
-    void saveBgmVolume(int percent);
+    void saveBgmVolume(int percent);                    // music level, 0 to 100
     int getBgmVolume() const;
     void saveTime(int seconds);                         // play time of this playthrough
     int getTime() const;
-    void saveTouchCount(int count);
+    void saveTouchCount(int count);                     // counted touches of this playthrough
     int getTouchCount() const;
     void saveHintCount(int count);                      // hints viewed; only grows
     int getHintCount() const;
-    void saveReviewFlg(bool on);
+    void saveReviewFlg(bool on);                        // the title scene clears it on every build
     bool isReview() const;
 
     // --- Tests only -----------------------------------------------------------------------------------

@@ -10,8 +10,8 @@
 class Hint : public CsvRecord {
 public:
     static Hint* createWithId(const std::string& id);  // autoreleased; null when the table is missing
-    static Hint* createWithId(int id);
-    bool initWithId(const std::string& id);
+    static Hint* createWithId(int id);                  // the same, from the number
+    bool initWithId(const std::string& id);             // takes the id and the shared table
 
     int getHintId() const { return getIdNumber(); }
     std::string getHintText() const;                    // "text": backslash-n already a line feed, "*" kept

@@ -10,8 +10,8 @@
 class Item : public CsvRecord {
 public:
     static Item* createWithId(const std::string& id);  // autoreleased; null when the table is missing
-    static Item* createWithId(int id);
-    bool initWithId(const std::string& id);
+    static Item* createWithId(int id);                  // the same, from the number
+    bool initWithId(const std::string& id);             // takes the id and the shared table
 
     bool isGet() const;                                 // "isGet" is not "0"
     bool isUse() const;                                 // "isUse" is not "0"
