@@ -10,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Settings.h"
 #include "game/data/CsvManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/ProgressManager.h"
@@ -45,13 +44,7 @@ protected:
     // A new process on the same disk: no singletons, no fault hook, settings read again.
     void restart() {
         forgetSingletons();
-        auto& files = engine::FileSystem::instance();
-        files.setFaultHook(nullptr);
-        files.setSearchPaths({});
-        files.setResourceRoot(resources);
-        files.setWritableDir(data.path());
-        engine::Settings::instance().load();
-        engine::LogBook::clear();
+        testing_support::resetEngine(data.path(), resources);
     }
 
     static void forgetSingletons() {

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/platform/Settings.h"
+
 #include "tests/game/DataFixture.h"
 
 namespace {
