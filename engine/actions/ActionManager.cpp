@@ -172,8 +172,9 @@ void ActionManager::update(float dt) {
         for (size_t i = 0; i < entry->slots.size() && !entry->paused; ++i) {
             Action* action = entry->slots[i].action;
             if (!action || entry->slots[i].frame >= frame_) continue;
+            // Kept alive through its step, which may remove it; the node stays held by its entry until
+            // tidy() below, so a step may also take the node out of the tree.
             RefPtr<Action> holdAction(action);
-            RefPtr<Node> holdTarget(entry->target);  // a step may remove the node from its parent
             action->step(dt);
             if (entry->slots[i].action == action && action->isDone()) dropSlot(*entry, i, releases);
         }

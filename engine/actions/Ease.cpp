@@ -38,8 +38,7 @@ void Ease::stop() {
 }
 
 void Ease::update(float progress) {
-    // The ends stay exact whatever the rate, so the inner action lands on its final state.
-    if (inner_) inner_->update(progress >= 1 ? 1.0f : progress <= 0 ? 0.0f : shape(progress));
+    if (inner_) inner_->update(shape(progress));
 }
 
 EaseIn* EaseIn::create(FiniteTimeAction* inner, float rate) { return make<EaseIn>(inner, rate); }

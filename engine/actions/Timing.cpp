@@ -89,8 +89,7 @@ void Sequence::update(float progress) {
             step->update(stepProgress(time - begin, step->getDuration()));
             return;
         }
-        step->update(1);
-        if (!isActive()) return;  // the step stopped this sequence (a call that removed the node's actions)
+        step->update(1);  // may stop this sequence (a call that stops the node's actions): the loop checks
         step->stop();
         currentStarted_ = false;
         ++current_;

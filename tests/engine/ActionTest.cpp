@@ -70,6 +70,7 @@ const CallCase kCallCases[] = {
                               Sequence::create(Delay::create(0.1f), m()));
      },
      10, {3, 6}},
+    {"spawn_call_fires_once", [](const Mark& m) { return Spawn::create(m(), Delay::create(0.05f)); }, 5, {1}},
     {"spawn_lasts_as_long_as_the_longest",
      [](const Mark& m) { return Sequence::create(Spawn::create(Delay::create(0.05f), Delay::create(0.1f)), m()); },
      10, {6}},
@@ -117,6 +118,22 @@ TEST_F(ActionTiming, ALongFrameRunsEveryStepInOrderAndEndsExact) {
                                               "c 11.000000,12.000000"}));
     EXPECT_EQ(node_->getOpacity(), 7);
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+}
+
+// Frames that add up to within 1e-5 s of an end count as reaching it (6 frames of 1/60 s reach 0.1 s).
+TEST_F(ActionTiming, TimeWithinTheToleranceOfItsEndCountsAsReached) {
+    int fired = 0, rounds = 0;
+    node_->setOpacity(0);
+    node_->runAction(Sequence::create(Delay::create(0.3f), CallFunc::create([&] { ++fired; })));
+    node_->runAction(RepeatForever::create(Sequence::create(Delay::create(0.1f), CallFunc::create([&] { ++rounds; }))));
+    node_->runAction(FadeIn::create(0.3f));
+    node_->runAction(MoveTo::create(0.3f, Vec2(100, 0)));
+    for (float dt : {0.1f, 0.1f, 0.099995f}) engine::Director::instance().mainLoop(dt);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(node_->getOpacity(), 255);
+    EXPECT_EQ(node_->getPosition(), Vec2(100, 0)) << "the last step lands on the end exactly";
+    EXPECT_EQ(rounds, 3);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(ActionTiming, RepeatRunsTheGivenNumberOfRoundsFromWhereEachEnded) {
