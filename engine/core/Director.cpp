@@ -31,7 +31,8 @@ void retire(RefPtr<Scene>& scene) {
 }  // namespace
 
 struct Director::Impl {
-    Size design{640, 1136};
+    static constexpr Size kDefaultDesign{640, 1136};   // a portrait phone until the game says otherwise
+    Size design = kDefaultDesign;
     Size frame;                         // frame pixels; meaningful once a host has set them
     Scheduler scheduler;
     ActionManager actions;
@@ -45,7 +46,8 @@ struct Director::Impl {
         Color3B color;
         uint64_t startFrame = 0;        // the frame in which it began; it first advances in the next one
     } fade;
-    std::vector<std::function<void()>> frameStart;
+    std::vector<std::pair<int, std::function<void()>>> frameStart;   // handle, callback
+    int lastHandle = 0;
     DrawList built;                     // this frame's list
     DrawList shown;                     // the list last handed to the renderer
 };
@@ -182,7 +184,7 @@ void Director::mainLoop(float dt) {
     totalTime_ += dt;
     // Indices and copies: a callback may add callbacks.
     for (size_t i = 0; i < impl_->frameStart.size(); ++i) {
-        const std::function<void()> callback = impl_->frameStart[i];
+        const std::function<void()> callback = impl_->frameStart[i].second;
         callback();
     }
     impl_->scheduler.update(dt);
@@ -203,8 +205,17 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::current().drain();
 }
 
-void Director::addFrameStartCallback(std::function<void()> callback) {
-    if (callback) impl_->frameStart.push_back(std::move(callback));
+int Director::addFrameStartCallback(std::function<void()> callback) {
+    if (!callback) return 0;
+    impl_->frameStart.emplace_back(++impl_->lastHandle, std::move(callback));
+    return impl_->lastHandle;
+}
+
+void Director::removeFrameStartCallback(int handle) {
+    auto& callbacks = impl_->frameStart;
+    callbacks.erase(std::remove_if(callbacks.begin(), callbacks.end(),
+                                   [handle](const auto& entry) { return entry.first == handle; }),
+                    callbacks.end());
 }
 
 // ---- Services ----
@@ -264,6 +275,8 @@ void Director::reset() {
     impl_->shown.clear();
     AutoreleasePool::current().drain();
     renderer_ = nullptr;
+    hasView_ = false;
+    impl_->design = Impl::kDefaultDesign;
     totalTime_ = 0;
     frames_ = 0;
     animating_ = true;

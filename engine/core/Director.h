@@ -64,8 +64,9 @@ public:
     void setNeedsRedraw() { dirty_ = true; }
 
     // Work done at the start of every frame, before timers (the texture cache delivers async loads here,
-    // so the director need not know it).
-    void addFrameStartCallback(std::function<void()> callback);
+    // so the director need not know it). Returns a handle for removing it; kept across reset().
+    int addFrameStartCallback(std::function<void()> callback);
+    void removeFrameStartCallback(int handle);
 
     // Services
     Scheduler& getScheduler();
@@ -76,9 +77,10 @@ public:
     void buildDrawList(DrawList& list) const;   // the current frame's commands, sorted
     void drawFrame();                           // draws now (shots); no-op without a renderer
 
-    // Ends the run: the running scene exits and is released, every action, timer and pending touch is
-    // dropped, the pool drained, time and frames start again from 0, the loop runs, and the renderer is
-    // unset (a host sets it again). The design resolution, the frame size and the frame-start callbacks stay.
+    // Ends the run (hosts at the end, tests between cases): the running scene exits and is released, every
+    // action, timer and pending touch is dropped, the pool drained; time and frames start again from 0, the
+    // loop runs, and the resolution is the default again with no window and no renderer (a host that goes on
+    // sets them again). Frame-start callbacks stay: they are the services' hooks, not the run's.
     void reset();
 
 private:
