@@ -47,6 +47,15 @@ void appendArc(std::vector<Vec2>& points, Vec2 centre, Vec2 from, Vec2 towards, 
     }
 }
 
+// The picture stands as stored: its bottom edge runs left to right along a pixel row, its left edge
+// straight up a column.
+bool upright(const std::vector<SDL_Vertex>& quad) {
+    constexpr float kSlack = 1e-3f;
+    const SDL_FPoint &lowerLeft = quad[0].position, &lowerRight = quad[1].position, &upperLeft = quad[3].position;
+    return lowerRight.x > lowerLeft.x && std::fabs(lowerRight.y - lowerLeft.y) < kSlack &&
+           upperLeft.y < lowerLeft.y && std::fabs(upperLeft.x - lowerLeft.x) < kSlack;
+}
+
 int arcSteps(float radiusPixels) {
     return std::clamp(static_cast<int>(std::ceil(radiusPixels * 1.2f)), 4, 64);
 }
@@ -105,7 +114,14 @@ struct SdlRenderer::Impl {
         };
         vertices = {corner(d.minX(), d.minY(), u0, v1), corner(d.maxX(), d.minY(), u1, v1),
                     corner(d.maxX(), d.maxY(), u1, v0), corner(d.minX(), d.maxY(), u0, v0)};
-        indices = {0, 1, 2, 0, 2, 3};
+        if (upright(vertices)) {
+            indices = {0, 1, 2, 0, 2, 3};
+        } else {
+            // SDL's software renderer turns any two triangles that cover an axis-aligned box into a plain
+            // copy and loses a quarter turn or a flip doing so; four triangles around the centre keep it.
+            vertices.push_back(corner(d.midX(), d.midY(), (u0 + u1) / 2, (v0 + v1) / 2));
+            indices = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        }
         submit(uploaded);
     }
 

@@ -17,6 +17,32 @@ std::vector<TextureUploads*>& liveSets() {
     return *sets;
 }
 
+// SDL's software triangle filler samples a picture two pixels wide or high wrongly (every texel reads as
+// the first). Uploading such a tiny picture enlarged by whole factors keeps every texel over the same share
+// of the texture coordinates, so drawing is unchanged.
+constexpr int kSmallestSide = 4;
+
+SDL_Surface* enlargedCopy(SDL_Surface* source) {
+    int fx = (kSmallestSide + source->w - 1) / source->w, fy = (kSmallestSide + source->h - 1) / source->h;
+    SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(0, source->w * fx, source->h * fy, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!large) return nullptr;
+    for (int y = 0; y < large->h; ++y) {
+        const auto* from = static_cast<const Uint32*>(source->pixels) + (y / fy) * (source->pitch / 4);
+        auto* to = static_cast<Uint32*>(large->pixels) + y * (large->pitch / 4);
+        for (int x = 0; x < large->w; ++x) to[x] = from[x / fx];
+    }
+    return large;
+}
+
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->w >= kSmallestSide && surface->h >= kSmallestSide) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* large = enlargedCopy(surface);
+    if (!large) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, large);
+    SDL_FreeSurface(large);
+    return texture;
+}
+
 }  // namespace
 
 TextureUploads::TextureUploads(SDL_Renderer* renderer, bool smooth) : renderer_(renderer), smooth_(smooth) {
@@ -32,7 +58,7 @@ TextureUploads::~TextureUploads() {
 SDL_Texture* TextureUploads::get(const TexturePixels& pixels) {
     auto found = textures_.find(&pixels);
     if (found != textures_.end()) return found->second;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels.surface);
+    SDL_Texture* texture = upload(renderer_, pixels.surface);
     if (!texture) {
         log("renderer: cannot upload a %dx%d picture: %s", pixels.width, pixels.height, SDL_GetError());
         return nullptr;

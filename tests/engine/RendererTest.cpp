@@ -1,0 +1,198 @@
+// The SDL renderer offscreen: design points onto frame pixels, each kind of command, blending,
+// letter-boxing, stable output, and the lifetime of uploaded pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Ref.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "support/PictureFiles.h"
+#include "support/TestSupport.h"
+
+using engine::Affine;
+using engine::Color4B;
+using engine::DrawList;
+using engine::Rect;
+using engine::SdlRenderer;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+constexpr Color4B kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255}, kYellow{255, 255, 0, 255};
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Close enough for blended colours (the software rasteriser rounds).
+bool near(Color4B a, Color4B b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string describe(Color4B c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
+           std::to_string(c.a) + ")";
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::resetEngine(scratch.file("data/"), scratch.path());
+        engine::TextureCache::instance().removeAll();
+        testing_support::writePng(scratch.file("quad.png"), 2, 2, testing_support::quadrantColour);
+        quad = engine::TextureCache::instance().addImage("quad.png");
+    }
+    void TearDown() override { engine::TextureCache::instance().removeAll(); }
+
+    // An 80 × 80 scene: a red square with a yellow dot (lower left), the quadrant picture upright (upper
+    // right) and turned a quarter clockwise (upper left), a green segment and a translucent white one.
+    DrawList sampleScene() const {
+        DrawList list;
+        list.fill(Affine::identity(), {0, 0, 40, 40}, kRed);
+        list.dot(Affine::identity(), {20, 20}, 5, kYellow);
+        list.texture(Affine::identity(), quad.get(), {0, 0, 2, 2}, {40, 40, 40, 40}, kWhite);
+        Affine turned = Affine::translation(20, 60) * Affine::rotationClockwise(90);
+        list.texture(turned, quad.get(), {0, 0, 2, 2}, {-10, -10, 20, 20}, kWhite);
+        list.segment(Affine::identity(), {45, 10}, {75, 10}, 3, kGreen);
+        list.segment(Affine::identity(), {45, 25}, {75, 25}, 4, {255, 255, 255, 128});
+        return list;
+    }
+
+    testing_support::ScratchDir scratch;
+    engine::RefPtr<engine::Texture> quad;
+};
+
+TEST_F(RendererTest, EachKindOfCommandLandsWhereTheDesignPutsIt) {
+    auto renderer = SdlRenderer::createOffscreen(80, 80);
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->getOutputSize(), engine::Size(80, 80));
+    renderer->render(sampleScene(), {0, 0, 80, 80}, {80, 80});
+
+    struct Probe {
+        const char* what;
+        int x, y;       // frame pixels, origin top left
+        Color4B expected;
+    };
+    const Probe probes[] = {
+        {"fill", 5, 75, kRed},
+        {"dot centre", 20, 60, kYellow},
+        {"beside the dot", 28, 60, kRed},
+        {"picture, top left quadrant", 50, 10, kRed},
+        {"picture, top right", 70, 10, kGreen},
+        {"picture, bottom left", 50, 30, kBlue},
+        {"picture, bottom right", 70, 30, kWhite},
+        {"turned picture: bottom left came to the top left", 15, 15, kBlue},
+        {"turned picture: top left came to the top right", 25, 15, kRed},
+        {"turned picture: top right came to the bottom right", 25, 25, kGreen},
+        {"turned picture: bottom right came to the bottom left", 15, 25, kWhite},
+        {"segment body", 60, 70, kGreen},
+        {"segment's round end", 77, 70, kGreen},
+        {"past the end", 79, 70, kBlack},
+        {"above the segment", 60, 65, kBlack},
+        {"untouched frame", 45, 45, kBlack},
+    };
+    for (const auto& p : probes) {
+        Color4B seen = renderer->pixelAt(p.x, p.y);
+        EXPECT_TRUE(near(seen, p.expected, 0)) << p.what << ": " << describe(seen);
+        EXPECT_EQ(seen.a, 255) << p.what;
+    }
+    // A translucent segment is blended once, caps included.
+    for (int x : {44, 46, 60, 74, 77}) {
+        Color4B seen = renderer->pixelAt(x, 55);
+        EXPECT_TRUE(near(seen, {128, 128, 128, 255}, 2)) << "translucent segment at x " << x << ": " << describe(seen);
+    }
+}
+
+TEST_F(RendererTest, TheDesignAreaIsScaledAndLetterBoxed) {
+    // A 50 × 80 design shown at scale 2 in a 150 × 160 frame: a 100 wide viewport between 25-pixel bars.
+    auto renderer = SdlRenderer::createOffscreen(150, 160);
+    DrawList list;
+    list.fill(Affine::identity(), {-100, -100, 300, 300}, kWhite);   // spills over the design area
+    list.fill(Affine::identity(), {0, 0, 5, 5}, kBlue);
+    renderer->render(list, {25, 0, 100, 160}, {50, 80});
+    struct Probe {
+        int x, y;
+        Color4B expected;
+    };
+    const Probe probes[] = {{10, 80, kBlack}, {24, 80, kBlack}, {25, 80, kWhite}, {124, 80, kWhite},
+                            {125, 80, kBlack}, {26, 159, kBlue}, {34, 150, kBlue}, {36, 150, kWhite},
+                            {30, 139, kWhite}};
+    for (const auto& p : probes) {
+        EXPECT_TRUE(near(renderer->pixelAt(p.x, p.y), p.expected, 0))
+            << p.x << ", " << p.y << ": " << describe(renderer->pixelAt(p.x, p.y));
+    }
+}
+
+TEST_F(RendererTest, ColourAndOpacityModulatePictures) {
+    auto renderer = SdlRenderer::createOffscreen(20, 20);
+    DrawList list;
+    list.texture(Affine::identity(), quad.get(), {1, 1, 1, 1}, {0, 0, 10, 20}, {255, 0, 255, 255});   // white × magenta
+    list.texture(Affine::identity(), quad.get(), {1, 1, 1, 1}, {10, 0, 10, 20}, {255, 255, 255, 128});  // half white
+    renderer->render(list, {0, 0, 20, 20}, {20, 20});
+    EXPECT_TRUE(near(renderer->pixelAt(5, 10), {255, 0, 255, 255}, 0)) << describe(renderer->pixelAt(5, 10));
+    EXPECT_TRUE(near(renderer->pixelAt(15, 10), {128, 128, 128, 255}, 2)) << describe(renderer->pixelAt(15, 10));
+}
+
+TEST_F(RendererTest, TheSameListGivesTheSameBytes) {
+    auto first = SdlRenderer::createOffscreen(80, 80);
+    auto second = SdlRenderer::createOffscreen(80, 80);
+    first->render(sampleScene(), {0, 0, 80, 80}, {80, 80});
+    second->render(DrawList(), {0, 0, 80, 80}, {80, 80});
+    second->render(sampleScene(), {0, 0, 80, 80}, {80, 80});   // a frame before must leave no trace
+    ASSERT_TRUE(first->saveScreenshot(scratch.file("first.png")));
+    ASSERT_TRUE(second->saveScreenshot(scratch.file("second.png")));
+    std::string bytes = readBytes(scratch.file("first.png"));
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes, readBytes(scratch.file("second.png")));
+
+    engine::Texture* shot = engine::TextureCache::instance().addImage(scratch.file("first.png"));
+    EXPECT_FALSE(shot->isPlaceholder());
+    EXPECT_EQ(shot->getContentSize(), engine::Size(80, 80));
+    EXPECT_FALSE(first->saveScreenshot(scratch.file("no/such/folder/shot.png")));
+}
+
+TEST_F(RendererTest, UploadsLiveAsLongAsTheirPicture) {
+    auto renderer = SdlRenderer::createOffscreen(8, 8);
+    {
+        DrawList list;
+        list.texture(Affine::identity(), quad.get(), {0, 0, 2, 2}, {0, 0, 8, 8}, kWhite);
+        renderer->render(list, {0, 0, 8, 8}, {8, 8});
+        renderer->render(list, {0, 0, 8, 8}, {8, 8});
+        EXPECT_EQ(renderer->getUploadedTextureCount(), 1u);
+    }
+    auto other = SdlRenderer::createOffscreen(8, 8);
+    DrawList again;
+    again.texture(Affine::identity(), quad.get(), {0, 0, 2, 2}, {0, 0, 8, 8}, kWhite);
+    other->render(again, {0, 0, 8, 8}, {8, 8});
+    again.clear();
+    other.reset();      // a renderer that goes first leaves nothing behind for the picture to free
+
+    quad.reset();
+    engine::TextureCache::instance().removeAll();
+    engine::AutoreleasePool::current().drain();
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 0u);
+}
+
+TEST_F(RendererTest, EmptyAndDegenerateCommandsDrawNothing) {
+    auto renderer = SdlRenderer::createOffscreen(10, 10);
+    DrawList list;
+    list.texture(Affine::identity(), nullptr, {0, 0, 2, 2}, {0, 0, 10, 10}, kWhite);
+    list.texture(Affine::identity(), quad.get(), {0, 0, 0, 2}, {0, 0, 10, 10}, kWhite);
+    list.segment(Affine::identity(), {0, 5}, {10, 5}, 0, kWhite);
+    list.dot(Affine::identity(), {5, 5}, -1, kWhite);
+    list.texture(Affine::scaling(0, 0), quad.get(), {0, 0, 2, 2}, {0, 0, 10, 10}, kWhite);
+    renderer->render(list, {0, 0, 10, 10}, {10, 10});
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) ASSERT_TRUE(near(renderer->pixelAt(x, y), kBlack, 0)) << x << ", " << y;
+    }
+    EXPECT_EQ(renderer->pixelAt(-1, 0), Color4B::TRANSPARENT_BLACK);
+}
+
+}  // namespace

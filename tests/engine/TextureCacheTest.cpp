@@ -1,0 +1,237 @@
+// The texture cache: files through the search path, placeholders for what cannot be loaded, asynchronous
+// loads delivered in a later frame, and sprite sheets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/TextureCache.h"
+#include "support/PictureFiles.h"
+#include "support/TestSupport.h"
+
+using engine::Rect;
+using engine::Texture;
+using engine::TextureCache;
+
+namespace {
+
+size_t linesContaining(const std::vector<std::string>& lines, const std::string& fragment) {
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(fragment) != std::string::npos;
+    }));
+}
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::resetEngine(scratch.file("data/"), scratch.path());
+        cache().removeAll();
+        testing_support::writePng(scratch.file("quad.png"), 2, 2, testing_support::quadrantColour);
+        engine::LogBook::takeNew();
+    }
+    void TearDown() override {
+        // A completion left over would call into a test that has ended.
+        EXPECT_EQ(cache().getPendingAsyncCount(), 0u) << "every request is delivered within its test";
+        cache().removeAll();
+    }
+    static TextureCache& cache() { return TextureCache::instance(); }
+
+    testing_support::ScratchDir scratch;
+};
+
+TEST_F(TextureCacheTest, PicturesLoadOnceThroughTheSearchPath) {
+    scratch.write("pictures/.keep", "");
+    testing_support::writePng(scratch.file("pictures/wide.png"), 6, 3, [](int, int) { return engine::Color4B::WHITE; });
+    engine::FileSystem::instance().addSearchPath("pictures/");
+
+    Rect source;
+    Texture* wide = cache().getPicture("wide.png", &source);
+    EXPECT_FALSE(wide->isPlaceholder());
+    EXPECT_EQ(wide->getPixelWidth(), 6);
+    EXPECT_EQ(wide->getPixelHeight(), 3);
+    EXPECT_EQ(source, Rect(0, 0, 6, 3));
+    EXPECT_EQ(wide->getSource(), "wide.png");
+    EXPECT_EQ(cache().addImage("wide.png"), wide);
+    EXPECT_TRUE(cache().hasPicture("wide.png"));
+}
+
+TEST_F(TextureCacheTest, PicturesAreRecognisedByContentNotByName) {
+    testing_support::writePng(scratch.file("really_a_png.jpg"), 3, 5, testing_support::quadrantColour);
+    Texture* texture = cache().addImage("really_a_png.jpg");
+    EXPECT_FALSE(texture->isPlaceholder());
+    EXPECT_EQ(texture->getContentSize(), engine::Size(3, 5));
+}
+
+TEST_F(TextureCacheTest, UnusablePicturesBecomeLabelledPlaceholdersLoggedOnce) {
+    struct Case {
+        const char* name;
+        const char* content;    // null: no such file
+    };
+    const Case cases[] = {{"missing.png", nullptr}, {"garbage.png", "this is not a picture"}, {"empty.png", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content) scratch.write(c.name, c.content);
+        Rect source;
+        Texture* first = cache().getPicture(c.name, &source);
+        Texture* again = cache().addImage(c.name);
+        EXPECT_TRUE(first->isPlaceholder());
+        EXPECT_EQ(again, first);
+        EXPECT_EQ(first->getContentSize(), engine::Size(100, 100));
+        EXPECT_EQ(source, Rect(0, 0, 100, 100));
+        EXPECT_EQ(first->getSource(), c.name);
+        EXPECT_FALSE(cache().hasPicture(c.name));
+        EXPECT_EQ(linesContaining(engine::LogBook::takeNew(), std::string("texture: cannot load ") + c.name), 1u);
+    }
+}
+
+TEST_F(TextureCacheTest, PlaceholdersKeepTheirSizeAndAreShared) {
+    Texture* small = cache().getPlaceholder("x.png", {30, 20});
+    EXPECT_TRUE(small->isPlaceholder());
+    EXPECT_EQ(small->getContentSize(), engine::Size(30, 20));
+    EXPECT_EQ(cache().getPlaceholder("x.png", {30, 20}), small);
+    EXPECT_NE(cache().getPlaceholder("x.png", {40, 20}), small);
+    EXPECT_EQ(cache().getPlaceholder("tiny", {0, 0})->getContentSize(), engine::Size(1, 1));
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsArriveInALaterFrameWithTheSyncTexture) {
+    std::vector<Texture*> delivered;
+    cache().addImageAsync("quad.png", [&](Texture* t) { delivered.push_back(t); });
+    EXPECT_TRUE(delivered.empty()) << "a completion never arrives synchronously";
+    EXPECT_EQ(cache().getPendingAsyncCount(), 1u);
+    cache().waitForAsync();
+    EXPECT_TRUE(delivered.empty()) << "decoded, but only a frame delivers it";
+    testing_support::frames(1);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(cache().getPendingAsyncCount(), 0u);
+    EXPECT_EQ(delivered[0], cache().addImage("quad.png"));
+    EXPECT_FALSE(delivered[0]->isPlaceholder());
+
+    // Already cached: still not synchronous.
+    cache().addImageAsync("quad.png", [&](Texture* t) { delivered.push_back(t); });
+    EXPECT_EQ(delivered.size(), 1u);
+    testing_support::frames(1);
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[1], delivered[0]);
+}
+
+TEST_F(TextureCacheTest, AsyncCompletionsKeepRequestOrderAndChainIntoLaterFrames) {
+    std::vector<std::string> order;
+    cache().addImageAsync("nothing_here.png", [&](Texture* t) {
+        order.push_back(t->isPlaceholder() ? "placeholder" : "picture");
+        cache().addImageAsync("quad.png", [&](Texture*) { order.push_back("chained"); });
+    });
+    cache().addImageAsync("quad.png", [&](Texture*) { order.push_back("second"); });
+    cache().waitForAsync();
+    testing_support::frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"placeholder", "second"}));
+    cache().waitForAsync();
+    testing_support::frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"placeholder", "second", "chained"}));
+    EXPECT_EQ(linesContaining(engine::LogBook::takeNew(), "texture: cannot load nothing_here.png"), 1u);
+}
+
+TEST_F(TextureCacheTest, SheetFramesResolveByNameWithTheirRectangles) {
+    testing_support::writePng(scratch.file("Sheet.png"), 4, 2, testing_support::quadrantColour);
+    scratch.write("Sheet.plist", R"({"texture": "Sheet.png", "frames": {"a.png": [0, 0, 2, 2], "b.png": [2, 0, 2, 1]}})");
+    ASSERT_TRUE(cache().addSpriteSheet("Sheet.plist"));
+
+    Texture* sheet = cache().addImage("Sheet.png");
+    Rect source;
+    EXPECT_EQ(cache().getPicture("b.png", &source), sheet);
+    EXPECT_EQ(source, Rect(2, 0, 2, 1));
+    ASSERT_NE(cache().getSpriteFrame("a.png"), nullptr);
+    EXPECT_EQ(cache().getSpriteFrame("a.png")->rect, Rect(0, 0, 2, 2));
+    EXPECT_TRUE(cache().hasPicture("a.png"));
+    EXPECT_EQ(cache().getSpriteFrame("c.png"), nullptr);
+    EXPECT_TRUE(engine::LogBook::takeNew().empty());
+}
+
+TEST_F(TextureCacheTest, AnAsyncSheetCompletesOnceItsPictureIsLoaded) {
+    testing_support::writePng(scratch.file("Async.png"), 4, 4, testing_support::quadrantColour);
+    scratch.write("Async.plist", R"({"texture": "Async.png", "frames": {"corner.png": [1, 1, 3, 3]}})");
+    Texture* delivered = nullptr;
+    cache().addImageAsync("Async.plist", [&](Texture* t) { delivered = t; });
+    cache().waitForAsync();
+    EXPECT_EQ(cache().getSpriteFrame("corner.png"), nullptr) << "the sheet is installed on delivery";
+    testing_support::frames(1);
+    ASSERT_NE(delivered, nullptr);
+    EXPECT_EQ(delivered, cache().addImage("Async.png"));
+    Rect source;
+    EXPECT_EQ(cache().getPicture("corner.png", &source), delivered);
+    EXPECT_EQ(source, Rect(1, 1, 3, 3));
+}
+
+TEST_F(TextureCacheTest, BrokenSheetsAreRefusedWithALineNamingThem) {
+    struct Case {
+        const char* why;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"not JSON", "{frames"},
+        {"no picture named", R"({"frames": {"a.png": [0, 0, 1, 1]}})"},
+        {"frames not an object", R"({"texture": "quad.png", "frames": [1, 2]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        scratch.write("Broken.plist", c.content);
+        cache().removeAll();
+        EXPECT_FALSE(cache().addSpriteSheet("Broken.plist"));
+        EXPECT_EQ(linesContaining(engine::LogBook::takeNew(), "Broken.plist"), 1u);
+    }
+    EXPECT_FALSE(cache().addSpriteSheet("Absent.plist"));
+    EXPECT_EQ(linesContaining(engine::LogBook::takeNew(), "Absent.plist"), 1u);
+}
+
+TEST_F(TextureCacheTest, BadFramesFallBackToPlaceholdersAndGoodOnesStillLoad) {
+    scratch.write("Mixed.plist", R"({"texture": "quad.png", "frames": {
+        "good.png": [0, 0, 1, 1], "words.png": "left", "outside.png": [1, 1, 5, 5], "flat.png": [0, 0, 0, 1]}})");
+    EXPECT_TRUE(cache().addSpriteSheet("Mixed.plist"));
+    auto lines = engine::LogBook::takeNew();
+    for (const char* frame : {"words.png", "outside.png", "flat.png"}) EXPECT_EQ(linesContaining(lines, frame), 1u) << frame;
+
+    EXPECT_FALSE(cache().getPicture("good.png")->isPlaceholder());
+    Rect source;
+    Texture* outside = cache().getPicture("outside.png", &source);
+    EXPECT_TRUE(outside->isPlaceholder());
+    EXPECT_EQ(source, Rect(0, 0, 5, 5));
+    EXPECT_EQ(cache().getSpriteFrame("words.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, ASheetWithoutItsPictureDrawsEachFrameAsAPlaceholder) {
+    scratch.write("Lost.plist", R"({"texture": "Lost.png", "frames": {"door.png": [0, 0, 40, 60]}})");
+    EXPECT_FALSE(cache().addSpriteSheet("Lost.plist"));
+    EXPECT_EQ(linesContaining(engine::LogBook::takeNew(), "texture: cannot load Lost.png"), 1u);
+    Rect source;
+    Texture* door = cache().getPicture("door.png", &source);
+    EXPECT_TRUE(door->isPlaceholder());
+    EXPECT_EQ(door->getSource(), "door.png");
+    EXPECT_EQ(door->getContentSize(), engine::Size(40, 60));
+    EXPECT_EQ(source, Rect(0, 0, 40, 60));
+}
+
+TEST_F(TextureCacheTest, ASheetPictureBesideTheSheetIsFoundOutsideTheSearchPath) {
+    scratch.write("sheets/.keep", "");
+    testing_support::writePng(scratch.file("sheets/Beside.png"), 2, 2, testing_support::quadrantColour);
+    scratch.write("sheets/Beside.plist", R"({"texture": "Beside.png", "frames": {"one.png": [0, 0, 1, 1]}})");
+    EXPECT_TRUE(cache().addSpriteSheet(scratch.file("sheets/Beside.plist")));
+    EXPECT_FALSE(cache().getPicture("one.png")->isPlaceholder());
+}
+
+TEST_F(TextureCacheTest, RemoveAllForgetsPicturesAndFramesButNotTexturesInUse) {
+    engine::RefPtr<Texture> kept = cache().addImage("quad.png");
+    scratch.write("Small.plist", R"({"texture": "quad.png", "frames": {"f.png": [0, 0, 1, 1]}})");
+    cache().addSpriteSheet("Small.plist");
+    cache().getPicture("gone.png");
+    engine::LogBook::takeNew();
+
+    cache().removeAll();
+    EXPECT_EQ(cache().getSpriteFrame("f.png"), nullptr);
+    EXPECT_EQ(kept->getPixelWidth(), 2) << "a holder keeps its texture";
+    EXPECT_NE(cache().addImage("quad.png"), kept.get());
+    cache().getPicture("gone.png");
+    EXPECT_EQ(linesContaining(engine::LogBook::takeNew(), "gone.png"), 1u) << "a fresh cache reports again";
+}
+
+}  // namespace
