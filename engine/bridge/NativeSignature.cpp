@@ -24,11 +24,11 @@ bool readKind(const std::string& text, size_t& at, NativeSignature::Kind& kind) 
 
 const char* kindName(NativeSignature::Kind kind) {
     switch (kind) {
-    case NativeSignature::Kind::Void: return "void";
-    case NativeSignature::Kind::String: return "String";
-    case NativeSignature::Kind::Int: return "int";
-    case NativeSignature::Kind::Float: return "float";
-    case NativeSignature::Kind::Boolean: return "boolean";
+    case NativeSignature::Kind::Void: return "nothing";
+    case NativeSignature::Kind::String: return "a String";
+    case NativeSignature::Kind::Int: return "an int";
+    case NativeSignature::Kind::Float: return "a float";
+    case NativeSignature::Kind::Boolean: return "a boolean (an int)";
     }
     return "?";
 }
@@ -73,7 +73,7 @@ std::string NativeSignature::mismatch(const NativeArgs& args) const {
     }
     for (size_t i = 0; i < args.size(); ++i) {
         if (!fits(args[i], args_[i])) {
-            return "argument " + std::to_string(i + 1) + " is not a " + kindName(args_[i]);
+            return "argument " + std::to_string(i + 1) + " is not " + kindName(args_[i]);
         }
     }
     return "";
