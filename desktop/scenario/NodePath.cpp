@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "desktop/scenario/Script.h"
-#include "engine/core/Director.h"
-#include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
 namespace desktop {
@@ -86,7 +84,7 @@ std::vector<engine::Node*> NodePath::matches(engine::Node* root, const std::stri
 }
 
 engine::Node* NodePath::resolve(engine::Node* root, const std::string& path, std::string* reason) {
-    return topmost(matches(root, path, reason));
+    return topmost(root, matches(root, path, reason));
 }
 
 engine::Vec2 NodePath::centreOf(const engine::Node* node) {
@@ -94,18 +92,21 @@ engine::Vec2 NodePath::centreOf(const engine::Node* node) {
     return node->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
 }
 
-engine::Node* NodePath::topmost(const std::vector<engine::Node*>& nodes) {
+engine::Node* NodePath::topmost(engine::Node* root, const std::vector<engine::Node*>& nodes) {
     if (nodes.empty()) return nullptr;
-    if (nodes.size() == 1) return nodes.front();
-    // Only an ambiguous path pays for a draw list; it is the order the renderer and the touches use.
-    engine::DrawList list;
-    engine::Director::instance().buildDrawList(list);
-    const auto& order = list.visitOrder();
+    if (nodes.size() == 1 || !root) return nodes.back();
+    // The drawing order that the renderer and the touch dispatch share: the walk of the visible tree,
+    // then by global z-order, stable.
+    std::vector<const engine::Node*> drawn;
+    root->visitVisible([&drawn](engine::Node& node, const engine::Affine&) { drawn.push_back(&node); });
+    std::stable_sort(drawn.begin(), drawn.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getGlobalZOrder() < b->getGlobalZOrder();
+    });
     engine::Node* best = nodes.front();
     long bestIndex = -1;
     for (engine::Node* node : nodes) {
-        auto at = std::find(order.begin(), order.end(), node);
-        long index = at == order.end() ? -1 : static_cast<long>(at - order.begin());
+        auto at = std::find(drawn.begin(), drawn.end(), node);
+        long index = at == drawn.end() ? -1 : static_cast<long>(at - drawn.begin());
         if (index >= bestIndex) {
             best = node;
             bestIndex = index;

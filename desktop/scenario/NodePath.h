@@ -1,5 +1,5 @@
 // NodePath: finds a node of the running scene by a script's PATH and gives the point a tap aims at.
-// Needs: Node, Director (the running scene and, to pick among several matches, the drawing order).
+// Needs: Node (its walk of the visible tree in drawing order).
 //
 // A PATH is a node name, or names joined by "/": the first is any visible node of the scene (matched by
 // name anywhere in the tree), each later one a direct child of the node before; "#N" in place of a name
@@ -29,9 +29,8 @@ public:
     // The centre of the node's content box, in world space, which is design points.
     static engine::Vec2 centreOf(const engine::Node* node);
 
-    // Of several nodes (in tree order), the one drawn last; nodes that draw nothing rank below the others,
-    // the later in tree order first.
-    static engine::Node* topmost(const std::vector<engine::Node*>& nodes);
+    // Of several nodes under `root` (in tree order), the one drawn last.
+    static engine::Node* topmost(engine::Node* root, const std::vector<engine::Node*>& nodes);
 };
 
 }  // namespace desktop
