@@ -49,10 +49,8 @@ void ActionManager::hookFrameStart() {
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
-    for (Entry* entry : entries_) {
-        if (entry->target == target) return entry;
-    }
-    return nullptr;
+    auto found = byTarget_.find(target);
+    return found == byTarget_.end() ? nullptr : found->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -75,6 +73,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry->target = target;
         target->retain();
         entries_.push_back(entry);
+        byTarget_[target] = entry;
     }
     entry->paused = paused;
     action->retain();
@@ -102,6 +101,7 @@ void ActionManager::tidy(std::vector<Ref*>& releases) {
             kept.push_back(entry);
             continue;
         }
+        byTarget_.erase(entry->target);
         releases.push_back(entry->target);
         delete entry;
     }
@@ -109,16 +109,16 @@ void ActionManager::tidy(std::vector<Ref*>& releases) {
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    std::vector<Ref*> releases;
-    for (Entry* entry : entries_) {
-        for (size_t i = 0; i < entry->slots.size(); ++i) {
-            if (entry->slots[i].action != action) continue;
-            dropSlot(*entry, i, releases);
-            tidy(releases);
-            releaseAll(releases);
-            return;
-        }
+    // A running action is bound to its node until it stops; one that is not running is not ours.
+    Entry* entry = action && action->isActive() ? find(action->getTarget()) : nullptr;
+    if (!entry) return;
+    for (size_t i = 0; i < entry->slots.size(); ++i) {
+        if (entry->slots[i].action != action) continue;
+        std::vector<Ref*> releases;
+        dropSlot(*entry, i, releases);
+        tidy(releases);
+        releaseAll(releases);
+        return;
     }
 }
 

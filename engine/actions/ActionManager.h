@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -39,7 +40,8 @@ private:
     void dropSlot(Entry& entry, size_t index, std::vector<Ref*>& releases);
     void tidy(std::vector<Ref*>& releases);
 
-    std::vector<Entry*> entries_;
+    std::vector<Entry*> entries_;                           // in order of each node's first action
+    std::unordered_map<const Node*, Entry*> byTarget_;      // the same entries, to find a node's at once
     bool updating_ = false;
     uint64_t frame_ = 0;            // frames begun
     bool frameBegun_ = false;       // beginFrame() has marked the frame that update() is part of
