@@ -225,10 +225,12 @@ public:
         const std::string type = object["type"].asString();
         const std::string label = labelOf(object);
         Kind kind = kindOf(type);
-        if (kind == Kind::Unknown)
+        if (kind == Kind::Unknown && !object["type"].isString())
+            log("SceneReader: %s: node '%s' has no type; a plain Node stands in", file_.c_str(), label.c_str());
+        else if (kind == Kind::Unknown)
             log("SceneReader: %s: node '%s' has unknown type '%s'; a plain Node stands in", file_.c_str(),
                 label.c_str(), type.c_str());
-        Node* node = make(kind, object);
+        Node* node = make(kind, object, label);
         node->setCascadeOpacityEnabled(true);
         node->setCascadeColorEnabled(true);
         const bool centred = kind != Kind::Node && kind != Kind::Layer && kind != Kind::Unknown;
@@ -254,7 +256,7 @@ public:
     }
 
 private:
-    Node* make(Kind kind, const Value& object) {
+    Node* make(Kind kind, const Value& object, const std::string& label) {
         switch (kind) {
             case Kind::Layer: return Layer::create();
             case Kind::Sprite: return Sprite::create();
@@ -267,7 +269,7 @@ private:
             case Kind::Particle: {
                 Value settings = object["particle"].isObject() ? object["particle"] : Value::object();
                 if (object["image"].isString()) settings.set("texture", object["image"]);
-                return ParticleEmitter::create(settings);
+                return ParticleEmitter::create(settings, "SceneReader: " + file_ + ": node '" + label + "'");
             }
             case Kind::Node:
             case Kind::Unknown: break;

@@ -42,7 +42,7 @@ struct ParticleEmitter::Settings {
 namespace {
 
 // Reads one setting into `into`; false when its value has the wrong shape.
-bool readSetting(const std::string& key, const Value& v, ParticleEmitter* emitter, auto& s) {
+bool readSetting(const std::string& key, const Value& v, const std::string& origin, auto& s) {
     auto number = [&](float& into) {
         auto n = ValueShapes::number(v);
         if (n) into = *n;
@@ -84,7 +84,7 @@ bool readSetting(const std::string& key, const Value& v, ParticleEmitter* emitte
         s.seed = static_cast<uint32_t>(seed);
         return true;
     }
-    log("ParticleEmitter '%s': unknown setting '%s'", emitter->getName().c_str(), key.c_str());
+    log("%s: unknown particle setting '%s'", origin.c_str(), key.c_str());
     return true;
 }
 
@@ -96,9 +96,9 @@ ParticleEmitter::ParticleEmitter() : settings_(std::make_unique<Settings>()) {}
 
 ParticleEmitter::~ParticleEmitter() = default;
 
-ParticleEmitter* ParticleEmitter::create(const Value& settings) {
+ParticleEmitter* ParticleEmitter::create(const Value& settings, const std::string& origin) {
     auto* emitter = new ParticleEmitter();
-    if (!emitter->initWithSettings(settings)) {
+    if (!emitter->initWithSettings(settings, origin)) {
         delete emitter;
         return nullptr;
     }
@@ -114,17 +114,17 @@ ParticleEmitter* ParticleEmitter::createWithFile(const std::string& file) {
         log("ParticleEmitter: particle file '%s' not found", file.c_str());
     else if (!(settings = Value::parse(FileSystem::instance().readText(path), &error)))
         log("ParticleEmitter: particle file '%s' unreadable: %s", file.c_str(), error.c_str());
-    return create(settings ? *settings : Value::object());
+    return create(settings ? *settings : Value::object(), "particle file " + file);
 }
 
-bool ParticleEmitter::initWithSettings(const Value& settings) {
+bool ParticleEmitter::initWithSettings(const Value& settings, const std::string& origin) {
     if (!Node::init()) return false;
+    const std::string where = origin.empty() ? getDescription() : origin;
     *settings_ = Settings{};
-    if (!settings.isObject() && !settings.isNull())
-        log("ParticleEmitter '%s': settings are not an object", getName().c_str());
+    if (!settings.isObject() && !settings.isNull()) log("%s: particle settings are not an object", where.c_str());
     for (const auto& [key, value] : settings.asObject())
-        if (!readSetting(key, value, this, *settings_))
-            log("ParticleEmitter '%s': bad value for setting '%s'", getName().c_str(), key.c_str());
+        if (!readSetting(key, value, where, *settings_))
+            log("%s: bad value for particle setting '%s'", where.c_str(), key.c_str());
     Settings& s = *settings_;
     if (!s.endColor) s.endColor = Color4B{s.startColor.r, s.startColor.g, s.startColor.b, 0};
     s.life = std::max(s.life, 1e-3f);

@@ -22,9 +22,10 @@ namespace engine {
 
 class ParticleEmitter : public Node {
 public:
-    static ParticleEmitter* create(const Value& settings);
+    // `origin` names where the settings came from in log lines (a file and a node); "" names the emitter.
+    static ParticleEmitter* create(const Value& settings, const std::string& origin = "");
     static ParticleEmitter* createWithFile(const std::string& file);   // a JSON file through the search path
-    bool initWithSettings(const Value& settings);
+    bool initWithSettings(const Value& settings, const std::string& origin = "");
     void start();                       // (re)starts emitting
     void stop();                        // stops emitting; live particles finish
     bool isActive() const { return active_; }
