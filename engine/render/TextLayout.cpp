@@ -25,6 +25,7 @@ bool mustNotEndLine(char32_t c) {
 bool canBreakBetween(char32_t before, char32_t after) {
     if (after == U' ') return false;          // spaces hang at the end of a line
     if (before == U' ') return true;
+    if (before == U'-' || before == U'_' || before == U'/') return true;    // file names and compounds
     if (mustNotStartLine(after) || mustNotEndLine(before)) return false;
     return TextLayout::isWide(before) || TextLayout::isWide(after);
 }

@@ -22,9 +22,10 @@ public:
     static bool isWide(char32_t c);
 
     // Lines of the text: split at every "\n"; with a positive wrapWidth a line also breaks before it would
-    // grow wider: after a space, next to a wide character (not before closing or after opening
-    // punctuation), or, inside an over-long word, between any two characters. Spaces at a wrap point are
-    // dropped. Every line holds at least one character, so nothing is lost however narrow the width.
+    // grow wider: after a space, a hyphen, an underscore or a slash, next to a wide character (not before
+    // closing or after opening punctuation), or, inside an over-long word, between any two characters.
+    // Spaces at a wrap point are dropped. Every line holds at least one character, so nothing is lost
+    // however narrow the width.
     static std::vector<std::u32string> breakLines(std::u32string_view text, float wrapWidth,
                                                   const LineWidth& width);
 

@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         testing_support::resetEngine(scratch.file("data/"), scratch.path());
         engine::TextureCache::instance().removeAll();
-        testing_support::writePng(scratch.file("quad.png"), 2, 2, testing_support::quadrantColour);
+        testing_support::writeQuadrants(scratch.file("quad.png"), 2, 2);
         quad = engine::TextureCache::instance().addImage("quad.png");
     }
     void TearDown() override { engine::TextureCache::instance().removeAll(); }

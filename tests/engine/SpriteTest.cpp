@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         testing_support::resetEngine(scratch.file("data/"), scratch.path());
         engine::TextureCache::instance().removeAll();
-        testing_support::writePng(scratch.file("quad.png"), 2, 2, testing_support::quadrantColour);
+        testing_support::writeQuadrants(scratch.file("quad.png"), 2, 2);
     }
     void TearDown() override {
         engine::Director::instance().reset();

@@ -54,6 +54,7 @@ TEST(TextLayoutTest, LinesBreakWhereTheMeasureSaysTheyOverflow) {
         {"no wrap width: only newlines split", U"aa bb\ncc", 0, {U"aa bb", U"cc"}},
         {"the wide letter pushes a word over", U"ab WW", 6, {U"ab", U"WW"}},
         {"spaces hang at the wrap point", U"ab   cd", 3, {U"ab", U"cd"}},
+        {"file names wrap after their separators", U"home_front.png", 10, {U"home_", U"front.png"}},
         {"an opening bracket stays with what follows", U"一「二」", 3, {U"一", U"「二」"}},
         {"empty paragraphs survive", U"a\n\nb", 5, {U"a", U"", U"b"}},
         {"a single character wider than the line still gets a line", U"WW", 1, {U"W", U"W"}},

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         testing_support::resetEngine(scratch.file("data/"), scratch.path());
         cache().removeAll();
-        testing_support::writePng(scratch.file("quad.png"), 2, 2, testing_support::quadrantColour);
+        testing_support::writeQuadrants(scratch.file("quad.png"), 2, 2);
         engine::LogBook::takeNew();
     }
     void TearDown() override {
@@ -58,7 +58,7 @@ TEST_F(TextureCacheTest, PicturesLoadOnceThroughTheSearchPath) {
 }
 
 TEST_F(TextureCacheTest, PicturesAreRecognisedByContentNotByName) {
-    testing_support::writePng(scratch.file("really_a_png.jpg"), 3, 5, testing_support::quadrantColour);
+    testing_support::writeQuadrants(scratch.file("really_a_png.jpg"), 3, 5);
     Texture* texture = cache().addImage("really_a_png.jpg");
     EXPECT_FALSE(texture->isPlaceholder());
     EXPECT_EQ(texture->getContentSize(), engine::Size(3, 5));
@@ -133,7 +133,7 @@ TEST_F(TextureCacheTest, AsyncCompletionsKeepRequestOrderAndChainIntoLaterFrames
 }
 
 TEST_F(TextureCacheTest, SheetFramesResolveByNameWithTheirRectangles) {
-    testing_support::writePng(scratch.file("Sheet.png"), 4, 2, testing_support::quadrantColour);
+    testing_support::writeQuadrants(scratch.file("Sheet.png"), 4, 2);
     scratch.write("Sheet.plist", R"({"texture": "Sheet.png", "frames": {"a.png": [0, 0, 2, 2], "b.png": [2, 0, 2, 1]}})");
     ASSERT_TRUE(cache().addSpriteSheet("Sheet.plist"));
 
@@ -149,7 +149,7 @@ TEST_F(TextureCacheTest, SheetFramesResolveByNameWithTheirRectangles) {
 }
 
 TEST_F(TextureCacheTest, AnAsyncSheetCompletesOnceItsPictureIsLoaded) {
-    testing_support::writePng(scratch.file("Async.png"), 4, 4, testing_support::quadrantColour);
+    testing_support::writeQuadrants(scratch.file("Async.png"), 4, 4);
     scratch.write("Async.plist", R"({"texture": "Async.png", "frames": {"corner.png": [1, 1, 3, 3]}})");
     Texture* delivered = nullptr;
     cache().addImageAsync("Async.plist", [&](Texture* t) { delivered = t; });
@@ -213,7 +213,7 @@ TEST_F(TextureCacheTest, ASheetWithoutItsPictureDrawsEachFrameAsAPlaceholder) {
 
 TEST_F(TextureCacheTest, ASheetPictureBesideTheSheetIsFoundOutsideTheSearchPath) {
     scratch.write("sheets/.keep", "");
-    testing_support::writePng(scratch.file("sheets/Beside.png"), 2, 2, testing_support::quadrantColour);
+    testing_support::writeQuadrants(scratch.file("sheets/Beside.png"), 2, 2);
     scratch.write("sheets/Beside.plist", R"({"texture": "Beside.png", "frames": {"one.png": [0, 0, 1, 1]}})");
     EXPECT_TRUE(cache().addSpriteSheet(scratch.file("sheets/Beside.plist")));
     EXPECT_FALSE(cache().getPicture("one.png")->isPlaceholder());

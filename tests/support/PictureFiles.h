@@ -23,11 +23,11 @@ inline void writePng(const std::string& path, int w, int h,
     engine::ImageCodec::savePng(pixels->surface, path);
 }
 
-// A 2 × 2 picture with a different colour in each quadrant: red, green (top row), blue, white (bottom).
-inline engine::Color4B quadrantColour(int x, int y) {
+// A w × h picture with a different colour in each quadrant: red, green (top half), blue, white (bottom).
+inline void writeQuadrants(const std::string& path, int w, int h) {
     static const engine::Color4B colours[2][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}},
                                                    {{0, 0, 255, 255}, {255, 255, 255, 255}}};
-    return colours[y][x];
+    writePng(path, w, h, [w, h](int x, int y) { return colours[y * 2 / h][x * 2 / w]; });
 }
 
 }  // namespace testing_support
