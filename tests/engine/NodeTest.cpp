@@ -266,7 +266,7 @@ TEST_F(NodeTest, RemovalWithoutCleanupKeepsActionsAndTimersForTheNextParent) {
 }
 
 TEST_F(NodeTest, ActionsWaitUntilTheirNodeRunsAndStopWhenItIsRemoved) {
-    Node* parent = named("parent");
+    RefPtr<Node> parent(named("parent"));
     Node* child = named("child");
     parent->addChild(child);
     child->runAction(MoveBy::create(0.5f, {60, 0}));
@@ -275,7 +275,7 @@ TEST_F(NodeTest, ActionsWaitUntilTheirNodeRunsAndStopWhenItIsRemoved) {
     EXPECT_EQ(child->getPositionX(), 0);
     EXPECT_EQ(parent->getOpacity(), 255);
 
-    scene_->addChild(parent);
+    scene_->addChild(parent.get());
     testing_support::frames(6);  // 0.1 s of 0.5 s
     EXPECT_NEAR(child->getPositionX(), 12, 1e-3);
     EXPECT_NEAR(parent->getOpacity(), 204, 1);

@@ -151,7 +151,7 @@ TEST_F(SchedulerTest, CallbacksMayChangeTimersAndTheTree) {
     // A timer that removes a node whose timer comes later in the same frame: that one does not fire.
     Node* victim = Node::create();
     scene_->addChild(victim);
-    node_->schedule([victim](float) { victim->removeFromParent(); }, 0, "remover");
+    node_->scheduleOnce([victim](float) { victim->removeFromParent(); }, 0, "remover");
     victim->schedule([&calls](float) { calls.push_back("victim"); }, 0, "late");
     frames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "again 2"}));
