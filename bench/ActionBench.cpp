@@ -21,10 +21,10 @@ Scene* sceneOfMovers(int n) {
     for (int i = 0; i < n; ++i) {
         Node* node = Node::create();
         scene->addChild(node);
-        node->runAction(RepeatForever::create(EaseInOut::create(
-            Sequence::create(MoveBy::create(0.5f, Vec2(0, 10)), CallFunc::create([] {}),
-                             MoveBy::create(0.5f, Vec2(0, -10))),
-            2)));
+        node->runAction(RepeatForever::create(
+            EaseInOut::create(Sequence::create(MoveBy::create(0.5f, Vec2(0, 10)), CallFunc::create([] {}),
+                                               MoveBy::create(0.5f, Vec2(0, -10))),
+                              2)));
     }
     return scene;
 }

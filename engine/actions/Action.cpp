@@ -24,7 +24,9 @@ void IntervalAction::step(float dt) {
     update(progressAt(elapsed_));
 }
 
-bool IntervalAction::isDone() const { return elapsed_ + kTimeTolerance >= duration_; }
+bool IntervalAction::isDone() const {
+    return elapsed_ + kTimeTolerance >= duration_;
+}
 
 float IntervalAction::progressAt(double time) const {
     // Within the tolerance of the end counts as the end, so that the last frame lands on 1 exactly.

@@ -13,11 +13,11 @@ namespace engine {
 
 struct ActionManager::Entry {
     struct Slot {
-        Action* action;         // null once removed (slots are erased only outside update)
-        uint64_t frame;         // the frame in which it was run; it first steps in a later one
+        Action* action;  // null once removed (slots are erased only outside update)
+        uint64_t frame;  // the frame in which it was run; it first steps in a later one
     };
-    Node* target = nullptr;     // retained while the entry exists
-    std::vector<Slot> slots;    // in order of starting
+    Node* target = nullptr;   // retained while the entry exists
+    std::vector<Slot> slots;  // in order of starting
     bool paused = false;
 };
 
@@ -33,7 +33,9 @@ void releaseAll(std::vector<Ref*>& refs) {
 
 }  // namespace
 
-ActionManager::~ActionManager() { removeAll(); }
+ActionManager::~ActionManager() {
+    removeAll();
+}
 
 void ActionManager::beginFrame() {
     ++frame_;
@@ -95,8 +97,9 @@ void ActionManager::tidy(std::vector<Ref*>& releases) {
     kept.reserve(entries_.size());
     for (Entry* entry : entries_) {
         auto& slots = entry->slots;
-        slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Entry::Slot& s) { return !s.action; }),
-                    slots.end());
+        slots.erase(
+            std::remove_if(slots.begin(), slots.end(), [](const Entry::Slot& s) { return !s.action; }),
+            slots.end());
         if (!slots.empty()) {
             kept.push_back(entry);
             continue;

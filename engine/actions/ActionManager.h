@@ -23,15 +23,15 @@ public:
     ~ActionManager();
     void addAction(Action* action, Node* target, bool paused);  // retains both until the action ends
     void removeAction(Action* action);                          // stops it; a call not yet made never fires
-    void removeAllActionsFromTarget(Node* target);
+    void removeAllActionsFromTarget(Node* target);              // the node's cleanup and stopAllActions
     void removeActionByTag(int tag, Node* target);              // the first of that tag
-    Action* getActionByTag(int tag, const Node* target) const;
-    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
-    void pauseTarget(Node* target);                             // the target left the running scene
-    void resumeTarget(Node* target);                            // the target entered it
-    void beginFrame();                                          // a frame begins (the director's frame start)
-    void update(float dt);                                      // one frame
-    void removeAll();
+    Action* getActionByTag(int tag, const Node* target) const;  // the first of that tag, or null
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;  // paused ones count
+    void pauseTarget(Node* target);                                      // the target left the running scene
+    void resumeTarget(Node* target);                                     // the target entered it
+    void beginFrame();      // a frame begins (the director's frame start)
+    void update(float dt);  // one frame
+    void removeAll();       // stops everything (the director's reset)
 
 private:
     struct Entry;
@@ -40,11 +40,11 @@ private:
     void dropSlot(Entry& entry, size_t index, std::vector<Ref*>& releases);
     void tidy(std::vector<Ref*>& releases);
 
-    std::vector<Entry*> entries_;                           // in order of each node's first action
-    std::unordered_map<const Node*, Entry*> byTarget_;      // the same entries, to find a node's at once
+    std::vector<Entry*> entries_;                       // in order of each node's first action
+    std::unordered_map<const Node*, Entry*> byTarget_;  // the same entries, to find a node's at once
     bool updating_ = false;
-    uint64_t frame_ = 0;            // frames begun
-    bool frameBegun_ = false;       // beginFrame() has marked the frame that update() is part of
+    uint64_t frame_ = 0;       // frames begun
+    bool frameBegun_ = false;  // beginFrame() has marked the frame that update() is part of
     bool hooked_ = false;
 };
 

@@ -41,11 +41,17 @@ void Ease::update(float progress) {
     if (inner_) inner_->update(shape(progress));
 }
 
-EaseIn* EaseIn::create(FiniteTimeAction* inner, float rate) { return make<EaseIn>(inner, rate); }
+EaseIn* EaseIn::create(FiniteTimeAction* inner, float rate) {
+    return make<EaseIn>(inner, rate);
+}
 
-float EaseIn::shape(float t) const { return static_cast<float>(std::pow(double(t), double(rate_))); }
+float EaseIn::shape(float t) const {
+    return static_cast<float>(std::pow(double(t), double(rate_)));
+}
 
-EaseOut* EaseOut::create(FiniteTimeAction* inner, float rate) { return make<EaseOut>(inner, rate); }
+EaseOut* EaseOut::create(FiniteTimeAction* inner, float rate) {
+    return make<EaseOut>(inner, rate);
+}
 
 float EaseOut::shape(float t) const {
     return static_cast<float>(1.0 - std::pow(1.0 - t, double(rate_)));

@@ -21,7 +21,7 @@ protected:
     template <class E>
     static E* make(FiniteTimeAction* inner, float rate);
     bool initWithAction(FiniteTimeAction* inner, float rate);
-    virtual float shape(float t) const = 0;         // progress 0..1 to eased progress
+    virtual float shape(float t) const = 0;  // progress 0..1 to eased progress
     FiniteTimeAction* inner_ = nullptr;
     float rate_ = 1;
 };

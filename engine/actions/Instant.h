@@ -8,28 +8,32 @@
 
 namespace engine {
 
+// Calls a function once. The function may stop any action, this one included, or remove the node.
 class CallFunc : public InstantAction {
 public:
-    static CallFunc* create(std::function<void()> callback);
+    static CallFunc* create(std::function<void()> callback);  // an empty function does nothing
     void update(float) override;
 
 private:
     std::function<void()> callback_;
 };
 
+// Makes the node visible.
 class Show : public InstantAction {
 public:
     static Show* create();
     void update(float) override;
 };
 
+// Makes the node invisible.
 class Hide : public InstantAction {
 public:
     static Hide* create();
     void update(float) override;
 };
 
-// Removes the target from its parent (with cleanup).
+// Removes the node from its parent with cleanup: every action of the node stops there, the rest of a
+// sequence that holds this one included.
 class RemoveSelf : public InstantAction {
 public:
     static RemoveSelf* create();

@@ -60,7 +60,9 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return sequence;
 }
 
-Sequence::~Sequence() { releaseSteps(actions_); }
+Sequence::~Sequence() {
+    releaseSteps(actions_);
+}
 
 void Sequence::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
@@ -113,7 +115,9 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     return spawn;
 }
 
-Spawn::~Spawn() { releaseSteps(actions_); }
+Spawn::~Spawn() {
+    releaseSteps(actions_);
+}
 
 void Spawn::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);

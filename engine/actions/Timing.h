@@ -23,7 +23,9 @@ public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... A>
-    static Sequence* create(FiniteTimeAction* first, A*... rest) { return create({first, rest...}); }
+    static Sequence* create(FiniteTimeAction* first, A*... rest) {
+        return create({first, rest...});
+    }
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
@@ -31,9 +33,9 @@ public:
 
 private:
     std::vector<FiniteTimeAction*> actions_;
-    std::vector<double> ends_;          // end time of each step
-    int current_ = 0;                   // the step under way
-    bool currentStarted_ = false;       // it has been started (steps start when reached, not before)
+    std::vector<double> ends_;     // end time of each step
+    int current_ = 0;              // the step under way
+    bool currentStarted_ = false;  // it has been started (steps start when reached, not before)
 };
 
 // Runs actions at the same time; it lasts as long as the longest.
@@ -42,7 +44,9 @@ public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... A>
-    static Spawn* create(FiniteTimeAction* first, A*... rest) { return create({first, rest...}); }
+    static Spawn* create(FiniteTimeAction* first, A*... rest) {
+        return create({first, rest...});
+    }
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
@@ -50,7 +54,7 @@ public:
 
 private:
     std::vector<FiniteTimeAction*> actions_;
-    std::vector<bool> finished_;        // branches that have ended (each ends once)
+    std::vector<bool> finished_;  // branches that have ended (each ends once)
 };
 
 // Runs an action n times in a row; each round starts it afresh (a MoveBy moves on from where it ended).

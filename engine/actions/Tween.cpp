@@ -144,7 +144,9 @@ void RotateBy::update(float progress) {
 
 // Scale
 
-ScaleTo* ScaleTo::create(float seconds, float scale) { return create(seconds, scale, scale); }
+ScaleTo* ScaleTo::create(float seconds, float scale) {
+    return create(seconds, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float seconds, float scaleX, float scaleY) {
     auto* scale = new ScaleTo();

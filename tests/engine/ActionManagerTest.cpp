@@ -52,7 +52,9 @@ TEST_F(Manager, AnActionRunDuringAFrameFirstStepsInTheNextOne) {
         {"from_a_timer",
          [](Node* n, std::function<void()> go) { n->scheduleOnce([go](float) { go(); }, 0.05f, "go"); }},
         {"from_another_action",
-         [](Node* n, std::function<void()> go) { n->runAction(Sequence::create(Delay::create(0.05f), CallFunc::create(go))); }},
+         [](Node* n, std::function<void()> go) {
+             n->runAction(Sequence::create(Delay::create(0.05f), CallFunc::create(go)));
+         }},
         {"between_frames", [](Node*, std::function<void()>) {}},
     };
     for (const Case& c : cases) {
@@ -138,7 +140,8 @@ TEST_F(Manager, RemoveSelfTakesTheNodeAwayWithoutSkippingOthers) {
     run(5);
     EXPECT_TRUE(gone);
     EXPECT_EQ(scene_->getChildrenCount(), 2u);  // node_ and second
-    EXPECT_TRUE(firstCalls.empty()) << "removal with cleanup stops every action of the node, in the same step";
+    EXPECT_TRUE(firstCalls.empty())
+        << "removal with cleanup stops every action of the node, in the same step";
     EXPECT_EQ(secondCalls, (std::vector<int>{3}));
 }
 
@@ -149,7 +152,9 @@ TEST_F(Manager, ActionsMayStopAndStartActionsFromInsideAStep) {
         std::function<void(Node* a, Node* b, std::string& log)> start;
         std::string expected;  // after 10 frames
     };
-    auto say = [](std::string& log, const char* word) { return CallFunc::create([&log, word] { log += word; }); };
+    auto say = [](std::string& log, const char* word) {
+        return CallFunc::create([&log, word] { log += word; });
+    };
     const Case cases[] = {
         {"a_call_stops_its_own_sequence",
          [&](Node* a, Node*, std::string& log) {
@@ -159,7 +164,8 @@ TEST_F(Manager, ActionsMayStopAndStartActionsFromInsideAStep) {
          "1"},
         {"a_call_stops_a_later_action_due_in_the_same_frame",
          [&](Node* a, Node* b, std::string& log) {
-             a->runAction(Sequence::create(Delay::create(0.05f), CallFunc::create([b] { b->stopAllActions(); })));
+             a->runAction(
+                 Sequence::create(Delay::create(0.05f), CallFunc::create([b] { b->stopAllActions(); })));
              b->runAction(Sequence::create(Delay::create(0.05f), say(log, "never")));
              a->runAction(Sequence::create(Delay::create(0.05f), say(log, "a")));
          },
@@ -167,7 +173,8 @@ TEST_F(Manager, ActionsMayStopAndStartActionsFromInsideAStep) {
         {"a_call_stops_an_earlier_action_of_its_node",
          [&](Node* a, Node*, std::string& log) {
              Action* earlier = a->runAction(Sequence::create(Delay::create(0.1f), say(log, "never")));
-             a->runAction(Sequence::create(Delay::create(0.05f), CallFunc::create([a, earlier] { a->stopAction(earlier); }),
+             a->runAction(Sequence::create(Delay::create(0.05f),
+                                           CallFunc::create([a, earlier] { a->stopAction(earlier); }),
                                            say(log, "b")));
          },
          "b"},
@@ -175,21 +182,24 @@ TEST_F(Manager, ActionsMayStopAndStartActionsFromInsideAStep) {
          [&](Node* a, Node*, std::string& log) {
              a->runAction(Sequence::create(CallFunc::create([&, a] {
                                                a->stopAllActions();
-                                               a->runAction(Sequence::create(say(log, "new"), Delay::create(0.05f), say(log, "!")));
+                                               a->runAction(Sequence::create(
+                                                   say(log, "new"), Delay::create(0.05f), say(log, "!")));
                                            }),
                                            say(log, "never")));
          },
          "new!"},
         {"a_call_removes_the_other_node",
          [&](Node* a, Node* b, std::string& log) {
-             a->runAction(Sequence::create(Delay::create(0.05f), CallFunc::create([b] { b->removeFromParent(); })));
+             a->runAction(
+                 Sequence::create(Delay::create(0.05f), CallFunc::create([b] { b->removeFromParent(); })));
              b->runAction(Sequence::create(Delay::create(0.05f), say(log, "never")));
              b->runAction(RepeatForever::create(Sequence::create(Delay::create(0.02f), say(log, "r"))));
          },
          "r"},
         {"a_repeat_stopped_by_its_own_call",
          [&](Node* a, Node*, std::string& log) {
-             a->runAction(Repeat::create(Sequence::create(say(log, "x"), CallFunc::create([a] { a->stopAllActions(); })), 5));
+             a->runAction(Repeat::create(
+                 Sequence::create(say(log, "x"), CallFunc::create([a] { a->stopAllActions(); })), 5));
          },
          "x"},
     };
@@ -239,7 +249,8 @@ TEST(StandaloneManager, StepsWhatWasRunBeforeEachUpdateAndReleasesOnRemoveAll) {
     int fired = 0;
     {
         ActionManager manager;
-        manager.addAction(Sequence::create(Delay::create(0.1f), CallFunc::create([&] { ++fired; })), node.get(), false);
+        manager.addAction(Sequence::create(Delay::create(0.1f), CallFunc::create([&] { ++fired; })),
+                          node.get(), false);
         manager.addAction(RepeatForever::create(Delay::create(0.1f)), node.get(), false);
         manager.update(0.05f);
         EXPECT_EQ(fired, 0);

@@ -23,7 +23,8 @@ struct CallCase {
     bool endless = false;       // still running at the end
 };
 
-class CallFrameTest : public testing_support::ActionFixture, public ::testing::WithParamInterface<CallCase> {};
+class CallFrameTest : public testing_support::ActionFixture,
+                      public ::testing::WithParamInterface<CallCase> {};
 
 TEST_P(CallFrameTest, CallsFireInTheFirstFrameThatReachesTheirTime) {
     const CallCase& c = GetParam();
@@ -38,62 +39,82 @@ TEST_P(CallFrameTest, CallsFireInTheFirstFrameThatReachesTheirTime) {
 const CallCase kCallCases[] = {
     {"delay_then_call", [](const Mark& m) { return Sequence::create(Delay::create(0.1f), m()); }, 10, {6}},
     {"two_halves",
-     [](const Mark& m) { return Sequence::create(Delay::create(0.05f), m(), Delay::create(0.05f), m()); }, 10,
+     [](const Mark& m) { return Sequence::create(Delay::create(0.05f), m(), Delay::create(0.05f), m()); },
+     10,
      {3, 6}},
     {"call_first_runs_in_the_first_frame",
-     [](const Mark& m) { return Sequence::create(m(), Delay::create(0.1f), m()); }, 10, {1, 6}},
+     [](const Mark& m) { return Sequence::create(m(), Delay::create(0.1f), m()); },
+     10,
+     {1, 6}},
     {"zero_delay", [](const Mark& m) { return Sequence::create(Delay::create(0), m()); }, 3, {1}},
     {"mid_frame_time_waits_for_the_next_frame",
-     [](const Mark& m) { return Sequence::create(Delay::create(0.04f), m()); }, 5, {3}},
+     [](const Mark& m) { return Sequence::create(Delay::create(0.04f), m()); },
+     5,
+     {3}},
     // Four 0.025 s waits end at 0.1 s only if each passes its leftover on (else each would take 2 frames).
     {"leftover_carries",
      [](const Mark& m) {
          return Sequence::create(Delay::create(0.025f), Delay::create(0.025f), Delay::create(0.025f),
                                  Delay::create(0.025f), m());
      },
-     10, {6}},
+     10,
+     {6}},
     {"nested_sequences",
      [](const Mark& m) {
          return Sequence::create(Sequence::create(Delay::create(0.05f), m()),
                                  Sequence::create(Delay::create(0.05f), m()));
      },
-     10, {3, 6}},
-    {"repeat_three", [](const Mark& m) { return Repeat::create(Sequence::create(Delay::create(0.05f), m()), 3); },
-     15, {3, 6, 9}},
+     10,
+     {3, 6}},
+    {"repeat_three",
+     [](const Mark& m) { return Repeat::create(Sequence::create(Delay::create(0.05f), m()), 3); },
+     15,
+     {3, 6, 9}},
     {"repeat_of_a_call", [](const Mark& m) { return Repeat::create(m(), 3); }, 3, {1, 1, 1}},
     {"repeat_forever",
-     [](const Mark& m) { return RepeatForever::create(Sequence::create(m(), Delay::create(0.05f))); }, 10,
-     {1, 3, 6, 9}, true},
+     [](const Mark& m) { return RepeatForever::create(Sequence::create(m(), Delay::create(0.05f))); },
+     10,
+     {1, 3, 6, 9},
+     true},
     {"spawn_branches",
      [](const Mark& m) {
          return Spawn::create(Sequence::create(Delay::create(0.05f), m()),
                               Sequence::create(Delay::create(0.1f), m()));
      },
-     10, {3, 6}},
+     10,
+     {3, 6}},
     {"spawn_call_fires_once", [](const Mark& m) { return Spawn::create(m(), Delay::create(0.05f)); }, 5, {1}},
     {"spawn_lasts_as_long_as_the_longest",
-     [](const Mark& m) { return Sequence::create(Spawn::create(Delay::create(0.05f), Delay::create(0.1f)), m()); },
-     10, {6}},
+     [](const Mark& m) {
+         return Sequence::create(Spawn::create(Delay::create(0.05f), Delay::create(0.1f)), m());
+     },
+     10,
+     {6}},
     // Eased time reaches 0.5 at t = sqrt(0.5) = 0.707 s (frame 43) with ease-in 2, at 0.293 s (frame 18)
     // with ease-out 2, and at 0.5 s with ease-in-out.
     {"ease_in_over_a_sequence",
      [](const Mark& m) {
          return EaseIn::create(Sequence::create(Delay::create(0.5f), m(), Delay::create(0.5f)), 2);
      },
-     70, {43}},
+     70,
+     {43}},
     {"ease_out_over_a_sequence",
      [](const Mark& m) {
          return EaseOut::create(Sequence::create(Delay::create(0.5f), m(), Delay::create(0.5f)), 2);
      },
-     70, {18}},
+     70,
+     {18}},
     {"ease_in_out_calls_once_in_order",
      [](const Mark& m) {
-         return EaseInOut::create(
-             Sequence::create(m(), Delay::create(0.5f), m(), Delay::create(0.5f), m()), 2);
+         return EaseInOut::create(Sequence::create(m(), Delay::create(0.5f), m(), Delay::create(0.5f), m()),
+                                  2);
      },
-     70, {1, 30, 60}},
+     70,
+     {1, 30, 60}},
     {"fade_out_then_call_under_an_ease",
-     [](const Mark& m) { return EaseInOut::create(Sequence::create(FadeOut::create(0.5f), m()), 2); }, 40, {30}},
+     [](const Mark& m) { return EaseInOut::create(Sequence::create(FadeOut::create(0.5f), m()), 2); },
+     40,
+     {30}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Timing, CallFrameTest, ::testing::ValuesIn(kCallCases),
@@ -125,7 +146,8 @@ TEST_F(ActionTiming, TimeWithinTheToleranceOfItsEndCountsAsReached) {
     int fired = 0, rounds = 0;
     node_->setOpacity(0);
     node_->runAction(Sequence::create(Delay::create(0.3f), CallFunc::create([&] { ++fired; })));
-    node_->runAction(RepeatForever::create(Sequence::create(Delay::create(0.1f), CallFunc::create([&] { ++rounds; }))));
+    node_->runAction(
+        RepeatForever::create(Sequence::create(Delay::create(0.1f), CallFunc::create([&] { ++rounds; }))));
     node_->runAction(FadeIn::create(0.3f));
     node_->runAction(MoveTo::create(0.3f, Vec2(100, 0)));
     for (float dt : {0.1f, 0.1f, 0.099995f}) engine::Director::instance().mainLoop(dt);

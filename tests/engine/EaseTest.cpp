@@ -25,9 +25,12 @@ enum class Kind { In, Out, InOut };
 
 Ease* makeEase(Kind kind, FiniteTimeAction* inner, float rate) {
     switch (kind) {
-        case Kind::In: return EaseIn::create(inner, rate);
-        case Kind::Out: return EaseOut::create(inner, rate);
-        case Kind::InOut: return EaseInOut::create(inner, rate);
+        case Kind::In:
+            return EaseIn::create(inner, rate);
+        case Kind::Out:
+            return EaseOut::create(inner, rate);
+        case Kind::InOut:
+            return EaseInOut::create(inner, rate);
     }
     return nullptr;
 }
@@ -40,11 +43,11 @@ TEST(EaseShape, HandsTheShapedProgressToTheInnerAction) {
         float expected;
     };
     const Case cases[] = {
-        {Kind::In, 2, 0.25f, 0.0625f},   {Kind::In, 2, 0.5f, 0.25f},      {Kind::In, 3, 0.5f, 0.125f},
-        {Kind::Out, 2, 0.25f, 0.4375f},  {Kind::Out, 2, 0.5f, 0.75f},     {Kind::Out, 3, 0.5f, 0.875f},
-        {Kind::InOut, 2, 0.25f, 0.125f}, {Kind::InOut, 2, 0.5f, 0.5f},    {Kind::InOut, 2, 0.75f, 0.875f},
+        {Kind::In, 2, 0.25f, 0.0625f},    {Kind::In, 2, 0.5f, 0.25f},       {Kind::In, 3, 0.5f, 0.125f},
+        {Kind::Out, 2, 0.25f, 0.4375f},   {Kind::Out, 2, 0.5f, 0.75f},      {Kind::Out, 3, 0.5f, 0.875f},
+        {Kind::InOut, 2, 0.25f, 0.125f},  {Kind::InOut, 2, 0.5f, 0.5f},     {Kind::InOut, 2, 0.75f, 0.875f},
         {Kind::InOut, 3, 0.25f, 0.0625f}, {Kind::InOut, 3, 0.75f, 0.9375f}, {Kind::InOut, 3, 0.1f, 0.004f},
-        {Kind::In, 1, 0.3f, 0.3f},       {Kind::Out, 1, 0.3f, 0.3f},      {Kind::InOut, 1, 0.3f, 0.3f},
+        {Kind::In, 1, 0.3f, 0.3f},        {Kind::Out, 1, 0.3f, 0.3f},       {Kind::InOut, 1, 0.3f, 0.3f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " rate " << c.rate << " t " << c.t);
@@ -80,15 +83,16 @@ TEST_F(EasedTween, MovesAlongTheCurveAndEndsOnTheTarget) {
     struct Case {
         Kind kind;
         float rate;
-        int frames;     // of a 1 s move from x 0 to 100
+        int frames;  // of a 1 s move from x 0 to 100
         float x;
     };
     const Case cases[] = {
-        {Kind::In, 2, 30, 25}, {Kind::Out, 2, 30, 75}, {Kind::InOut, 3, 15, 6.25f}, {Kind::InOut, 3, 45, 93.75f},
-        {Kind::In, 3, 60, 100}, {Kind::InOut, 2, 60, 100},
+        {Kind::In, 2, 30, 25},        {Kind::Out, 2, 30, 75}, {Kind::InOut, 3, 15, 6.25f},
+        {Kind::InOut, 3, 45, 93.75f}, {Kind::In, 3, 60, 100}, {Kind::InOut, 2, 60, 100},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " rate " << c.rate << " frames " << c.frames);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << int(c.kind) << " rate " << c.rate << " frames " << c.frames);
         Node* mover = Node::create();
         scene_->addChild(mover);
         mover->runAction(makeEase(c.kind, MoveTo::create(1, Vec2(100, 0)), c.rate));
