@@ -37,17 +37,14 @@ ActionManager::~ActionManager() {
     removeAll();
 }
 
-void ActionManager::beginFrame() {
-    ++frame_;
-    frameBegun_ = true;
-}
-
-void ActionManager::hookFrameStart() {
-    if (hooked_) return;
-    hooked_ = true;
-    // Only the director's own manager hears its frames; a manager made elsewhere counts its updates.
-    Director& director = Director::instance();
-    if (&director.getActionManager() == this) director.addFrameStartCallback([this] { beginFrame(); });
+// The frame under way (or the last one, between frames). The director counts a frame from its very start,
+// so an action run from a frame's timers belongs to that frame and first steps in the next; a manager of
+// its own counts its updates. Asked lazily: the director builds its manager before it can be asked.
+uint64_t ActionManager::frameNow() {
+    if (clock_ == Clock::Unknown) {
+        clock_ = &Director::instance().getActionManager() == this ? Clock::Director : Clock::Updates;
+    }
+    return clock_ == Clock::Director ? Director::instance().getFrameCount() : updates_;
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
@@ -68,7 +65,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             target->getDescription().c_str());
         return;
     }
-    hookFrameStart();
     Entry* entry = find(target);
     if (!entry) {
         entry = new Entry();
@@ -79,7 +75,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     entry->paused = paused;
     action->retain();
-    entry->slots.push_back({action, frame_});
+    entry->slots.push_back({action, frameNow()});
     action->startWithTarget(target);
 }
 
@@ -165,8 +161,8 @@ void ActionManager::resumeTarget(Node* target) {
 void ActionManager::update(float dt) {
     assert(!updating_ && "ActionManager::update was called from inside an action: step frames from outside");
     if (updating_) return;
-    if (!frameBegun_) ++frame_;  // nobody marked the frame's start: this update starts it
-    frameBegun_ = false;
+    ++updates_;
+    const uint64_t now = frameNow();
     updating_ = true;
     std::vector<Ref*> releases;
     // Indices, not iterators: actions may add and remove actions (their own included) while they step.
@@ -174,7 +170,7 @@ void ActionManager::update(float dt) {
         Entry* entry = entries_[e];
         for (size_t i = 0; i < entry->slots.size() && !entry->paused; ++i) {
             Action* action = entry->slots[i].action;
-            if (!action || entry->slots[i].frame >= frame_) continue;
+            if (!action || entry->slots[i].frame >= now) continue;
             // Kept alive through its step, which may remove it; the node stays held by its entry until
             // tidy() below, so a step may also take the node out of the tree.
             RefPtr<Action> holdAction(action);

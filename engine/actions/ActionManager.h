@@ -1,5 +1,5 @@
 // ActionManager: steps every running action once per frame, in order of starting; owned by the director.
-// Needs: Action, Node, Director (to hear when a frame begins).
+// Needs: Action, Node, Director (its frame count).
 //
 // An action run during a frame (in a timer, a touch handler, another action's call) or between two
 // frames first steps in the next frame that begins after it. Actions may run, stop or remove any
@@ -29,23 +29,21 @@ public:
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;  // paused ones count
     void pauseTarget(Node* target);                                      // the target left the running scene
     void resumeTarget(Node* target);                                     // the target entered it
-    void beginFrame();      // a frame begins (the director's frame start)
-    void update(float dt);  // one frame
-    void removeAll();       // stops everything (the director's reset)
+    void update(float dt);                                               // one frame
+    void removeAll();  // stops everything (the director's reset)
 
 private:
     struct Entry;
     Entry* find(const Node* target) const;
-    void hookFrameStart();
+    uint64_t frameNow();
     void dropSlot(Entry& entry, size_t index, std::vector<Ref*>& releases);
     void tidy(std::vector<Ref*>& releases);
 
     std::vector<Entry*> entries_;                       // in order of each node's first action
     std::unordered_map<const Node*, Entry*> byTarget_;  // the same entries, to find a node's at once
     bool updating_ = false;
-    uint64_t frame_ = 0;       // frames begun
-    bool frameBegun_ = false;  // beginFrame() has marked the frame that update() is part of
-    bool hooked_ = false;
+    enum class Clock { Unknown, Director, Updates } clock_ = Clock::Unknown;
+    uint64_t updates_ = 0;  // the frame count of a manager that is not the director's
 };
 
 }  // namespace engine
