@@ -13,7 +13,7 @@ namespace engine {
 
 class ValueShapes {
 public:
-    static std::optional<float> number(const Value& v);
+    static std::optional<float> number(const Value& v);     // a finite number
     static std::optional<Vec2> vec2(const Value& v);        // [x, y]
     static std::optional<Size> size(const Value& v);        // [w, h], neither negative
     static std::optional<Color3B> color3(const Value& v);   // [r, g, b], each clamped to 0..255

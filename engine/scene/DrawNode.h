@@ -12,9 +12,9 @@ namespace engine {
 class DrawNode : public Node {
 public:
     static DrawNode* create();
-    void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
-    void drawDot(const Vec2& centre, float radius, const Color4F& color);
-    void clear();
+    void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);   // round ends
+    void drawDot(const Vec2& centre, float radius, const Color4F& color);   // a filled circle
+    void clear();                       // forgets every shape
     float getLineWidth() const { return lineWidth_; }           // the default line width, 1
     size_t getShapeCount() const { return shapes_.size(); }
     void draw(DrawList& list, const Affine& world) override;

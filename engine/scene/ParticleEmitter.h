@@ -29,9 +29,9 @@ public:
     void start();                       // (re)starts emitting
     void stop();                        // stops emitting; live particles finish
     bool isActive() const { return active_; }
-    size_t getParticleCount() const;
+    size_t getParticleCount() const;    // particles alive now
     static constexpr size_t kMaxParticles = 2000;   // a runaway rate stops spawning here
-    void update(float dt) override;
+    void update(float dt) override;     // ages and moves the particles, then emits
     void onEnter() override;            // starts when autoStart (the first time) and schedules the update
     void draw(DrawList& list, const Affine& world) override;
     std::string getDescription() const override;

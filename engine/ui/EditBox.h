@@ -27,7 +27,7 @@ public:
 
 class EditBox : public Widget {
 public:
-    static EditBox* create(const Size& size, const std::string& backgroundPicture);
+    static EditBox* create(const Size& size, const std::string& backgroundPicture);   // touchable; "" no background
     bool initWithSize(const Size& size, const std::string& backgroundPicture);
 
     void setText(const std::string& text);                   // clipped to the maximum length

@@ -18,7 +18,7 @@ class Menu : public Node {
 public:
     static Menu* create(std::initializer_list<MenuItemImage*> items);
     bool init() override;
-    void addItem(MenuItemImage* item);
+    void addItem(MenuItemImage* item);                          // a child, placed relative to the menu
     MenuItemImage* itemAt(const Vec2& worldPoint) const;       // the topmost enabled, visible item there
     void onEnter() override;                                    // re-attaches the listener a cleanup dropped
     std::string getDescription() const override;

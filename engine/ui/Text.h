@@ -13,9 +13,9 @@ class Text : public Widget {
 public:
     static Text* create();
     static Text* create(const std::string& text, float fontSize);
-    void setString(const std::string& text);
+    void setString(const std::string& text);                    // resizes unless a text area is set
     const std::string& getString() const { return text_; }
-    void setFontSize(float size);
+    void setFontSize(float size);                               // in points
     float getFontSize() const { return fontSize_; }
     void setTextColor(const Color4B& color);                    // drawn colour (the node tint applies on top)
     const Color4B& getTextColor() const { return textColor_; }

@@ -19,6 +19,7 @@ public:
     using Began = bool (Owner::*)(Touch*);
     using Phase = void (Owner::*)(Touch*);
 
+    // A swallowing listener whose phases call these members of `owner`; not attached yet.
     TouchBinding(Owner* owner, Began began, Phase moved, Phase ended, Phase cancelled)
         : link_(std::make_shared<Owner*>(owner)), listener_(TouchListener::create()) {
         listener_->setSwallowTouches(true);
@@ -32,11 +33,11 @@ public:
         listener_->onTouchEnded = forward(ended);
         listener_->onTouchCancelled = forward(cancelled);
     }
-    ~TouchBinding() { *link_ = nullptr; }
+    ~TouchBinding() { *link_ = nullptr; }     // the listener may live on, calling nothing
     TouchBinding(const TouchBinding&) = delete;
     TouchBinding& operator=(const TouchBinding&) = delete;
 
-    TouchListener* listener() const { return listener_.get(); }
+    TouchListener* listener() const { return listener_.get(); }    // to set swallowing and enabled
 
     // Attaches the listener to its owner unless it is attached already (a cleanup drops listeners).
     void attach() {

@@ -28,10 +28,10 @@ public:
     bool init() override;                                       // anchor (0.5, 0.5), not touchable
 
     void addTouchEventListener(TouchHandler handler);           // replaces the previous handler
-    void setTouchEnabled(bool enabled);
+    void setTouchEnabled(bool enabled);                         // off in the middle of a touch: ends it silently
     bool isTouchEnabled() const { return touchEnabled_; }
     void setSwallowTouches(bool swallow);                       // default true
-    bool isSwallowTouches() const;
+    bool isSwallowTouches() const;                              // claimed touches stop here
     bool hitTest(const Vec2& worldPoint) const;                 // inside the transformed content box
     bool isHighlighted() const { return highlighted_; }         // a claimed touch is inside the box
     Vec2 getTouchBeganPosition() const { return began_; }
@@ -50,11 +50,11 @@ protected:
     ~Widget() override;
     virtual void onPressStateChanged() {}                       // highlighted changed (buttons redraw)
     virtual bool canClaimTouches() const { return true; }      // buttons: only while enabled
-    virtual bool onWidgetTouchBegan(Touch* touch);
+    virtual bool onWidgetTouchBegan(Touch* touch);              // the touch phases, as the listener hears them
     virtual void onWidgetTouchMoved(Touch* touch);
     virtual void onWidgetTouchEnded(Touch* touch);
     virtual void onWidgetTouchCancelled(Touch* touch);
-    void emit(TouchEventType type);
+    void emit(TouchEventType type);                             // tells the handler
     void dropTouch();                                           // forgets the claimed touch, reports nothing
     bool isTracking() const { return tracking_; }               // a claimed touch is under way
 
