@@ -182,11 +182,9 @@ void Director::mainLoop(float dt) {
     if (!animating_) return;
     ++frames_;
     totalTime_ += dt;
-    // Indices and copies: a callback may add callbacks.
-    for (size_t i = 0; i < impl_->frameStart.size(); ++i) {
-        const std::function<void()> callback = impl_->frameStart[i].second;
-        callback();
-    }
+    // A copy: a callback may add or remove callbacks (the changes count from the next frame).
+    const auto frameStart = impl_->frameStart;
+    for (const auto& [handle, callback] : frameStart) callback();
     impl_->scheduler.update(dt);
     impl_->actions.update(dt);
     Impl::Fade& fade = impl_->fade;
