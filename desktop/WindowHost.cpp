@@ -163,11 +163,31 @@ private:
         if (editing == textInput_) return;
         textInput_ = editing;
         if (editing) {
+            placeCandidateWindow(*engine::EditBox::getActive());
             SDL_StartTextInput();
         } else {
             SDL_StopTextInput();
             showComposition("");
         }
+    }
+
+    // Tells the input method where the edit box is, so that its candidate window opens beside it.
+    void placeCandidateWindow(const engine::EditBox& box) const {
+        auto& director = engine::Director::instance();
+        const engine::Size& size = box.getContentSize();
+        engine::Rect world = box.getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+        engine::Rect viewport = director.getViewport();
+        engine::Size design = director.getDesignSize();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        engine::Size pixels = renderer_->getOutputSize();
+        // Design points (origin lower left) to frame pixels (origin top left) to window points.
+        float sx = viewport.size.width / design.width, sy = viewport.size.height / design.height;
+        float px = pixels.width > 0 ? w / pixels.width : 1, py = pixels.height > 0 ? h / pixels.height : 1;
+        SDL_Rect rect{static_cast<int>((viewport.origin.x + world.minX() * sx) * px),
+                      static_cast<int>((viewport.origin.y + (design.height - world.maxY()) * sy) * py),
+                      static_cast<int>(world.size.width * sx * px), static_cast<int>(world.size.height * sy * py)};
+        SDL_SetTextInputRect(&rect);
     }
 
     // Input methods draw their own candidate window (SDL_HINT_IME_SHOW_UI); the title bar shows the text
