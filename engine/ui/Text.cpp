@@ -38,7 +38,9 @@ void Text::setTextHorizontalAlignment(TextAlign align) { align_ = align; }
 bool Text::hasArea() const { return area_.width > 0 || area_.height > 0; }
 
 void Text::relayout() {
-    setContentSize(hasArea() ? area_ : Fonts::instance().measure(text_, fontSize_));
+    // An area side left at 0 follows the text, wrapped at the area's width when that is given.
+    const Size measured = Fonts::instance().measure(text_, fontSize_, area_.width);
+    setContentSize({area_.width > 0 ? area_.width : measured.width, area_.height > 0 ? area_.height : measured.height});
 }
 
 void Text::draw(DrawList& list, const Affine& world) {

@@ -19,7 +19,7 @@ public:
     float getFontSize() const { return fontSize_; }
     void setTextColor(const Color4B& color);                    // drawn colour (the node tint applies on top)
     const Color4B& getTextColor() const { return textColor_; }
-    void setTextAreaSize(const Size& area);                     // (0, 0): size follows the text
+    void setTextAreaSize(const Size& area);                     // a side at 0 follows the text; (0, 0): no area
     const Size& getTextAreaSize() const { return area_; }
     void setTextHorizontalAlignment(TextAlign align);
     TextAlign getTextHorizontalAlignment() const { return align_; }

@@ -177,6 +177,9 @@ TEST_F(WidgetDrawingTest, TextSizeIsTheMeasuredTextOrItsArea) {
     EXPECT_EQ(text->getContentSize(), Size(300, 100));
     text->setTextAreaSize({0, 0});
     EXPECT_EQ(text->getContentSize(), Fonts::instance().measure("longer text", 40));
+    text->setTextAreaSize({100, 0});            // a fixed width: the height follows the wrapped lines
+    EXPECT_EQ(text->getContentSize(), Size(100, Fonts::instance().measure("longer text", 40, 100).height));
+    EXPECT_GT(text->getContentSize().height, 50);
 }
 
 class TextAlignTest : public WidgetDrawingTest, public ::testing::WithParamInterface<TextAlign> {};
