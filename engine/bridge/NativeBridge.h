@@ -45,7 +45,7 @@ public:
     // Adds an export, or replaces the one of the same class and name.
     static void define(const std::string& className, const std::string& name, const std::string& signature,
                        Handler handler);
-    struct Export {
+    struct Export {  // one native function offered to the host
         std::string className, name, signature;
         Handler handler;
     };

@@ -18,10 +18,10 @@ public:
     // Reads a signature; one with a kind the bridge cannot carry (J, D, arrays, other objects) is invalid.
     static NativeSignature parse(const std::string& signature);
 
-    bool valid() const { return valid_; }
-    const std::vector<Kind>& args() const { return args_; }
-    Kind result() const { return result_; }
-    const std::string& text() const { return text_; }
+    bool valid() const { return valid_; }                   // read whole, and every kind can be carried
+    const std::vector<Kind>& args() const { return args_; }  // argument kinds in order (none when invalid)
+    Kind result() const { return result_; }                  // Void for "V"
+    const std::string& text() const { return text_; }        // the signature as given
 
     // True when `args` has one value per argument, each of the kind asked for (an int may stand for a
     // float, as it does in a C++ call).

@@ -50,7 +50,7 @@ public:
     // loader is kept from then on for finding host classes.
     bool bindExports(const std::string& className) override;
 
-    JniVm* vm() const { return vm_; }
+    JniVm* vm() const { return vm_; }  // the VM the bridge calls into
 
 private:
     // Logs a failed look-up once per class, method and signature: the game repeats its calls every scene.

@@ -16,7 +16,7 @@ public:
     JniThread& operator=(const JniThread&) = delete;
 
     JNIEnv* env() const { return env_; }  // null when the thread could not be attached (logged)
-    bool attachedHere() const { return attached_; }
+    bool attachedHere() const { return attached_; }  // this object attached the thread and will detach it
 
 private:
     JavaVM* vm_;
