@@ -48,18 +48,19 @@ bool NativeSignature::fits(const NativeArg& value, Kind kind) {
 }
 
 NativeSignature NativeSignature::parse(const std::string& signature) {
-    NativeSignature parsed;
-    parsed.text_ = signature;
-    if (signature.empty() || signature[0] != '(') return parsed;
+    NativeSignature invalid;
+    invalid.text_ = signature;
+    if (signature.empty() || signature[0] != '(') return invalid;
+    NativeSignature parsed = invalid;
     size_t at = 1;
     while (at < signature.size() && signature[at] != ')') {
         Kind kind;
-        if (!readKind(signature, at, kind) || kind == Kind::Void) return parsed;
+        if (!readKind(signature, at, kind) || kind == Kind::Void) return invalid;
         parsed.args_.push_back(kind);
     }
-    if (at >= signature.size()) return parsed;  // no closing parenthesis
+    if (at >= signature.size()) return invalid;  // no closing parenthesis
     ++at;
-    if (!readKind(signature, at, parsed.result_) || at != signature.size()) return parsed;
+    if (!readKind(signature, at, parsed.result_) || at != signature.size()) return invalid;
     parsed.valid_ = true;
     return parsed;
 }

@@ -44,6 +44,7 @@ TEST(NativeSignatureTest, RefusesWhatItCannotCarryOrRead) {
         SCOPED_TRACE(text);
         NativeSignature signature = NativeSignature::parse(text);
         EXPECT_FALSE(signature.valid());
+        EXPECT_TRUE(signature.args().empty()) << "no half-read arguments";
         EXPECT_FALSE(signature.accepts({}));
         EXPECT_NE(signature.mismatch({}).find("unsupported"), std::string::npos);
     }
