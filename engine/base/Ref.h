@@ -79,7 +79,7 @@ template <class T, class... Args>
 T* createAndInit(Args&&... args) {
     T* object = new T();
     if (!object->init(std::forward<Args>(args)...)) {
-        delete object;
+        object->release();  // the one reference: destroys it, and works with a protected destructor
         return nullptr;
     }
     object->autorelease();
