@@ -47,13 +47,31 @@ void appendArc(std::vector<Vec2>& points, Vec2 centre, Vec2 from, Vec2 towards, 
     }
 }
 
-// The picture stands as stored: its bottom edge runs left to right along a pixel row, its left edge
-// straight up a column.
-bool upright(const std::vector<SDL_Vertex>& quad) {
+// How a quad (lower left, lower right, upper right, upper left, in frame pixels) lies in the frame.
+struct Placement {
+    enum Shape { Box, TurnedBox, Slanted } shape = Slanted;
+    SDL_FRect box{};                            // Box and TurnedBox: the pixels covered
+    SDL_RendererFlip flip = SDL_FLIP_NONE;      // Box: mirrored sides
+};
+
+Placement place(const std::vector<SDL_Vertex>& quad) {
     constexpr float kSlack = 1e-3f;
     const SDL_FPoint &lowerLeft = quad[0].position, &lowerRight = quad[1].position, &upperLeft = quad[3].position;
-    return lowerRight.x > lowerLeft.x && std::fabs(lowerRight.y - lowerLeft.y) < kSlack &&
-           upperLeft.y < lowerLeft.y && std::fabs(upperLeft.x - lowerLeft.x) < kSlack;
+    auto same = [](float a, float b) { return std::fabs(a - b) < kSlack; };
+    Placement placed;
+    if (same(lowerLeft.y, lowerRight.y) && same(lowerLeft.x, upperLeft.x)) {
+        placed.shape = Placement::Box;
+        int flip = (lowerRight.x < lowerLeft.x ? SDL_FLIP_HORIZONTAL : 0) | (upperLeft.y > lowerLeft.y ? SDL_FLIP_VERTICAL : 0);
+        placed.flip = static_cast<SDL_RendererFlip>(flip);
+    } else if (same(lowerLeft.x, lowerRight.x) && same(lowerLeft.y, upperLeft.y)) {
+        placed.shape = Placement::TurnedBox;
+    } else {
+        return placed;
+    }
+    float left = std::min({lowerLeft.x, lowerRight.x, upperLeft.x}), right = std::max({lowerLeft.x, lowerRight.x, upperLeft.x});
+    float top = std::min({lowerLeft.y, lowerRight.y, upperLeft.y}), bottom = std::max({lowerLeft.y, lowerRight.y, upperLeft.y});
+    placed.box = {left, top, right - left, bottom - top};
+    return placed;
 }
 
 int arcSteps(float radiusPixels) {
@@ -89,6 +107,7 @@ struct SdlRenderer::Impl {
 
     // A convex outline in node space as a fan of triangles around its first point.
     void drawConvex(const std::vector<Vec2>& outline, const Affine& world, const FrameMapping& frame, Color4B color) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         vertices.clear();
         indices.clear();
         for (Vec2 p : outline) vertices.push_back({frame.map(world.apply(p)), toSdl(color), {0, 0}});
@@ -114,21 +133,52 @@ struct SdlRenderer::Impl {
         };
         vertices = {corner(d.minX(), d.minY(), u0, v1), corner(d.maxX(), d.minY(), u1, v1),
                     corner(d.maxX(), d.maxY(), u1, v0), corner(d.minX(), d.maxY(), u0, v0)};
-        if (upright(vertices)) {
-            indices = {0, 1, 2, 0, 2, 3};
-        } else {
-            // SDL's software renderer turns any two triangles that cover an axis-aligned box into a plain
-            // copy and loses a quarter turn or a flip doing so; four triangles around the centre keep it.
+        Placement placed = place(vertices);
+        if (placed.shape == Placement::Box) {
+            copyBox(uploaded, *texture, command, placed);
+            return;
+        }
+        if (placed.shape == Placement::TurnedBox) {
+            // SDL's software renderer turns two triangles that cover an axis-aligned box into a plain copy
+            // and loses the quarter turn doing so; four triangles around the centre keep it.
             vertices.push_back(corner(d.midX(), d.midY(), (u0 + u1) / 2, (v0 + v1) / 2));
             indices = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        } else {
+            indices = {0, 1, 2, 0, 2, 3};
         }
         submit(uploaded);
     }
 
+    // The common case, an upright (maybe mirrored) picture, as a copy: far quicker than triangles in the
+    // software renderer.
+    void copyBox(SDL_Texture* uploaded, const Texture& texture, const DrawCommand& command, const Placement& placed) {
+        int uploadedWidth = 0, uploadedHeight = 0;
+        SDL_QueryTexture(uploaded, nullptr, nullptr, &uploadedWidth, &uploadedHeight);
+        float sx = static_cast<float>(uploadedWidth) / static_cast<float>(texture.getPixelWidth());
+        float sy = static_cast<float>(uploadedHeight) / static_cast<float>(texture.getPixelHeight());
+        const Rect& s = command.source;
+        SDL_Rect source{static_cast<int>(std::lround(s.minX() * sx)), static_cast<int>(std::lround(s.minY() * sy)),
+                        static_cast<int>(std::lround(s.size.width * sx)), static_cast<int>(std::lround(s.size.height * sy))};
+        if (source.w <= 0 || source.h <= 0 || placed.box.w <= 0 || placed.box.h <= 0) return;
+        SDL_SetTextureColorMod(uploaded, command.color.r, command.color.g, command.color.b);
+        SDL_SetTextureAlphaMod(uploaded, command.color.a);
+        SDL_RenderCopyExF(renderer, uploaded, &source, &placed.box, 0, nullptr, placed.flip);
+    }
+
     void drawFill(const DrawCommand& command, const FrameMapping& frame) {
         const Rect& r = command.dest;
-        drawConvex({{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}},
-                   command.world, frame, command.color);
+        std::vector<Vec2> corners{{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
+        vertices.clear();
+        for (Vec2 p : corners) vertices.push_back({frame.map(command.world.apply(p)), toSdl(command.color), {0, 0}});
+        Placement placed = place(vertices);
+        if (placed.shape == Placement::Slanted) {
+            drawConvex(corners, command.world, frame, command.color);
+            return;
+        }
+        const Color4B& c = command.color;
+        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &placed.box);
     }
 
     void drawSegment(const DrawCommand& command, const FrameMapping& frame) {
@@ -209,8 +259,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int pixelWidth, int pixelHeight) {
     std::unique_ptr<SdlRenderer> result(new SdlRenderer());
     Impl& impl = *result->impl_;
+    // ARGB8888: the format SDL's software blitters have fast paths for (tinted and translucent copies).
     impl.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pixelWidth), std::max(1, pixelHeight), 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+                                                  SDL_PIXELFORMAT_ARGB8888);
     impl.renderer = impl.surface ? SDL_CreateSoftwareRenderer(impl.surface) : nullptr;
     if (!impl.renderer) {
         log("renderer: no offscreen frame of %dx%d: %s", pixelWidth, pixelHeight, SDL_GetError());
@@ -258,8 +309,10 @@ Size SdlRenderer::getOutputSize() const {
 Color4B SdlRenderer::pixelAt(int x, int y) const {
     SDL_Surface* s = impl_->surface;
     if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color4B::TRANSPARENT_BLACK;
-    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4);
+    Color4B colour;
+    SDL_GetRGBA(pixel, s->format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return colour;
 }
 
 size_t SdlRenderer::getUploadedTextureCount() const { return impl_->uploads->size(); }
