@@ -110,6 +110,34 @@ TEST_F(RendererTest, EachKindOfCommandLandsWhereTheDesignPutsIt) {
     }
 }
 
+TEST_F(RendererTest, MirroredAndTurnedPicturesKeepTheirOrientation) {
+    // The quadrant picture over a 40 × 40 frame, placed by a transform about the frame's centre; the
+    // expected colours of the frame's quadrants: top left, top right, bottom left, bottom right.
+    struct Case {
+        const char* why;
+        Affine placement;
+        Color4B topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"as stored", Affine::identity(), kRed, kGreen, kBlue, kWhite},
+        {"mirrored left to right", Affine::scaling(-1, 1), kGreen, kRed, kWhite, kBlue},
+        {"mirrored top to bottom", Affine::scaling(1, -1), kBlue, kWhite, kRed, kGreen},
+        {"half a turn", Affine::rotationClockwise(180), kWhite, kBlue, kGreen, kRed},
+        {"a quarter turn back", Affine::rotationClockwise(-90), kGreen, kWhite, kRed, kBlue},
+    };
+    auto renderer = SdlRenderer::createOffscreen(40, 40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        DrawList list;
+        list.texture(Affine::translation(20, 20) * c.placement, quad.get(), {0, 0, 2, 2}, {-20, -20, 40, 40}, kWhite);
+        renderer->render(list, {0, 0, 40, 40}, {40, 40});
+        EXPECT_EQ(renderer->pixelAt(10, 10), c.topLeft) << describe(renderer->pixelAt(10, 10));
+        EXPECT_EQ(renderer->pixelAt(30, 10), c.topRight) << describe(renderer->pixelAt(30, 10));
+        EXPECT_EQ(renderer->pixelAt(10, 30), c.bottomLeft) << describe(renderer->pixelAt(10, 30));
+        EXPECT_EQ(renderer->pixelAt(30, 30), c.bottomRight) << describe(renderer->pixelAt(30, 30));
+    }
+}
+
 TEST_F(RendererTest, TheDesignAreaIsScaledAndLetterBoxed) {
     // A 50 × 80 design shown at scale 2 in a 150 × 160 frame: a 100 wide viewport between 25-pixel bars.
     auto renderer = SdlRenderer::createOffscreen(150, 160);
