@@ -7,10 +7,8 @@
 #include <functional>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Scene.h"
 
-namespace engine {
-class Scene;
-}
 namespace Orlun {
 class Scene;
 }
@@ -29,13 +27,23 @@ public:
 
     Orlun::Scene* getCurrentScene() const { return currentScene_; }    // the content layer built last
     SceneType getCurrentType() const { return currentType_; }
-    engine::Scene* getEngineScene() const { return engineScene_; }    // the engine scene built last
+    engine::Scene* getEngineScene() const { return engineScene_.get(); }  // the engine scene built last
     template <class T>
     T* currentSceneAs() const { return dynamic_cast<T*>(currentScene_); }  // null when of another class
 
+    // The name of a scene type as the dump shows it: "TITLE", "GAME" or "CLEAR".
+    static const char* typeName(SceneType type);
+
+    // --- Tests only -----------------------------------------------------------------------------------
+    // Forgets the scene built last, as a fresh process would start.
+    static void resetForTests();
+
 private:
     SceneManager() = default;
-    engine::Scene* engineScene_ = nullptr;      // owned by the director once run; see scene()
-    Orlun::Scene* currentScene_ = nullptr;
+    // Retained, so that the current scene never dangles: a scene built but never run (or dropped by an
+    // engine reset) would otherwise be freed under us while other code still asks for it. The director
+    // holds its own reference while the scene runs; ours goes with the next build.
+    engine::RefPtr<engine::Scene> engineScene_;
+    Orlun::Scene* currentScene_ = nullptr;      // a child of engineScene_, so it lives as long as that
     SceneType currentType_ = TITLE;
 };

@@ -69,6 +69,10 @@ public:
     float getMusicFactor() const { return musicFactor_; }  // the factor of the last play()
     int getFadeStepCounter() const { return fadeSteps_; }
 
+    // --- Tests only -----------------------------------------------------------------------------------
+    // Forgets the instance (factor and step counter), as a fresh process would start.
+    static void resetForTests();
+
 private:
     SoundManager();
     void fadeStep(float step);

@@ -1,0 +1,176 @@
+#include "game/framework/FrameLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/loader/SceneReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "game/app/OrlunScene.h"
+#include "game/app/SceneManager.h"
+#include "game/constants/Constants.h"
+#include "game/constants/MessageConstants.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/SoundManager.h"
+
+namespace {
+
+constexpr int kShownZOrder = 100;
+constexpr float kButtonSoundVolume = 0.5f;
+constexpr float kDebounceSeconds = 1.0f;
+constexpr float kGingerTextScale = 1.2f;
+
+constexpr const char* kClose = "close";
+constexpr const char* kAd = "ad";
+constexpr const char* kHint = "hint";
+constexpr const char* kMovie = "movie";
+constexpr const char* kRestart = "restart";
+constexpr const char* kItem = "item";
+constexpr const char* kBonus = "bonus";
+
+// A child the frame expects in its scene file; a missing one is logged and gives null.
+template <class T>
+T* child(engine::Node* parent, const char* name) {
+    if (!parent) return nullptr;
+    T* found = dynamic_cast<T*>(parent->getChildByName(name));
+    if (!found) engine::log("%s: no node \"%s\" of the expected kind", Constants::FrameLayer::NAME, name);
+    return found;
+}
+
+void showIf(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+}  // namespace
+
+FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& text, const std::string& iconFile) {
+    auto* frame = new FrameLayer();
+    if (!frame->initWithText(type, text, iconFile)) {
+        frame->release();
+        return nullptr;
+    }
+    frame->autorelease();
+    return frame;
+}
+
+bool FrameLayer::initWithText(FrameType type, const std::string& text, const std::string& iconFile) {
+    if (!BaseLayer::init(engine::Color4B::TRANSPARENT_BLACK)) return false;
+
+    engine::Node* root = engine::SceneReader::load(Constants::FrameLayer::NAME);
+    frame_ = root->getChildByName(Constants::FrameLayer::FRAME);
+    engine::RefPtr<engine::Node> keep(frame_);     // held while it moves from the file's root to this layer
+    if (!frame_) {
+        // A broken file still gives a frame that can be closed: its buttons are simply absent.
+        engine::log("%s: no node \"%s\"; the frame shows nothing", Constants::FrameLayer::NAME, Constants::FrameLayer::FRAME);
+        frame_ = engine::Node::create();
+    } else {
+        frame_->removeFromParentAndCleanup(false);
+    }
+    frame_->setOpacity(0);
+    type_ = type;
+    text_ = child<engine::Text>(frame_, Constants::FrameLayer::TEXT);
+
+    if (auto* icon = child<engine::ImageView>(frame_, Constants::FrameLayer::IMAGE)) icon->loadTexture(iconFile);
+
+    createButtons();
+    setup();
+
+    runAnimation(true);
+    addChild(frame_);
+    show();
+
+    if (text_ && (text == MessageConstants::FrameLayer::GINGER || text == MessageConstants::FrameLayer::EN_GINGER)) {
+        text_->setScale(kGingerTextScale);
+    }
+    showIf(frame_->getChildByName(kAd), false);
+    if (text_) text_->setString(text);
+    return true;
+}
+
+void FrameLayer::createButtons() {
+    yes_ = child<engine::Button>(frame_, Constants::FrameLayer::YES);
+    no_ = child<engine::Button>(frame_, Constants::FrameLayer::NO);
+    close_ = child<engine::Button>(frame_, kClose);
+    setWidgetEvent(yes_, [this] { close(SoundManager::fileName::YES_BTN); });
+    setWidgetEvent(no_, [this] { close(SoundManager::fileName::NO_BTN); });
+    setWidgetEvent(close_, [this] { close(SoundManager::fileName::NO_BTN); });
+    if (yes_) yes_->setTitleText(EN_YES);
+    if (no_) no_->setTitleText(EN_NO);
+}
+
+void FrameLayer::setup() {
+    if (type_ != OK_ONLY) return;
+    hiddenNoButton();
+    if (yes_) {
+        yes_->setPositionX(frame_->getContentSize().width * 0.5f);
+        yes_->setTitleText(EN_OK);
+    }
+}
+
+void FrameLayer::hiddenNoButton() {
+    showIf(no_, false);
+    showIf(close_, false);
+}
+
+void FrameLayer::show() {
+    if (shown_ || getParent()) return;
+    Orlun::Scene* content = SceneManager::getInstance()->getCurrentScene();
+    if (!content) {
+        engine::log("FrameLayer: no scene to show the frame on");
+        return;
+    }
+    content->addChild(this, kShownZOrder);
+    shown_ = true;
+}
+
+void FrameLayer::runAnimation(bool open) {
+    GameManager::getInstance()->createTouchBlockLayer(0);
+    if (yes_) yes_->setTouchEnabled(open);
+    if (no_) no_->setTouchEnabled(open);
+    frame_->setOpacity(open ? 255 : 0);
+    if (!open) {
+        frame_->removeFromParent();
+        // The layer itself swallows every touch on the screen: a closed frame must not stay behind.
+        removeFromParent();
+    }
+}
+
+void FrameLayer::close(const char* sound) {
+    SoundManager::getInstance()->soundEffect(sound, kButtonSoundVolume);
+    runAnimation(false);
+}
+
+void FrameLayer::setTouchEvent(std::function<void()> callback) {
+    setWidgetEvent(yes_, [this, callback] {
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, kButtonSoundVolume);
+        if (callback) callback();
+        runAnimation(false);
+    });
+}
+
+void FrameLayer::setWidgetEvent(engine::Button* button, std::function<void()> callback) {
+    if (!button) return;
+    button->addTouchEventListener([this, callback](engine::Widget* sender, engine::Widget::TouchEventType type) {
+        if (type != engine::Widget::TouchEventType::ENDED) return;
+        // Closing drops the last references to this frame and its buttons while the handler still runs.
+        engine::RefPtr<FrameLayer> self(this);
+        engine::RefPtr<engine::Widget> pressed(sender);
+        if (callback) callback();
+        pressed->setTouchEnabled(false);
+        // A button that left the scene with its frame needs no re-enabling (and would wait for ever).
+        if (!pressed->isRunning()) return;
+        pressed->runAction(engine::Sequence::create(engine::Delay::create(kDebounceSeconds),
+                                                    engine::CallFunc::create([sender] { sender->setTouchEnabled(true); })));
+    });
+}
+
+void FrameLayer::setMessage(const std::string& key) {
+    if (text_) text_->setString("");
+    showIf(frame_->getChildByName(kRestart), key == MessageConstants::FrameLayer::NEW_GAME);
+    showIf(frame_->getChildByName(kItem), key == MessageConstants::FrameLayer::ITEM_MAX);
+    showIf(frame_->getChildByName(kBonus), key == MessageConstants::FrameLayer::GINGER);
+    showIf(frame_->getChildByName(kHint), false);
+    showIf(frame_->getChildByName(kMovie), false);
+    if (yes_) showIf(yes_->getChildByName(kHint), false);
+    if (no_) showIf(no_->getChildByName(kHint), false);
+}
