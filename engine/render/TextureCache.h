@@ -3,8 +3,9 @@
 //
 // Asynchronous loads decode on a worker thread; their completions are delivered on the main thread by
 // pumpAsync(), which the director calls at the start of every frame, so a completion always arrives in a
-// later frame than its request. A missing or undecodable picture is logged once (naming the file) and
-// drawn as a placeholder box labelled with its name.
+// later frame than its request (in request order, never inside the call). A missing or undecodable
+// picture is logged once ("texture: cannot load <name> (why)") and drawn as a placeholder box labelled
+// with its name. Main thread only; the decoding of asynchronous loads alone runs on the loader thread.
 //
 // Sprite sheets (".plist" by the game's naming) are JSON: {"texture": "Sheet.png",
 // "frames": {"name.png": [x, y, w, h], ...}} with pixel rectangles (top-left origin). A frame name can be
@@ -42,8 +43,10 @@ public:
     void pumpAsync();                                           // main thread: deliver finished loads
     size_t getPendingAsyncCount() const;
     void waitForAsync();                                        // tests and shots: block until all decoded
-    Texture* getPlaceholder(const std::string& label, Size size = {100, 100});
-    void removeAll();                                           // drops every texture and frame
+                                                                // (the next pumpAsync delivers them)
+    Texture* getPlaceholder(const std::string& label, Size size = {100, 100});   // shared per label and size
+    void removeAll();                                           // drops every texture and frame (and which
+                                                                // names were reported); holders keep theirs
 
 private:
     TextureCache();

@@ -20,7 +20,10 @@ namespace engine {
 
 class SdlRenderer : public Renderer {
 public:
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);       // null on failure
+    // Draws with the renderer the window already has (a host that wants vsync makes it first), else with
+    // a new accelerated or software one; null on failure.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // A pixelWidth × pixelHeight frame in memory; null if SDL cannot allocate it.
     static std::unique_ptr<SdlRenderer> createOffscreen(int pixelWidth, int pixelHeight);
     ~SdlRenderer() override;
     void render(const DrawList& list, const Rect& viewport, const Size& designSize) override;
