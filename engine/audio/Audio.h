@@ -13,11 +13,11 @@ public:
     virtual ~AudioBackend() = default;
 
     // Music (one track at a time)
-    virtual void preloadMusic(const std::string& file) = 0;
+    virtual void preloadMusic(const std::string& file) = 0;             // opens it now so playing starts at once
     virtual void playMusic(const std::string& file, bool loop) = 0;     // replaces the current track
-    virtual void stopMusic(bool releaseData) = 0;
-    virtual void pauseMusic() = 0;
-    virtual void resumeMusic() = 0;
+    virtual void stopMusic(bool releaseData) = 0;                       // releaseData: forget the track too
+    virtual void pauseMusic() = 0;                                      // holds a playing track
+    virtual void resumeMusic() = 0;                                     // goes on with a paused track
     virtual bool isMusicPlaying() const = 0;                            // false while paused or stopped
     virtual void setMusicVolume(float volume) = 0;                      // 0 to 1, clamped
     virtual float getMusicVolume() const = 0;
@@ -25,16 +25,16 @@ public:
                                                                         // without release), "" if none
 
     // Effects (one volume for all of them)
-    virtual void preloadEffect(const std::string& file) = 0;
+    virtual void preloadEffect(const std::string& file) = 0;            // decodes it now
     // pan -1 (left) to 1 (right); gain 0 to 1 on top of the effects volume. An id, or -1 when it cannot play.
     virtual int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
-    virtual void stopAllEffects() = 0;
+    virtual void stopAllEffects() = 0;                                  // silences every effect playing
     virtual void setEffectsVolume(float volume) = 0;                    // 0 to 1, clamped
     virtual float getEffectsVolume() const = 0;
 
     // The application went to the background / came back.
-    virtual void pauseAll() = 0;
-    virtual void resumeAll() = 0;
+    virtual void pauseAll() = 0;                                        // holds music and effects
+    virtual void resumeAll() = 0;                                       // lifts only what pauseAll held
 };
 
 class Audio {

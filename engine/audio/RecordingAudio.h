@@ -27,6 +27,7 @@ public:
     // "pause", "resume", "pause all", "resume all".
     const std::vector<std::string>& musicLog() const { return musicLog_; }
 
+    // The backend (see Audio.h).
     void preloadMusic(const std::string& file) override;
     void playMusic(const std::string& file, bool loop) override;
     void stopMusic(bool releaseData) override;
@@ -36,7 +37,7 @@ public:
     void setMusicVolume(float volume) override;
     float getMusicVolume() const override { return musicVolume_; }
     std::string getMusicFile() const override { return musicFile_; }
-    bool isMusicLooping() const { return loop_; }
+    bool isMusicLooping() const { return loop_; }       // the last playMusic asked for a loop
 
     void preloadEffect(const std::string& file) override {}
     int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;

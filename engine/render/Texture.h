@@ -15,15 +15,16 @@ struct TexturePixels;   // backend-defined storage
 
 class Texture : public Ref {
 public:
+    // Wraps decoded or drawn pixels (never null), autoreleased; `source` names it in logs and dumps.
     static Texture* createFromPixels(std::unique_ptr<TexturePixels> pixels, const std::string& source,
                                      bool placeholder);
-    int getPixelWidth() const;
-    int getPixelHeight() const;
+    int getPixelWidth() const;                      // pixels across
+    int getPixelHeight() const;                     // pixels down
     Size getContentSize() const;                    // in points (= pixels)
     const std::string& getSource() const { return source_; }    // the file name it came from
-    bool isPlaceholder() const { return placeholder_; }
+    bool isPlaceholder() const { return placeholder_; }        // stands in for a picture that failed
     TexturePixels* pixels() const { return pixels_.get(); }     // backends only
-    ~Texture() override;
+    ~Texture() override;                            // renderers drop their uploads of it
 
 private:
     Texture() = default;

@@ -30,7 +30,7 @@ struct SpriteFrame {
 
 class TextureCache {
 public:
-    static TextureCache& instance();
+    static TextureCache& instance();                            // made on first use; hooks into the frame
 
     // A picture by file or frame name; never null (a placeholder when missing). `source` is filled with
     // the pixel region to draw (the whole texture for plain files).
@@ -39,9 +39,9 @@ public:
     bool hasPicture(const std::string& name) const;             // a frame, or a file the search path finds
     void addImageAsync(const std::string& file, std::function<void(Texture*)> done);   // ".plist" loads a sheet
     bool addSpriteSheet(const std::string& sheetFile);          // synchronous; false (and a log line) when bad
-    const SpriteFrame* getSpriteFrame(const std::string& name) const;
+    const SpriteFrame* getSpriteFrame(const std::string& name) const;   // null when no sheet has it
     void pumpAsync();                                           // main thread: deliver finished loads
-    size_t getPendingAsyncCount() const;
+    size_t getPendingAsyncCount() const;                        // requested and not yet delivered
     void waitForAsync();                                        // tests and shots: block until all decoded
                                                                 // (the next pumpAsync delivers them)
     Texture* getPlaceholder(const std::string& label, Size size = {100, 100});   // shared per label and size

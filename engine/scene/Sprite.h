@@ -15,8 +15,8 @@ public:
     void setPicture(const std::string& picture);                // content size becomes the picture's
     const std::string& getPicture() const { return picture_; }
     Texture* getTexture() const { return texture_.get(); }
-    void draw(DrawList& list, const Affine& world) override;
-    std::string getDescription() const override;
+    void draw(DrawList& list, const Affine& world) override;   // the picture tinted by colour and opacity
+    std::string getDescription() const override;               // "Sprite 'name' (picture)"
 
 private:
     std::string picture_;

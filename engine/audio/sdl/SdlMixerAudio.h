@@ -12,7 +12,9 @@ namespace engine {
 class SdlMixerAudio : public AudioBackend {
 public:
     static std::unique_ptr<SdlMixerAudio> open();       // null when no audio device opens
-    ~SdlMixerAudio() override;
+    ~SdlMixerAudio() override;                          // frees every sound and closes the device
+
+    // The backend (see Audio.h).
 
     void preloadMusic(const std::string& file) override;
     void playMusic(const std::string& file, bool loop) override;
