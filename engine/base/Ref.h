@@ -37,7 +37,7 @@ class AutoreleasePool {
 public:
     static AutoreleasePool& current();          // the process-wide pool
     void add(Ref* object);                      // called by Ref::autorelease
-    void drain();                               // releases all, in order of adding (and what destructors add meanwhile)
+    void drain();                               // releases all in order of adding, also what destructors add
     size_t size() const { return objects_.size(); }
 
 private:

@@ -4,8 +4,9 @@
 // Needs: Scene, Scheduler, ActionManager, TouchDispatcher, DrawList, Renderer (optional: headless runs
 // that take no screenshots draw nothing).
 //
-// A frame (mainLoop(dt)): frame-start callbacks, timers and updates, then actions, then the transition; then the frame is drawn
-// when a renderer is set and something may have changed; last, the autorelease pool is drained.
+// A frame (mainLoop(dt)): frame-start callbacks, updates and timers, then actions, then the transition;
+// then the frame is drawn when a renderer is set and the picture changed (or a redraw was asked for);
+// last, the autorelease pool is drained.
 //
 // The fade transition: the outgoing scene goes to the colour in the first half of the duration, the
 // incoming scene comes from it in the second half. The incoming scene enters (its actions start) when the
