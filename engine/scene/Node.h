@@ -8,9 +8,9 @@
 // among equals) across the whole tree: drawing and touch dispatch sort by global z-order first, stable in
 // tree order.
 //
-// Running: a node is running while it is in the tree of the running scene (of both scenes during a fade). Actions and timers added to a
-// node that is not running wait, paused, until it runs; removing a node from its parent (with cleanup,
-// the default) stops them and drops its touch listeners.
+// Running: a node is running while it is in the tree of the running scene (of both scenes during a
+// fade). Actions and timers added to a node that is not running wait, paused, until it runs; removing a
+// node from its parent (with cleanup, the default) stops them and drops its touch listeners.
 #pragma once
 
 #include <functional>
