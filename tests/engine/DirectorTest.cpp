@@ -210,6 +210,37 @@ INSTANTIATE_TEST_SUITE_P(
                     {"exit old", "exit old.0", "exit old.1", "~old", "~old.0", "~old.1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DirectorTest, ASceneMayReplaceItselfFromItsOwnTimerAndGoesWhenTheCallReturns) {
+    ProbeScene* old = probeScene("old");
+    director().runWithScene(old);
+    frames(1);
+    ProbeScene* incoming = probeScene("new");
+    old->scheduleOnce(
+        [this, incoming](float) {
+            director().replaceScene(incoming);
+            journal_.push_back("replaced");
+        },
+        0, "leave");
+    journal_.clear();
+    frames(1);
+    // The scheduler holds the scene through its own call: the tree goes, whole, when the call returns.
+    EXPECT_EQ(journal_, (Journal{"exit old", "exit old.0", "exit old.1", "enter new", "enter new.0", "enter new.1",
+                                 "replaced", "~old", "~old.0", "~old.1"}));
+}
+
+TEST_F(DirectorTest, ASecondFadeEndsTheFirstAtOnce) {
+    director().runWithScene(probeScene("a"));
+    frames(1);
+    director().replaceSceneWithFade(probeScene("b"), 1, Color3B::WHITE);
+    frames(10);
+    journal_.clear();
+    director().replaceSceneWithFade(probeScene("c"), 1, Color3B::WHITE);
+    EXPECT_EQ(journal_, (Journal{"exit a", "exit a.0", "exit a.1", "~a", "~a.0", "~a.1", "enter c", "enter c.0",
+                                 "enter c.1"}));
+    EXPECT_EQ(director().getTransitionProgress(), 0);
+    EXPECT_EQ(picture().first->getName(), "b");  // now the outgoing scene
+}
+
 struct FadeStep {
     int frames;                 // frames run since the fade began
     float progress;
