@@ -5,19 +5,30 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class NativeLauncher {
 public:
     static constexpr const char* HOST_CLASS = "org/orlun/candyforest/HostActivity";  // the host activity class
+    // How long the host vibrates, in seconds: a short buzz, felt but not startling.
+    static constexpr float VIBRATION_SECONDS = 0.2f;
 
     static void push(int seconds, const std::string& text, int id);    // "push" (text, 8, 1)
     static void cancel();                                               // "deletePush" (1)
     static void showFooterBanner();                                     // "hideFooterBanner": banners never show
-    static void hideFooterBanner();
-    static void showHeaderBanner();                                     // "hideHeaderBanner"
-    static void hideHeaderBanner();
+    static void hideFooterBanner();                                     // "hideFooterBanner"
+    static void showHeaderBanner();                                     // "hideHeaderBanner" too
+    static void hideHeaderBanner();                                     // "hideHeaderBanner"
     static void showIntersAd(int kind);                                 // "showIntersAd"
     static void vibration();                                            // "vibration" (float), if allowed
     static void showYSZC();                                             // "showYSZC"
     static void showcxx();                                              // "showcxx"
+
+    // One static method of the host class that the calls above may reach.
+    struct HostMethod {
+        const char* name;
+        const char* signature;
+    };
+    // Every host method the library calls, once each: what a host (or a stand-in) must offer.
+    static const std::vector<HostMethod>& hostMethods();
 };
