@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Value.h"
 
 namespace engine {
 
@@ -14,30 +14,32 @@ SpriteSheet SpriteSheet::unusable(std::string why) {
 
 SpriteSheet SpriteSheet::parse(std::string_view json) {
     SpriteSheet sheet;
-    nlohmann::ordered_json root = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    std::optional<Value> root = Value::parse(std::string(json));
+    if (!root || !root->isObject()) {
         sheet.error_ = "not a JSON object";
         return sheet;
     }
-    auto texture = root.find("texture");
-    if (texture == root.end() || !texture->is_string() || texture->get<std::string>().empty()) {
+    const Value& texture = (*root)["texture"];
+    if (!texture.isString() || texture.asString().empty()) {
         sheet.error_ = "no \"texture\" file name";
         return sheet;
     }
-    sheet.texture_ = texture->get<std::string>();
-    auto frames = root.find("frames");
-    if (frames == root.end() || !frames->is_object()) {
+    sheet.texture_ = texture.asString();
+    const Value& frames = (*root)["frames"];
+    if (!frames.isObject()) {
         sheet.error_ = "no \"frames\" object";
         return sheet;
     }
-    for (const auto& [name, value] : frames->items()) {
-        bool fourNumbers = value.is_array() && value.size() == 4 &&
-                           std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); });
+    for (const auto& [name, value] : frames.asObject()) {
+        const Value::Array& box = value.asArray();
+        bool fourNumbers = value.isArray() && box.size() == 4 &&
+                           std::all_of(box.begin(), box.end(), [](const Value& v) { return v.isNumber(); });
         if (!fourNumbers) {
             sheet.problems_.push_back("frame " + name + ": not [x, y, w, h]");
             continue;
         }
-        Rect rect(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>());
+        auto at = [&box](size_t i) { return static_cast<float>(box[i].asNumber()); };
+        Rect rect(at(0), at(1), at(2), at(3));
         if (!(rect.size.width > 0 && rect.size.height > 0)) {
             sheet.problems_.push_back("frame " + name + ": empty rectangle");
             continue;

@@ -1,7 +1,7 @@
 // SpriteSheet: the description of a sprite sheet, read from its JSON text:
 // {"texture": "Sheet.png", "frames": {"name.png": [x, y, w, h], ...}} with pixel rectangles from the
 // picture's top-left corner. Parsing is pure, so it runs on the loader thread as well as the main one.
-// Needs: nlohmann::json (in the .cpp), Geometry.
+// Needs: Value (the JSON reader), Geometry.
 #pragma once
 
 #include <string>
