@@ -23,12 +23,15 @@ public:
         LOCATION_CAGE = 1109,
     };
 
-    static BonusListLayer* create();
+    static BonusListLayer* create();                    // hidden until the game has been cleared once
     bool init() override;
     static int getGingerCount();                        // figures found
     void addGinger(int location);                       // records a find
 
 private:
+    void showCount();                                   // the picture for the figures found now
+    void finishHunt();                                  // the ninth find: on to the clear scene
+
     int toFind_ = 9;
     engine::ImageView* counter_ = nullptr;
 };

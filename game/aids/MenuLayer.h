@@ -1,0 +1,74 @@
+// MenuLayer: the in-game menu over the play scene: back to the title, start again, the current hint, the
+// settings, the memo pad, and two pages of the host (privacy policy, about). While it exists the menu
+// flag is set and the memo pad is unavailable.
+// Needs: BaseLayer, SceneManager, GameScene, GameManager, MemoManager, ProgressManager, FrameLayer,
+// SettingLayer, SoundManager, AdManager, NativeLauncher, engine SceneReader, Menu and widgets.
+#pragma once
+
+#include <functional>
+
+#include "game/framework/BaseLayer.h"
+
+namespace engine {
+class Menu;
+class Widget;
+}
+namespace Orlun {
+class Scene;
+}
+
+class MenuLayer : public BaseLayer {
+public:
+    static constexpr uint8_t VEIL_OPACITY = 204;        // the dark veil the menu fades to
+    static constexpr float VEIL_SECONDS = 0.5f;
+    static constexpr float HINT_X = 232;
+    static constexpr float LINE_X = 408;
+    static constexpr int HOST_PAGES_Z_ORDER = 3;
+    // The host's pictures, found through the resource root.
+    static constexpr const char* PRIVACY_PICTURE = "res/yszc.png";
+    static constexpr const char* ABOUT_PICTURE = "res/cxx.png";
+    static constexpr const char* SUPPORT_PICTURE = "res/kfqq.png";
+
+    static MenuLayer* create();
+    bool init() override;
+    void close();                                       // off its parent
+    void setupButtons();                                // binds every button of the scene file
+    // Runs `callback` when a touch ends on the widget (ignored while the memo pad is shown).
+    void setWidgetEvent(engine::Widget* widget, std::function<void()> callback);
+
+    engine::Node* getRoot() const { return root_; }
+    engine::Menu* getHostMenu() const { return hostMenu_; }
+
+protected:
+    template <class T, class... Args>
+    friend T* engine::createAndInit(Args&&... args);
+    MenuLayer();
+    ~MenuLayer() override;
+
+private:
+    void addHostPages();
+    void back();
+    void retry();
+    void openSettings();
+    void openMemo();
+    void restoreFlags();                                // menu flag off, memo pad given back; once
+
+    engine::Node* root_ = nullptr;
+    engine::Widget* close_ = nullptr;
+    engine::Widget* back_ = nullptr;
+    engine::Widget* hint_ = nullptr;
+    engine::Widget* retry_ = nullptr;
+    engine::Widget* setting_ = nullptr;
+    engine::Widget* memo_ = nullptr;
+    engine::Widget* help_ = nullptr;
+    engine::Widget* otherApp_ = nullptr;
+    engine::Widget* share_ = nullptr;
+    engine::Widget* review_ = nullptr;
+    engine::Widget* aboutAs_ = nullptr;
+    engine::Node* banner_ = nullptr;
+    engine::Node* line_ = nullptr;
+    engine::Menu* hostMenu_ = nullptr;
+    Orlun::Scene* scene_ = nullptr;                     // the scene the menu opened over (not held)
+    bool memoWasEnabled_ = false;
+    bool flagsRestored_ = false;
+};

@@ -1,0 +1,108 @@
+#include "game/aids/SettingLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/loader/SceneReader.h"
+#include "engine/ui/Widget.h"
+#include "game/constants/Constants.h"
+#include "game/data/DataManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/host/NativeLauncher.h"
+
+namespace Names = Constants::SettingLayer;
+
+namespace {
+
+constexpr float kButtonVolume = 0.5f;
+constexpr float kKnobEaseRate = 2;
+constexpr const char* kKnob = "button";
+constexpr const char* kImage = "image";
+constexpr const char* kLabel = "label";
+constexpr const char* kOnMark = "on";
+
+// A node the settings expect in their scene file; a missing one (or one of another kind) is logged and gives null.
+template <class T>
+T* findIn(engine::Node* parent, const char* name) {
+    T* found = parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
+    if (!found) engine::log("%s: no node \"%s\" of the expected kind", Names::NAME, name);
+    return found;
+}
+
+void show(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+}  // namespace
+
+SettingLayer* SettingLayer::create() { return engine::createAndInit<SettingLayer>(); }
+
+bool SettingLayer::init() {
+    if (!BaseLayer::init(engine::Color4B::TRANSPARENT_BLACK)) return false;
+    root_ = engine::SceneReader::load(Names::NAME);
+    root_->setOpacity(255);
+    addChild(root_);
+
+    if (auto* close = findIn<engine::Widget>(root_, Names::CLOSE)) {
+        setWidgetEvent(close, [this, close] {
+            close->setTouchEnabled(false);
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, kButtonVolume);
+            engine::RefPtr<SettingLayer> self(this);    // the parent may hold the last reference
+            removeFromParent();
+        });
+    }
+    findIn<engine::Node>(root_, Names::BLACK);
+    for (const char* name : {Names::SE, Names::BGM, VIB}) setupButton(findIn<engine::Widget>(root_, name));
+    return true;
+}
+
+bool SettingLayer::getFlg(const std::string& name) {
+    DataManager* data = DataManager::getInstance();
+    if (name == Names::BGM) return data->getBgmVolume() == ON_VOLUME;
+    if (name == Names::SE) return data->getSeVolume() == ON_VOLUME;
+    if (name == VIB) return data->isVib();
+    engine::log("%s: no setting for the switch \"%s\"", Names::NAME, name.c_str());
+    return false;
+}
+
+void SettingLayer::setFlg(const std::string& name) {
+    DataManager* data = DataManager::getInstance();
+    const bool on = !getFlg(name);
+    if (name == Names::BGM) {
+        data->saveBgmVolume(on ? ON_VOLUME : 0);
+        // The track goes on where it is; only its loudness changes.
+        engine::Audio::get().setMusicVolume(on ? SoundManager::getInstance()->getMusicFactor() : 0.0f);
+    } else if (name == Names::SE) {
+        data->saveSeVolume(on ? ON_VOLUME : 0);
+    } else if (name == VIB) {
+        data->saveVibFlg(on);
+    }
+}
+
+void SettingLayer::setupButton(engine::Widget* widget) {
+    if (!widget) return;
+    const bool on = getFlg(widget->getName());
+    show(findIn<engine::Node>(widget, kOnMark), on);
+    if (auto* knob = findIn<engine::Node>(widget, kKnob)) knob->setPositionX(on ? KNOB_ON_X : KNOB_OFF_X);
+    show(findIn<engine::Node>(widget, kImage), true);
+    show(findIn<engine::Node>(widget, kLabel), false);
+    setWidgetEvent(widget, [this, widget] { toggle(widget); });
+}
+
+void SettingLayer::toggle(engine::Widget* widget) {
+    const std::string& name = widget->getName();
+    setFlg(name);
+    NativeLauncher::vibration();
+    const bool on = getFlg(name);
+    SoundManager::getInstance()->soundEffect(on ? SoundManager::fileName::SE_ON : SoundManager::fileName::SE_OFF,
+                                             kButtonVolume);
+    // A second tap while the knob travels would toggle back unseen.
+    widget->setTouchEnabled(false);
+    widget->runAction(engine::Sequence::create(engine::Delay::create(SWITCH_SECONDS),
+                                               engine::CallFunc::create([widget] { widget->setTouchEnabled(true); })));
+    show(widget->getChildByName(kOnMark), on);
+    if (auto* knob = widget->getChildByName(kKnob)) {
+        knob->runAction(engine::EaseInOut::create(
+            engine::MoveTo::create(SWITCH_SECONDS, {on ? KNOB_ON_X : KNOB_OFF_X, KNOB_Y}), kKnobEaseRate));
+    }
+}

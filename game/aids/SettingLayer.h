@@ -1,0 +1,43 @@
+// SettingLayer: the settings screen over the menu: three switches (music, sound effects, vibration),
+// each stored at once, and a close button.
+// Needs: BaseLayer, DataManager, SoundManager, NativeLauncher, engine SceneReader, widgets and actions.
+#pragma once
+
+#include <string>
+
+#include "game/framework/BaseLayer.h"
+
+namespace engine {
+class Widget;
+}
+
+class SettingLayer : public BaseLayer {
+public:
+    static constexpr const char* VIB = "vib";           // the vibration switch (the others: Constants::SettingLayer)
+    static constexpr int ON_VOLUME = 100;               // what a switch stores for a volume turned on
+    static constexpr float KNOB_ON_X = 124;
+    static constexpr float KNOB_OFF_X = 68;
+    static constexpr float KNOB_Y = 61.8f;
+    static constexpr float SWITCH_SECONDS = 0.2f;       // the knob's travel, and the switch's lock after a tap
+
+    static SettingLayer* create();
+    bool init() override;
+
+    // A switch's state by its node name ("bgm", "se", "vib"): a volume is on only at exactly 100.
+    static bool getFlg(const std::string& name);
+    // Toggles and stores it; music takes its new volume at once.
+    static void setFlg(const std::string& name);
+    void setupButton(engine::Widget* widget);           // shows a switch's state and wires its tap
+
+    engine::Node* getRoot() const { return root_; }
+
+protected:
+    template <class T, class... Args>
+    friend T* engine::createAndInit(Args&&... args);
+    SettingLayer() = default;
+
+private:
+    void toggle(engine::Widget* widget);
+
+    engine::Node* root_ = nullptr;
+};
