@@ -1,0 +1,192 @@
+// The notice and question frame: its two types, the buttons and their sounds, the debounce, the picture
+// messages, and a broken scene file.
+#include "game/framework/FrameLayer.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "game/constants/MessageConstants.h"
+#include "tests/game/ShellFixture.h"
+
+namespace {
+
+using testing_support::advance;
+namespace Message = MessageConstants::FrameLayer;
+
+class FrameLayerTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        run(SceneManager::TITLE);
+        clearContent();
+    }
+    // Does a tap at the screen centre reach a widget under everything in the scene?
+    bool sceneGetsTap() { return tapGetsThrough(0); }
+    // A new frame, one frame later: opening blocks all input until the next frame.
+    static FrameLayer* open(FrameLayer::FrameType type, const std::string& text) {
+        FrameLayer* frame = FrameLayer::createWithText(type, text, FrameLayer::fileName::WARNING);
+        engine::RefPtr<FrameLayer> held(frame);
+        testing_support::frames(1);
+        return frame;
+    }
+    // Taps the centre of a node, as a player would.
+    static void tapOn(engine::Node* node) {
+        const engine::Vec2 centre = node->convertToWorldSpace({node->getContentSize().width / 2,
+                                                               node->getContentSize().height / 2});
+        testing_support::tap(centre.x, centre.y);
+    }
+    std::vector<std::string> effectFiles() {
+        std::vector<std::string> files;
+        for (const auto& effect : audio->takeEffects()) files.push_back(effect.file);
+        return files;
+    }
+    static bool visible(engine::Node* parent, const char* name) {
+        engine::Node* node = parent->getChildByName(name);
+        return node && node->isVisible();
+    }
+};
+
+TEST_F(FrameLayerTest, AnOkFrameShowsOneCentredButtonThatClosesItAtOnce) {
+    FrameLayer* frame = open(FrameLayer::OK_ONLY, Message::NOT_HINT_MOVIE);
+    ASSERT_NE(frame, nullptr);
+    engine::RefPtr<FrameLayer> held(frame);
+    EXPECT_EQ(frame->getParent(), SceneManager::getInstance()->getCurrentScene());
+    EXPECT_EQ(frame->getLocalZOrder(), 100);
+    EXPECT_EQ(frame->getFrame()->getOpacity(), 255);
+    EXPECT_EQ(frame->getTextLabel()->getString(), Message::NOT_HINT_MOVIE);
+    EXPECT_EQ(frame->getTextLabel()->getScale(), 1.0f);
+    EXPECT_FALSE(visible(frame->getFrame(), "ad"));
+    auto* icon = frame->getFrame()->getChildByName<engine::ImageView>(Constants::FrameLayer::IMAGE);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getPicture(), FrameLayer::fileName::WARNING);
+
+    engine::Button* yes = frame->getYesButton();
+    EXPECT_TRUE(yes->isVisible());
+    EXPECT_FALSE(frame->getNoButton()->isVisible());
+    EXPECT_FALSE(frame->getCloseButton()->isVisible());
+    EXPECT_EQ(yes->getTitleText(), "好");
+    EXPECT_FLOAT_EQ(yes->getPositionX(), frame->getFrame()->getContentSize().width / 2);
+
+    tapOn(yes);
+    EXPECT_EQ(frame->getParent(), nullptr) << "closed at once";
+    EXPECT_EQ(effectFiles(), std::vector<std::string>{"se_on.mp3"});
+    testing_support::frames(1);
+    EXPECT_TRUE(sceneGetsTap()) << "a closed frame leaves nothing behind that takes touches";
+}
+
+TEST_F(FrameLayerTest, AYesNoFrameTitlesBothButtonsAndEitherClosesItWithItsSound) {
+    struct Case {
+        const char* button;
+        const char* sound;
+    };
+    for (const Case& c : {Case{"Yes", "se_on.mp3"}, Case{"No", "se_off.mp3"}}) {
+        SCOPED_TRACE(c.button);
+        engine::RefPtr<FrameLayer> frame(open(FrameLayer::YES_NO, Message::EN_NEW_GAME));
+        EXPECT_EQ(frame->getYesButton()->getTitleText(), "是");
+        EXPECT_EQ(frame->getNoButton()->getTitleText(), "否");
+        EXPECT_TRUE(frame->getNoButton()->isVisible());
+        EXPECT_FALSE(frame->getCloseButton()->isVisible()) << "as the scene file has it";
+        EXPECT_FALSE(sceneGetsTap()) << "an open frame keeps taps from the scene below";
+        tapOn(std::string(c.button) == "Yes" ? frame->getYesButton() : frame->getNoButton());
+        EXPECT_EQ(frame->getParent(), nullptr);
+        EXPECT_EQ(effectFiles(), std::vector<std::string>{c.sound});
+        testing_support::frames(1);
+    }
+}
+
+TEST_F(FrameLayerTest, TheYesCallbackRunsBeforeTheFrameCloses) {
+    engine::RefPtr<FrameLayer> frame(open(FrameLayer::YES_NO, Message::EN_NEW_GAME));
+    bool openDuringCallback = false;
+    int calls = 0;
+    frame->setTouchEvent([&] {
+        ++calls;
+        openDuringCallback = frame->getParent() != nullptr;
+    });
+    tapOn(frame->getYesButton());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(openDuringCallback);
+    EXPECT_EQ(frame->getParent(), nullptr);
+    EXPECT_EQ(effectFiles(), std::vector<std::string>{"se_on.mp3"});
+}
+
+TEST_F(FrameLayerTest, ASecondTapWithinOneSecondDoesNothing) {
+    engine::RefPtr<FrameLayer> frame(open(FrameLayer::YES_NO, Message::EN_NEW_GAME));
+    int taps = 0;
+    frame->setWidgetEvent(frame->getYesButton(), [&] { ++taps; });
+    tapOn(frame->getYesButton());
+    advance(0.9);
+    tapOn(frame->getYesButton());
+    EXPECT_EQ(taps, 1);
+    advance(0.15);
+    tapOn(frame->getYesButton());
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(FrameLayerTest, SetMessageShowsOnlyThePictureOfItsKeyAndEmptiesTheLabel) {
+    struct Case {
+        const char* key;
+        const char* picture;    // null: none
+    };
+    const Case cases[] = {
+        {Message::NEW_GAME, "restart"},
+        {Message::ITEM_MAX, "item"},
+        {Message::GINGER, "bonus"},
+        {Message::EN_ITEM_MAX, nullptr},
+        {"anything else", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::RefPtr<FrameLayer> frame(open(FrameLayer::YES_NO, "some text"));
+        frame->setMessage(c.key);
+        EXPECT_EQ(frame->getTextLabel()->getString(), "");
+        engine::Node* node = frame->getFrame();
+        for (const char* picture : {"hint", "restart", "item", "movie", "bonus"}) {
+            EXPECT_EQ(visible(node, picture), c.picture && std::string(c.picture) == picture) << picture;
+        }
+        EXPECT_FALSE(visible(frame->getYesButton(), "hint"));
+        EXPECT_FALSE(visible(frame->getNoButton(), "hint"));
+        frame->removeFromParent();
+    }
+}
+
+TEST_F(FrameLayerTest, TheGingerbreadTextsAreDrawnLarger) {
+    struct Case {
+        const char* text;
+        float scale;
+    };
+    for (const Case& c : {Case{Message::GINGER, 1.2f}, Case{Message::EN_GINGER, 1.2f}, Case{Message::EN_ITEM_MAX, 1.0f}}) {
+        SCOPED_TRACE(c.text);
+        engine::RefPtr<FrameLayer> frame(open(FrameLayer::OK_ONLY, c.text));
+        EXPECT_FLOAT_EQ(frame->getTextLabel()->getScale(), c.scale);
+        EXPECT_EQ(frame->getTextLabel()->getString(), c.text);
+        frame->removeFromParent();
+    }
+}
+
+TEST_F(FrameLayerTest, AFrameIsShownOnceAndFramesStayIndependent) {
+    Orlun::Scene* content = SceneManager::getInstance()->getCurrentScene();
+    const size_t before = content->getChildrenCount();
+    engine::RefPtr<FrameLayer> first(open(FrameLayer::OK_ONLY, Message::EN_ITEM_MAX));
+    first->show();
+    first->show();
+    engine::RefPtr<FrameLayer> second(open(FrameLayer::YES_NO, Message::EN_NEW_GAME));
+    EXPECT_EQ(content->getChildrenCount(), before + 2);
+    tapOn(second->getNoButton());
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(first->getParent(), content);
+}
+
+TEST_F(FrameLayerTest, AMissingSceneFileIsLoggedAndGivesAFrameThatDoesNotCrash) {
+    testing_support::ScratchDir empty;
+    resourceRoot = empty.path();
+    restart();
+    run(SceneManager::TITLE);
+    clearContent();
+    engine::RefPtr<FrameLayer> frame(open(FrameLayer::YES_NO, Message::EN_NEW_GAME));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getYesButton(), nullptr);
+    frame->setMessage(Message::ITEM_MAX);
+    frame->setTouchEvent([] {});
+    EXPECT_TRUE(engine::LogBook::contains("FrameLayer.csb"));
+}
+
+}  // namespace

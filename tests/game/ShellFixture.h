@@ -1,0 +1,126 @@
+// ShellFixture: the common ground of the shell's tests: a fresh writable folder, the shipped resources
+// through the game's own search path, a recording audio backend, the 640 × 1136 design size, fresh
+// singletons, and helpers to run a scene of the game and to find what the shell puts into it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Director.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Inspector.h"
+#include "engine/ui/Button.h"
+#include "game/app/OrlunScene.h"
+#include "game/app/SceneManager.h"
+#include "game/constants/Constants.h"
+#include "game/data/CsvManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/ProgressManager.h"
+#include "game/framework/BaseLayer.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/framework/TextureManager.h"
+#include "game/scenes/GameScene.h"
+#include "support/TestSupport.h"
+
+class ShellFixture : public ::testing::Test {
+protected:
+    static constexpr float kWidth = 640, kHeight = 1136;
+
+    void SetUp() override { restart(); }
+
+    void TearDown() override {
+        endRun();
+        engine::Inspector::clear();
+        engine::Audio::install(nullptr);
+    }
+
+    // A new process on the same disk: no singletons, the engine reset, the game's search path.
+    void restart() {
+        endRun();
+        testing_support::resetEngine(data.path(), resourceRoot);
+        engine::Director::instance().setDesignResolution(kWidth, kHeight);
+        for (const char* folder : Constants::SearchPath::LIST) engine::FileSystem::instance().addSearchPath(folder);
+        auto recording = std::make_unique<engine::RecordingAudio>();
+        audio = recording.get();
+        engine::Audio::install(std::move(recording));
+        engine::LogBook::clear();
+    }
+
+    // Builds a scene of the game through the scene manager and runs it without transition.
+    Orlun::Scene* run(SceneManager::SceneType type) {
+        engine::Director::instance().runWithScene(SceneManager::getInstance()->scene(type));
+        return SceneManager::getInstance()->getCurrentScene();
+    }
+    GameScene* runGame() { return dynamic_cast<GameScene*>(run(SceneManager::GAME)); }
+
+    // A button over the whole screen that tells whether taps reach it. At global z 0 and local z -10 it
+    // lies under everything in the content layer; at global z 500 it lies under the input blockers
+    // (global z 1000) only, whatever the scene shows.
+    engine::Button* addProbeButton(int* taps, float globalZ = 0) {
+        engine::Button* probe = engine::Button::create();
+        probe->setContentSize({kWidth, kHeight});
+        probe->setPosition(kWidth / 2, kHeight / 2);
+        probe->setGlobalZOrder(globalZ);
+        probe->addTouchEventListener([taps](engine::Widget*, engine::Widget::TouchEventType type) {
+            if (type == engine::Widget::TouchEventType::ENDED) ++*taps;
+        });
+        SceneManager::getInstance()->getCurrentScene()->addChild(probe, -10);
+        return probe;
+    }
+
+    // Does a tap at the screen centre get past the input blockers?
+    bool tapGetsThrough(float probeGlobalZ = 500) {
+        int taps = 0;
+        engine::RefPtr<engine::Button> probe(addProbeButton(&taps, probeGlobalZ));
+        testing_support::tap(kWidth / 2, kHeight / 2);
+        probe->removeFromParent();
+        return taps == 1;
+    }
+
+    // Empties the current content layer, so that a test starts from a scene of the right class with
+    // nothing of a stand-in's own in it.
+    static Orlun::Scene* clearContent() {
+        Orlun::Scene* content = SceneManager::getInstance()->getCurrentScene();
+        content->removeAllChildren();
+        content->stopAllActions();
+        return content;
+    }
+
+    // The plain BaseLayers (blockers and curtains) directly under the current scene's content layer.
+    static std::vector<BaseLayer*> plainLayers() {
+        std::vector<BaseLayer*> found;
+        for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
+            auto* layer = dynamic_cast<BaseLayer*>(child);
+            if (layer && typeid(*layer) == typeid(BaseLayer)) found.push_back(layer);
+        }
+        return found;
+    }
+
+    static void endRun() {
+        engine::Director::instance().reset();
+        engine::AutoreleasePool::current().drain();
+        // The scene manager first: it holds the last scene, whose teardown still saves through the data layer.
+        SceneManager::resetForTests();
+        engine::AutoreleasePool::current().drain();
+        GameManager::resetForTests();
+        SoundManager::resetForTests();
+        TextureManager::resetForTests();
+        ProgressManager::resetForTests();
+        CsvManager::resetForTests();
+        DataManager::resetForTests();
+        engine::AutoreleasePool::current().drain();
+    }
+
+    testing_support::ScratchDir data;
+    std::string resourceRoot = std::string(CF_SOURCE_DIR) + "/";
+    engine::RecordingAudio* audio = nullptr;
+};
