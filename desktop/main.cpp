@@ -12,6 +12,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DemoScript.h"
 #include "desktop/HeadlessHost.h"
+#include "desktop/HostMethods.h"
 #include "desktop/HostPaths.h"
 #include "desktop/PlaceholderApp.h"
 #include "desktop/WindowHost.h"
@@ -70,7 +71,9 @@ int main(int argc, char** argv) {
         std::cout << desktop::CommandLine::usage();
         return 0;
     }
-    auto app = makeApplication(*options);
+    // The host activity's methods stand in on the desktop: pages in a message box only in the window.
+    auto pages = options->mode == Mode::Window ? desktop::HostMethods::Pages::Shown : desktop::HostMethods::Pages::Logged;
+    auto app = std::make_unique<desktop::HostMethods>(makeApplication(*options), pages);
     switch (options->mode) {
         case Mode::Script: {
             std::string script;

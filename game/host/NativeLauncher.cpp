@@ -7,14 +7,15 @@ namespace {
 
 using HostMethod = NativeLauncher::HostMethod;
 
-const HostMethod kPush{"push", "(Ljava/lang/String;II)V"};
-const HostMethod kDeletePush{"deletePush", "(I)V"};
-const HostMethod kHideFooterBanner{"hideFooterBanner", "()V"};
-const HostMethod kHideHeaderBanner{"hideHeaderBanner", "()V"};
-const HostMethod kShowIntersAd{"showIntersAd", "()V"};
-const HostMethod kVibration{"vibration", "(F)V"};
-const HostMethod kShowYSZC{"showYSZC", "()V"};
-const HostMethod kShowcxx{"showcxx", "()V"};
+// The entries of HOST_METHODS, by what they do.
+constexpr const HostMethod& kPush = NativeLauncher::HOST_METHODS[0];
+constexpr const HostMethod& kDeletePush = NativeLauncher::HOST_METHODS[1];
+constexpr const HostMethod& kHideFooterBanner = NativeLauncher::HOST_METHODS[2];
+constexpr const HostMethod& kHideHeaderBanner = NativeLauncher::HOST_METHODS[3];
+constexpr const HostMethod& kShowIntersAd = NativeLauncher::HOST_METHODS[4];
+constexpr const HostMethod& kVibration = NativeLauncher::HOST_METHODS[5];
+constexpr const HostMethod& kShowYSZC = NativeLauncher::HOST_METHODS[6];
+constexpr const HostMethod& kShowcxx = NativeLauncher::HOST_METHODS[7];
 
 // The host's kind of notification for the reminder, and its id: "deletePush" withdraws the same id.
 constexpr int kReminderKind = 8;
@@ -29,12 +30,6 @@ void send(const HostMethod& method, const engine::NativeArgs& args = {}) {
 }
 
 }  // namespace
-
-const std::vector<NativeLauncher::HostMethod>& NativeLauncher::hostMethods() {
-    static const std::vector<HostMethod> all{kPush,          kDeletePush, kHideFooterBanner, kHideHeaderBanner,
-                                             kShowIntersAd, kVibration, kShowYSZC,        kShowcxx};
-    return all;
-}
 
 // The delay and the caller's id are the host's business: it always schedules its one reminder.
 void NativeLauncher::push(int /*seconds*/, const std::string& text, int /*id*/) {

@@ -4,8 +4,8 @@
 // Needs: engine NativeBridge, DataManager (vibration only while the setting is on).
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 class NativeLauncher {
 public:
@@ -30,5 +30,14 @@ public:
         const char* signature;
     };
     // Every host method the library calls, once each: what a host (or a stand-in) must offer.
-    static const std::vector<HostMethod>& hostMethods();
+    static constexpr std::array<HostMethod, 8> HOST_METHODS{{
+        {"push", "(Ljava/lang/String;II)V"},
+        {"deletePush", "(I)V"},
+        {"hideFooterBanner", "()V"},
+        {"hideHeaderBanner", "()V"},
+        {"showIntersAd", "()V"},
+        {"vibration", "(F)V"},
+        {"showYSZC", "()V"},
+        {"showcxx", "()V"},
+    }};
 };

@@ -94,8 +94,8 @@ TEST_F(NativeLauncherTest, HostMethodsListsExactlyTheMethodsTheCallsReach) {
     for (const auto& call : host->takeCalls()) reached.insert({call.method, call.signature});
 
     std::set<std::pair<std::string, std::string>> listed;
-    for (const auto& method : NativeLauncher::hostMethods()) listed.insert({method.name, method.signature});
-    EXPECT_EQ(listed.size(), NativeLauncher::hostMethods().size()) << "each method once";
+    for (const auto& method : NativeLauncher::HOST_METHODS) listed.insert({method.name, method.signature});
+    EXPECT_EQ(listed.size(), NativeLauncher::HOST_METHODS.size()) << "each method once";
     EXPECT_EQ(listed, reached);
 }
 
