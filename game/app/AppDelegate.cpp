@@ -12,6 +12,7 @@
 #include "game/framework/SoundManager.h"
 #include "game/framework/TextureManager.h"
 #include "game/host/AdManager.h"
+#include "game/host/NativeFunctions.h"
 #include "game/host/NativeLauncher.h"
 #include "game/scenes/GameScene.h"
 
@@ -38,6 +39,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     SoundManager::getInstance();
     AdManager::getInstance();
+    // The host may call into the library from now on: the native functions are bound with the ad facade.
+    NativeFunctions::install();
     engine::Device::setKeepScreenOn(true);
     director.setAnimationInterval(1.0 / 60);
 
