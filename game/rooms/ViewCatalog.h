@@ -1,0 +1,27 @@
+// ViewCatalog: every view class of the game by its class name, with a factory, so that a script can push
+// any view (`open CLASS`) and the content tests can build each one and catch a missing node.
+// It is an explicit list rather than self-registration: the game is a static library, and the linker
+// drops an object file that nothing refers to, static initialisers included.
+// Needs: ObjectLayer and every view class (ViewCatalog.cpp includes them all).
+//
+// Adding a view class X: include its header in ViewCatalog.cpp and add the line `{"X", make<X>},` to the
+// list there, in the group of its kind. The name must be the class name (the tests check it).
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ObjectLayer;
+
+class ViewCatalog {
+public:
+    using Factory = ObjectLayer* (*)();
+    struct Entry {
+        const char* name;                               // the class name
+        Factory create;                                 // X::create(): autoreleased, or null when init fails
+    };
+
+    static const std::vector<Entry>& entries();         // every view class, in catalogue order
+    static const Entry* find(const std::string& name);  // null when no view has that name
+    static ObjectLayer* create(const std::string& name);    // a new view of that class, or null
+};
