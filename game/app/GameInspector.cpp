@@ -11,6 +11,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/platform/Inspector.h"
 #include "engine/platform/Settings.h"
+#include "game/aids/MemoInspector.h"
 #include "game/app/OrlunScene.h"
 #include "game/app/SceneManager.h"
 #include "game/data/DataManager.h"
@@ -46,6 +47,7 @@ void GameInspector::install() {
     engine::Inspector::addField("overlays", [] { return toValue(overlays()); });
     engine::Inspector::addField("blocked", [] { return engine::Value(blocked()); });
     engine::Inspector::addField("settings", [] { return settings(); });
+    MemoInspector::install();
 }
 
 engine::Value GameInspector::scene() {
