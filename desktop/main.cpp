@@ -18,13 +18,17 @@
 #include "desktop/WindowHost.h"
 #include "desktop/scenario/ScenarioRunner.h"
 #include "engine/platform/Application.h"
+#include "game/app/AppDelegate.h"
+#include "game/app/GameInspector.h"
 
 namespace {
 
-// The application the hosts run. The game's delegate takes the placeholder's place on the last line.
+// The application the hosts run: the game, or the engine's placeholder. The game's dump fields and
+// script commands are registered with it, for the headless runner (the window host ignores them).
 std::unique_ptr<engine::Application> makeApplication(const desktop::HostOptions& options) {
     if (options.placeholder) return std::make_unique<desktop::PlaceholderApp>();
-    return std::make_unique<desktop::PlaceholderApp>();
+    GameInspector::install();
+    return std::make_unique<AppDelegate>();
 }
 
 bool readScript(const std::string& name, std::string* text) {
