@@ -67,15 +67,19 @@ bool SettingLayer::getFlg(const std::string& name) {
 
 void SettingLayer::setFlg(const std::string& name) {
     DataManager* data = DataManager::getInstance();
-    const bool on = !getFlg(name);
+    // A volume turns on only from silence: a level in between (shown as off) is first set to 0, so the
+    // switch never jumps to full from a state the player did not see as on.
     if (name == Names::BGM) {
+        const bool on = data->getBgmVolume() == 0;
         data->saveBgmVolume(on ? ON_VOLUME : 0);
         // The track goes on where it is; only its loudness changes.
         engine::Audio::get().setMusicVolume(on ? SoundManager::getInstance()->getMusicFactor() : 0.0f);
     } else if (name == Names::SE) {
-        data->saveSeVolume(on ? ON_VOLUME : 0);
+        data->saveSeVolume(data->getSeVolume() == 0 ? ON_VOLUME : 0);
     } else if (name == VIB) {
-        data->saveVibFlg(on);
+        data->saveVibFlg(!data->isVib());
+    } else {
+        engine::log("%s: no setting for the switch \"%s\"", Names::NAME, name.c_str());
     }
 }
 

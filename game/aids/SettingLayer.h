@@ -25,7 +25,7 @@ public:
 
     // A switch's state by its node name ("bgm", "se", "vib"): a volume is on only at exactly 100.
     static bool getFlg(const std::string& name);
-    // Toggles and stores it; music takes its new volume at once.
+    // Toggles and stores it (a volume goes to 100 from 0, else to 0); music takes its new volume at once.
     static void setFlg(const std::string& name);
     void setupButton(engine::Widget* widget);           // shows a switch's state and wires its tap
 

@@ -1,0 +1,91 @@
+// AidsFixture: the common ground of the player aids' tests (hint view, menu, settings, gingerbread
+// counter): the shell's fixture (shipped resources, recording audio, fresh singletons) plus fixed-width
+// font metrics, an in-process host offering the activity's methods, the hint presenter, a scene of the
+// game emptied for the test, and taps, effects and host calls as one-liners.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bridge/InProcessBridge.h"
+#include "engine/bridge/NativeBridge.h"
+#include "engine/render/Fonts.h"
+#include "engine/ui/Widget.h"
+#include "game/aids/HintViewLayer.h"
+#include "game/aids/MemoManager.h"
+#include "game/host/NativeLauncher.h"
+#include "tests/game/ShellFixture.h"
+
+class AidsFixture : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        MemoManager::resetForTests();
+        engine::Fonts::instance().useFallbackMetrics(true);
+        auto bridge = std::make_unique<engine::InProcessBridge>();
+        host = bridge.get();
+        for (const auto& [name, signature] : hostMethods()) {
+            host->registerMethod(NativeLauncher::HOST_CLASS, name, signature, nullptr);
+        }
+        engine::NativeBridge::install(std::move(bridge));
+        HintViewLayer::registerPresenter();
+    }
+
+    void TearDown() override {
+        ShellFixture::TearDown();
+        ProgressManager::setHintPresenter(nullptr);
+        engine::NativeBridge::install(nullptr);
+        engine::Fonts::instance().useFallbackMetrics(false);
+        MemoManager::resetForTests();
+    }
+
+    // The host activity's methods the aids reach, as the host declares them.
+    static std::vector<std::pair<const char*, const char*>> hostMethods() {
+        return {{"vibration", "(F)V"}, {"showYSZC", "()V"}, {"showcxx", "()V"}, {"showIntersAd", "()V"},
+                {"hideFooterBanner", "()V"}, {"hideHeaderBanner", "()V"}};
+    }
+
+    // A scene of the game, running, with nothing of its own in it, one frame on.
+    Orlun::Scene* emptyScene(SceneManager::SceneType type = SceneManager::TITLE) {
+        run(type);
+        Orlun::Scene* content = clearContent();
+        testing_support::frames(1);
+        audio->takeEffects();
+        host->takeCalls();
+        return content;
+    }
+
+    // Taps the centre of a node, as a player would.
+    static void tapOn(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
+        testing_support::tap(centre.x, centre.y);
+    }
+
+    // The effects played since the last call, as (file, volume).
+    std::vector<std::pair<std::string, float>> effects() {
+        std::vector<std::pair<std::string, float>> played;
+        for (const auto& effect : audio->takeEffects()) played.emplace_back(effect.file, effect.volume);
+        return played;
+    }
+
+    // The host methods called since the last call, by name.
+    std::vector<std::string> hostCalls() {
+        std::vector<std::string> names;
+        for (const auto& call : host->takeCalls()) names.push_back(call.method);
+        return names;
+    }
+
+    // The children of the current scene's content layer of class T, in child order.
+    template <class T>
+    static std::vector<T*> layersOf() {
+        std::vector<T*> found;
+        for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
+            if (auto* layer = dynamic_cast<T*>(child)) found.push_back(layer);
+        }
+        return found;
+    }
+
+    engine::InProcessBridge* host = nullptr;    // owned by the bridge registry
+};
