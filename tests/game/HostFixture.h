@@ -13,6 +13,17 @@
 
 class HostFixture : public DataFixture {
 protected:
+    // The in-process host, counting every call the library attempts, found or not.
+    class CountingBridge : public engine::InProcessBridge {
+    public:
+        bool callStaticVoid(const std::string& className, const std::string& method, const std::string& signature,
+                            const engine::NativeArgs& args) override {
+            ++attempts;
+            return InProcessBridge::callStaticVoid(className, method, signature, args);
+        }
+        int attempts = 0;
+    };
+
     struct Method {
         const char* name;
         const char* signature;
@@ -32,7 +43,7 @@ protected:
 
     void SetUp() override {
         DataFixture::SetUp();
-        auto owned = std::make_unique<engine::InProcessBridge>();
+        auto owned = std::make_unique<CountingBridge>();
         host = owned.get();
         engine::NativeBridge::install(std::move(owned));
     }
@@ -49,5 +60,5 @@ protected:
         }
     }
 
-    engine::InProcessBridge* host = nullptr;    // owned by the bridge registry
+    CountingBridge* host = nullptr;     // owned by the bridge registry
 };

@@ -7,7 +7,6 @@
 #include <set>
 #include <utility>
 
-#include "engine/base/Log.h"
 #include "game/data/DataManager.h"
 #include "tests/game/HostFixture.h"
 
@@ -62,15 +61,15 @@ TEST_F(NativeLauncherTest, EveryCallReachesItsHostMethodWithItsOwnArguments) {
 TEST_F(NativeLauncherTest, AMethodTheHostLacksMakesTheCallANoOp) {
     // Same names under other signatures are other methods: the host offers none of the library's.
     offer({{"push", "(Ljava/lang/String;)V"}, {"deletePush", "()V"}, {"vibration", "(I)V"}, {"showcxx", "(Z)V"}});
-    engine::LogBook::clear();
     for (const Case& c : everyCall()) c.run();
     EXPECT_TRUE(host->takeCalls().empty());
-    EXPECT_FALSE(engine::LogBook::contains("refused")) << "a missing method is asked about, never called";
+    EXPECT_EQ(host->attempts, 0) << "a missing method is asked about, never called";
 }
 
 TEST_F(NativeLauncherTest, AHostWithSomeMethodsGetsOnlyThose) {
     offer({{"deletePush", "(I)V"}, {"showcxx", "()V"}});
     for (const Case& c : everyCall()) c.run();
+    EXPECT_EQ(host->attempts, 2);
     std::vector<std::string> reached;
     for (const auto& call : host->takeCalls()) reached.push_back(call.method);
     EXPECT_EQ(reached, (std::vector<std::string>{"deletePush", "showcxx"}));
