@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "desktop/HostSetup.h"
+#include "desktop/TextEntry.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/sdl/SdlMixerAudio.h"
@@ -106,11 +107,20 @@ private:
                 }
                 break;
             case SDL_TEXTINPUT:
-                if (engine::EditBox* box = engine::EditBox::getActive()) box->insertText(event.text.text);
-                showComposition("");
+                entry_.commit(event.text.text);
+                showComposition();
                 break;
-            case SDL_TEXTEDITING: showComposition(event.edit.text); break;
-            case SDL_KEYDOWN: handleKey(event.key.keysym.sym); break;
+            case SDL_TEXTEDITING:
+                entry_.compose(event.edit.text);
+                showComposition();
+                break;
+            case SDL_TEXTEDITING_EXT:
+                // A composition longer than the plain event holds (a few Chinese words): SDL hands it over.
+                entry_.compose(event.editExt.text ? event.editExt.text : "");
+                SDL_free(event.editExt.text);
+                showComposition();
+                break;
+            case SDL_KEYDOWN: handleKey(event.key.keysym); break;
             default: break;
         }
     }
@@ -140,11 +150,23 @@ private:
         }
     }
 
-    void handleKey(SDL_Keycode key) {
-        engine::EditBox* box = engine::EditBox::getActive();
-        if (!box) return;
-        if (key == SDLK_BACKSPACE && composition_.empty()) box->deleteBackward();
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) box->endEditing();
+    void handleKey(const SDL_Keysym& key) {
+        if (!engine::EditBox::getActive()) return;
+        const bool shift = (key.mod & KMOD_SHIFT) != 0;
+        switch (key.sym) {
+            case SDLK_BACKSPACE: entry_.press(TextEntry::Key::Backspace, shift); break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: entry_.press(TextEntry::Key::Return, shift); break;
+            case SDLK_ESCAPE: entry_.press(TextEntry::Key::Escape, shift); break;
+            case SDLK_v:
+                if ((key.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
+                    char* text = SDL_GetClipboardText();
+                    entry_.paste(text ? text : "");
+                    SDL_free(text);
+                }
+                break;
+            default: break;
+        }
     }
 
     // Window points (the mouse) to frame pixels (high-density displays have more), then to design points.
@@ -167,7 +189,8 @@ private:
             SDL_StartTextInput();
         } else {
             SDL_StopTextInput();
-            showComposition("");
+            entry_.stop();
+            showComposition();
         }
     }
 
@@ -192,9 +215,10 @@ private:
 
     // Input methods draw their own candidate window (SDL_HINT_IME_SHOW_UI); the title bar shows the text
     // being composed as well, for those that do not.
-    void showComposition(const std::string& text) {
-        if (text == composition_) return;
-        composition_ = text;
+    void showComposition() {
+        const std::string& text = entry_.composition();
+        if (text == shownComposition_) return;
+        shownComposition_ = text;
         std::string title = text.empty() ? kTitle : std::string(kTitle) + " — " + text;
         SDL_SetWindowTitle(window_, title.c_str());
     }
@@ -206,13 +230,15 @@ private:
     bool mouseDown_ = false;
     bool background_ = false;
     bool textInput_ = false;
-    std::string composition_;
+    TextEntry entry_;
+    std::string shownComposition_;     // in the title bar
 };
 
 }  // namespace
 
 int WindowHost::run(engine::Application& app, const HostOptions& options, const std::string& dataDir) {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "candy-forest: no display to open a window on: " << SDL_GetError() << std::endl;

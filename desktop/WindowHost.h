@@ -2,7 +2,8 @@
 // window, the mouse as the one touch, the keyboard and input method into the open edit box, minimising
 // as going to the background, and a frame loop on the wall clock at the director's frame interval.
 // Needs: SDL2, SdlRenderer, SdlMixerAudio (RecordingAudio when no sound device opens), HostSetup,
-// Director, TouchDispatcher, EditBox, Device (the message box).
+// Director, TouchDispatcher, TextEntry (the keys and the input method into the edit box), Device (the
+// message box).
 #pragma once
 
 #include <string>
