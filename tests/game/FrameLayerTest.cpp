@@ -2,6 +2,8 @@
 // messages, and a broken scene file.
 #include "game/framework/FrameLayer.h"
 
+#include "engine/render/DrawList.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/constants/MessageConstants.h"
@@ -173,6 +175,45 @@ TEST_F(FrameLayerTest, AFrameIsShownOnceAndFramesStayIndependent) {
     tapOn(second->getNoButton());
     EXPECT_EQ(second->getParent(), nullptr);
     EXPECT_EQ(first->getParent(), content);
+}
+
+// The pictures carry the main-language words: drawn, they put dark text into the message area, where an
+// emptied label alone leaves none.
+TEST_F(FrameLayerTest, ThePictureMessagesCanBeRead) {
+    auto renderer = engine::SdlRenderer::createOffscreen(640, 1136);
+    ASSERT_NE(renderer, nullptr);
+    auto darkPixelsInMessageArea = [&] {
+        auto& director = engine::Director::instance();
+        director.setRenderer(renderer.get());
+        director.drawFrame();
+        director.setRenderer(nullptr);
+        int dark = 0;
+        for (int y = 1136 - 660; y < 1136 - 480; ++y) {      // the message area, 480 to 660 from the bottom
+            for (int x = 80; x < 560; ++x) {
+                engine::Color4B c = renderer->pixelAt(x, y);
+                dark += c.r < 160 && c.g < 120 && c.b < 130;
+            }
+        }
+        return dark;
+    };
+    struct Case {
+        const char* key;
+        bool words;
+    };
+    const Case cases[] = {{Message::NEW_GAME, true}, {Message::ITEM_MAX, true}, {Message::GINGER, true},
+                          {"no picture", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::RefPtr<FrameLayer> frame(open(FrameLayer::YES_NO, "English words"));
+        frame->setMessage(c.key);
+        const int dark = darkPixelsInMessageArea();
+        if (c.words) {
+            EXPECT_GT(dark, 200);
+        } else {
+            EXPECT_LT(dark, 20);
+        }
+        frame->removeFromParent();
+    }
 }
 
 TEST_F(FrameLayerTest, AMissingSceneFileIsLoggedAndGivesAFrameThatDoesNotCrash) {
