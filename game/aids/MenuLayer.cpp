@@ -146,6 +146,8 @@ void MenuLayer::setupButtons() {
 void MenuLayer::close() {
     engine::RefPtr<MenuLayer> self(this);   // the parent may hold the last reference
     removeFromParent();
+    // At once, not when the last reference goes (the pool's, the handler's): the menu is off the screen.
+    restoreFlags();
 }
 
 void MenuLayer::back() {
@@ -192,6 +194,5 @@ void MenuLayer::openMemo() {
     buttonSound(SoundManager::fileName::YES_BTN);
     engine::RefPtr<MenuLayer> self(this);
     close();
-    restoreFlags();     // at once: the pad must see the menu gone even while this handler still holds it
     MemoManager::getInstance()->show();
 }

@@ -31,7 +31,7 @@ public:
 
     static MenuLayer* create();
     bool init() override;
-    void close();                                       // off its parent
+    void close();                                       // off its parent; the flags handed back at once
     void setupButtons();                                // binds every button of the scene file
     // Runs `callback` when a touch ends on the widget (ignored while the memo pad is shown).
     void setWidgetEvent(engine::Widget* widget, std::function<void()> callback);
