@@ -69,6 +69,14 @@ bool TutorialLayer::init() {
     return true;
 }
 
+TutorialLayer* TutorialLayer::find(const engine::Node* scene) {
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* tutorial = dynamic_cast<TutorialLayer*>(child)) return tutorial;
+    }
+    return nullptr;
+}
+
 bool TutorialLayer::onTouchBegan(engine::Touch*) { return true; }
 
 void TutorialLayer::turn() {

@@ -27,6 +27,9 @@ public:
 
     int getCurrentPage() const { return currentPage_; } // 0 to 5; PAGE_COUNT once the last page has gone
     engine::ImageView* getPage(int index) const { return pages_.at(index).get(); }
+    engine::Button* getSkipButton() const { return skipButton_; }
+    engine::Button* getTouchTarget() const { return touchTarget_; }
+    static TutorialLayer* find(const engine::Node* scene);  // the tutorial among a scene's children, or null
 
 protected:
     TutorialLayer();

@@ -16,6 +16,7 @@
 #include "game/app/SceneManager.h"
 #include "game/data/DataManager.h"
 #include "game/framework/BaseLayer.h"
+#include "game/scenes/StoryInspector.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void GameInspector::install() {
     engine::Inspector::addField("blocked", [] { return engine::Value(blocked()); });
     engine::Inspector::addField("settings", [] { return settings(); });
     MemoInspector::install();
+    StoryInspector::install();
 }
 
 engine::Value GameInspector::scene() {

@@ -2,7 +2,9 @@
 
 #include "game/framework/ObjectLayer.h"
 #include "game/rooms/HomeLayer.h"
+#include "game/rooms/Opening.h"
 #include "game/rooms/PlayTestView.h"
+#include "game/scenes/Ending.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ const std::vector<ViewCatalog::Entry>& ViewCatalog::entries() {
     static const std::vector<Entry> list = {
         // The hub room and the opening.
         {"HomeLayer", make<HomeLayer>},
+        {"Opening", make<Opening>},
+
+        // The escape.
+        {"Ending", make<Ending>},
 
         // Views for the scenario tests of the play framework (never opened by the game itself).
         {"PlayTestView", make<PlayTestView>},
