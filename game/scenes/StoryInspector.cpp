@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/aids/TutorialLayer.h"
+#include "game/app/OrlunScene.h"
 #include "game/app/SceneManager.h"
 
 void StoryInspector::install() {
