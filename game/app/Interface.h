@@ -14,11 +14,11 @@ class Scene;
 
 class Interface : public engine::Layer {
 public:
-    static Interface* create();
-    bool init() override;
+    static Interface* create();                                 // with no target: declines every touch
+    bool init() override;                                       // the layer and its non-swallowing listener
     void setScene(Orlun::Scene* scene) { scene_ = scene; }     // not retained: the scene holds this layer
     Orlun::Scene* getScene() const { return scene_; }
-    engine::TouchListener* getTouchListener() const { return listener_; }
+    engine::TouchListener* getTouchListener() const { return listener_; }   // the one listener, on this layer
 
 protected:
     ~Interface() override;

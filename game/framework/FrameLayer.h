@@ -25,18 +25,20 @@ public:
     static constexpr const char* EN_YES = "是";
     static constexpr const char* EN_NO = "否";
 
+    // A new frame of `type` showing `text` and the icon picture, already shown over the current scene.
     static FrameLayer* createWithText(FrameType type, const std::string& text, const std::string& iconFile);
-    bool initWithText(FrameType type, const std::string& text, const std::string& iconFile);
+    bool initWithText(FrameType type, const std::string& text, const std::string& iconFile);   // the steps of creation
 
     void setMessage(const std::string& key);            // the picture for NEW_GAME, ITEM_MAX or GINGER
     void setTouchEvent(std::function<void()> callback); // the Yes (OK) button: sound, callback, close
     void show();                                        // adds to the current scene at z 100 (once)
-    void runAnimation(bool open);
-    void setup();
-    void hiddenNoButton();
-    void createButtons();
+    void runAnimation(bool open);                       // open: Yes and No take touches; close: removed at once
+    void setup();                                       // applies the type (OK_ONLY: one centred "好" button)
+    void hiddenNoButton();                              // hides No and close
+    void createButtons();                               // finds Yes, No and close; default handlers and titles
     void setWidgetEvent(engine::Button* button, std::function<void()> callback);   // 1-second debounce
 
+    // The parts, for callers that change titles or visibility; null when the scene file lacks them.
     engine::Button* getYesButton() const { return yes_; }
     engine::Button* getNoButton() const { return no_; }
     engine::Button* getCloseButton() const { return close_; }

@@ -7,6 +7,6 @@
 
 class ClearScene : public Orlun::Scene {
 public:
-    static ClearScene* create();
-    bool init() override;
+    static ClearScene* create();                     // null when it cannot be built
+    bool init() override;                           // the name and the full-screen button
 };

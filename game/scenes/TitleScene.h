@@ -7,6 +7,6 @@
 
 class TitleScene : public Orlun::Scene {
 public:
-    static TitleScene* create();
-    bool init() override;
+    static TitleScene* create();                     // null when it cannot be built
+    bool init() override;                           // the name and the full-screen button
 };

@@ -17,6 +17,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Inspector.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "game/app/OrlunScene.h"
 #include "game/app/SceneManager.h"
@@ -106,6 +107,9 @@ protected:
     }
 
     static void endRun() {
+        // The texture loader reads the search path on its own thread: let it finish before the next
+        // run changes that path.
+        engine::TextureCache::instance().waitForAsync();
         engine::Director::instance().reset();
         engine::AutoreleasePool::current().drain();
         // The scene manager first: it holds the last scene, whose teardown still saves through the data layer.
