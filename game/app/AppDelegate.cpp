@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
+#include "game/aids/HintViewLayer.h"
 #include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
 #include "game/constants/CsvConstants.h"
@@ -51,6 +52,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
 
     TextureManager::getInstance();
+    HintViewLayer::registerPresenter();     // provideIncentive shows its hint in the hint view
     director.runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     return true;
 }
