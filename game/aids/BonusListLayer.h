@@ -27,6 +27,7 @@ public:
     bool init() override;
     static int getGingerCount();                        // figures found
     void addGinger(int location);                       // records a find
+    engine::ImageView* getCounter() const { return counter_; }     // the count picture, or null
 
 private:
     void showCount();                                   // the picture for the figures found now

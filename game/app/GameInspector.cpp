@@ -11,6 +11,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/platform/Inspector.h"
 #include "engine/platform/Settings.h"
+#include "game/aids/AidsInspector.h"
 #include "game/aids/MemoInspector.h"
 #include "game/app/OrlunScene.h"
 #include "game/app/SceneManager.h"
@@ -49,6 +50,7 @@ void GameInspector::install() {
     engine::Inspector::addField("blocked", [] { return engine::Value(blocked()); });
     engine::Inspector::addField("settings", [] { return settings(); });
     MemoInspector::install();
+    AidsInspector::install();
     StoryInspector::install();
 }
 
