@@ -61,6 +61,9 @@ MemoLayer* MemoLayer::create() { return engine::createAndInit<MemoLayer>(); }
 MemoLayer::~MemoLayer() {
     // The edit box does not retain its delegate and may outlive this layer for a moment.
     if (editBox_) editBox_->setDelegate(nullptr);
+    // A sheet that goes with its scene in the middle of sliding in never reaches the step that gives the
+    // taps back; the next scene must not inherit a pad that blocks every tap.
+    if (sliding_) GameManager::isTouch = false;
 }
 
 engine::Node* MemoLayer::findNode(engine::Node* parent, const char* name) const {
@@ -137,10 +140,13 @@ void MemoLayer::show() {
     if (isVisible()) return;
     GameManager::getInstance()->createTouchBlockLayer(kSlide);
     GameManager::isTouch = true;
+    sliding_ = true;
     root_->runAction(eased(engine::FadeIn::create(kSlide)));
     setVisible(true);
-    runAction(engine::Sequence::create(eased(engine::MoveTo::create(kSlide, {0, 0})),
-                                       engine::CallFunc::create([] { GameManager::isTouch = false; })));
+    runAction(engine::Sequence::create(eased(engine::MoveTo::create(kSlide, {0, 0})), engine::CallFunc::create([this] {
+        sliding_ = false;
+        GameManager::isTouch = false;
+    })));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PAPER, kPaperVolume);
 }
 

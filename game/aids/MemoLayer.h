@@ -97,4 +97,5 @@ private:
     engine::Vec2 previous_;                     // (0, 0): no previous point in this stroke
     engine::Vec2 touchDown_;
     bool textMode_ = false;
+    bool sliding_ = false;                      // show() has set GameManager::isTouch and not yet cleared it
 };

@@ -157,6 +157,8 @@ TEST_F(MemoManagerTest, ClosingWhileTypingKeepsTheNoteAsTyped) {
 
 TEST_F(MemoManagerTest, TheSheetGoesWithItsScene) {
     openPad();
+    tap({300, 600});
+    ASSERT_EQ(sheet()->getStrokeCount(), 1);
     engine::Director::instance().replaceScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     frames(2);
     EXPECT_EQ(sheet(), nullptr);
@@ -164,6 +166,15 @@ TEST_F(MemoManagerTest, TheSheetGoesWithItsScene) {
     MemoManager::getInstance()->show();
     ASSERT_NE(sheet(), nullptr);
     EXPECT_EQ(sheet()->getStrokeCount(), 0);
+}
+
+TEST_F(MemoManagerTest, ASceneLeftWhileTheSheetSlidesInGivesTheTapsBack) {
+    MemoManager::getInstance()->show();
+    frames(5);
+    ASSERT_TRUE(GameManager::isTouch);
+    engine::Director::instance().replaceScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
+    frames(2);
+    EXPECT_FALSE(GameManager::isTouch);
 }
 
 }  // namespace
