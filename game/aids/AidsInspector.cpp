@@ -11,6 +11,7 @@
 #include "game/app/OrlunScene.h"
 #include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
+#include "game/data/Common.h"
 #include "game/scenes/GameScene.h"
 
 namespace {
@@ -79,7 +80,22 @@ engine::Value bonusState() {
 
 }  // namespace
 
-void AidsInspector::install() { engine::Inspector::addField("aids", [] { return state(); }); }
+void AidsInspector::install() {
+    engine::Inspector::addField("aids", [] { return state(); });
+    engine::Inspector::addCommand("ginger", "ginger ID", ginger);
+}
+
+std::string AidsInspector::ginger(const std::vector<std::string>& args) {
+    if (args.size() != 1) return "ginger needs one figure id (1101 to 1109)";
+    const int id = Orlun::Common::stoi(args[0]);
+    if (id < BonusListLayer::LOCATION_GIRAFFE || id > BonusListLayer::LOCATION_CAGE) {
+        return "ginger: " + args[0] + " is not a figure id (1101 to 1109)";
+    }
+    GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+    if (!game || !game->getBonusList()) return "ginger: the play scene and its counter are not current";
+    game->getBonusList()->addGinger(id);
+    return "";
+}
 
 engine::Value AidsInspector::state() {
     engine::Value out = engine::Value::object();
