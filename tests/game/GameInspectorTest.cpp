@@ -43,7 +43,7 @@ TEST_F(GameInspectorTest, TheSceneIsNamedByItsTypeAndNullBeforeTheFirst) {
 }
 
 TEST_F(GameInspectorTest, OverlaysListTheFullScreenLayersOfTheGamesOwnKindsBottomToTop) {
-    runGame();
+    runGameAfterOpening();
     EXPECT_TRUE(GameInspector::overlays().empty());
     FrameLayer::createWithText(FrameLayer::OK_ONLY, MessageConstants::FrameLayer::EN_ITEM_MAX,
                                FrameLayer::fileName::WARNING);

@@ -86,7 +86,7 @@ TEST_F(GameManagerTest, TheSharedBlockIsForgottenWhenItsSceneIsReplaced) {
 }
 
 TEST_F(GameManagerTest, TimedButtonsComeBackUnlessTheyWereAlreadyHidden) {
-    GameScene* game = runGame();
+    GameScene* game = runGameAfterOpening();
     game->showButtons();
     manager()->hiddenButtons(2);
     EXPECT_FALSE(game->getFooter()->isVisible());

@@ -74,7 +74,7 @@ TEST_F(SceneManagerTest, DuringAFadeBetweenScenesTheCurrentSceneIsAlreadyTheInco
 // The curtain of fade(cb, 0.5): black at 0.5 s, the callback at 0.75 s, gone at 1.5 s, taps swallowed
 // all along, and the navigation buttons back at 1.5 s.
 TEST_F(SceneManagerTest, TheCurtainHoldsBlackAroundTheCallbackAndBlocksInputUntilItIsGone) {
-    GameScene* game = runGame();
+    GameScene* game = runGameAfterOpening();
     game->showButtons();
     int calls = 0;
     double calledAt = -1;
@@ -127,7 +127,7 @@ TEST_F(SceneManagerTest, TheCurtainHoldsBlackAroundTheCallbackAndBlocksInputUnti
 }
 
 TEST_F(SceneManagerTest, ACurtainOverHiddenButtonsDoesNotBringThemBack) {
-    GameScene* game = runGame();
+    GameScene* game = runGameAfterOpening();
     GameManager::getInstance()->hiddenButtons();
     SceneManager::getInstance()->fade([] {}, 0.5f);
     advance(3);

@@ -62,6 +62,11 @@ protected:
         return SceneManager::getInstance()->getCurrentScene();
     }
     GameScene* runGame() { return dynamic_cast<GameScene*>(run(SceneManager::GAME)); }
+    // The play scene of a player who has seen the opening: no opening view takes over the screen.
+    GameScene* runGameAfterOpening() {
+        ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SHOWN);
+        return runGame();
+    }
 
     // A button over the whole screen that tells whether taps reach it. At global z 0 and local z -10 it
     // lies under everything in the content layer; at global z 500 it lies under the input blockers
