@@ -37,6 +37,17 @@ public:
     std::string getItemFileName(ItemType item) const;   // the close-up picture (state-dependent)
     ItemListLayer* getItemListLayer() const;            // the current play scene's bar, or null
     Item* getItem(int item) const;                      // the record at position item − 1001, or null
+    const std::vector<engine::RefPtr<Item>>& getItems() const { return items_; }  // one per table row
+    bool isGet(int item) const;                         // its record says got (false without a record)
+    bool isUse(int item) const;                         // its record says used (false without a record)
+    static bool isComplate(int condition);              // a progress condition is complete
+
+    // The magic hand is spent once the three things it fetches (photo, fork, match box) are all got.
+    void applyMagicHandRule();
+
+    // --- Tests only -----------------------------------------------------------------------------------
+    // Forgets the instance and its records, as a fresh process would start.
+    static void resetForTests();
 
 private:
     ItemManager();

@@ -1,0 +1,16 @@
+// Chocolate: the close-up of the chocolate bar; a tap unwraps it, once.
+// Needs: ItemLayer, ItemManager, ProgressManager, SoundManager.
+#pragma once
+
+#include "game/framework/ItemLayer.h"
+
+class Chocolate : public ItemLayer {
+public:
+    static constexpr const char* OPEN_PICTURE = "Chocolate_open.png";
+
+    static Chocolate* createWithItemType(int item);
+    bool initWithItemType(int item);
+
+protected:
+    void onTap() override;
+};

@@ -1,0 +1,20 @@
+// Water: the close-up of the water bottle; a tap pulls the cork, once.
+// Needs: ItemLayer, ItemManager, ProgressManager, SoundManager, "Water.csb" (node "open": the pulled cork).
+#pragma once
+
+#include "game/framework/ItemLayer.h"
+
+class Water : public ItemLayer {
+public:
+    static constexpr const char* LAYER_NAME = "Water.csb";
+    static constexpr const char* PICTURE = "Water.png";     // the bottle; "open" shows the uncorking
+
+    static Water* createWithItemType(int item);
+    bool initWithItemType(int item);
+
+protected:
+    void onTap() override;
+
+private:
+    engine::Node* open_ = nullptr;
+};
