@@ -1,7 +1,7 @@
 // AidsFixture: the common ground of the player aids' tests (hint view, menu, settings, gingerbread
 // counter): the shell's fixture (shipped resources, recording audio, fresh singletons) plus fixed-width
-// font metrics, an in-process host offering the activity's methods, the hint presenter, a scene of the
-// game emptied for the test, and taps, effects and host calls as one-liners.
+// font metrics, an in-process host offering the activity's methods, the hint presenter, a running scene
+// of the game, and taps, effects and host calls as one-liners.
 #pragma once
 
 #include <memory>
@@ -46,10 +46,16 @@ protected:
                 {"hideFooterBanner", "()V"}, {"hideHeaderBanner", "()V"}};
     }
 
-    // A scene of the game, running, with nothing of its own in it, one frame on.
-    Orlun::Scene* emptyScene(SceneManager::SceneType type = SceneManager::TITLE) {
-        run(type);
-        Orlun::Scene* content = clearContent();
+    // A scene of the game, running, one frame on: the play scene as a returning player finds it (its
+    // header and footer are part of what the aids act on), the others emptied of their own nodes.
+    Orlun::Scene* openScene(SceneManager::SceneType type = SceneManager::TITLE) {
+        Orlun::Scene* content = nullptr;
+        if (type == SceneManager::GAME) {
+            content = runGameAfterOpening();
+        } else {
+            run(type);
+            content = clearContent();
+        }
         testing_support::frames(1);
         audio->takeEffects();
         host->takeCalls();

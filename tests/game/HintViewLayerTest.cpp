@@ -19,7 +19,7 @@ class HintViewLayerTest : public AidsFixture {
 protected:
     void SetUp() override {
         AidsFixture::SetUp();
-        emptyScene();
+        openScene();
         engine::LogBook::takeNew();
     }
     static CsvData* hints() { return CsvManager::getInstance()->getCsvData(CsvConstants::FileName::HINT); }

@@ -23,9 +23,9 @@ using Played = std::vector<std::pair<std::string, float>>;
 
 class MenuLayerTest : public AidsFixture {
 protected:
-    // Opens the menu as the item bar's menu button does, over an empty scene of `type`.
+    // Opens the menu as the item bar's menu button does, over a scene of `type`.
     MenuLayer* open(SceneManager::SceneType type = SceneManager::TITLE) {
-        emptyScene(type);
+        openScene(type);
         MemoManager::getInstance()->setEnabled(true);
         engine::LogBook::takeNew();
         MenuLayer* menu = MenuLayer::create();
@@ -120,7 +120,7 @@ TEST_F(MenuLayerTest, CloseRemovesItHandsTheFlagsBackAndAsksForAnInterstitial) {
 }
 
 TEST_F(MenuLayerTest, AnUnavailablePadStaysUnavailableAfterTheMenu) {
-    emptyScene();
+    openScene();
     MemoManager::getInstance()->setEnabled(false);   // as during the tutorial
     engine::RefPtr<MenuLayer> menu(MenuLayer::create());
     SceneManager::getInstance()->getCurrentScene()->addChild(menu.get());

@@ -14,9 +14,9 @@ using testing_support::frames;
 
 class SettingLayerTest : public AidsFixture {
 protected:
-    // Stores `values` ({key, value}; "isVib" as 0 / 1), then opens the settings on an empty scene.
+    // Stores `values` ({key, value}; "isVib" as 0 / 1), then opens the settings over an emptied title.
     SettingLayer* open(const std::vector<std::pair<std::string, int>>& values = {}) {
-        emptyScene();
+        openScene();
         DataManager::getInstance();     // its first-start defaults first, so that they do not replace the test's
         for (const auto& [key, value] : values) {
             if (key == DataManager::VIB) {
