@@ -3,6 +3,7 @@
 #include "game/app/AppDelegate.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/bridge/InProcessBridge.h"
 #include "engine/bridge/NativeBridge.h"
@@ -96,6 +97,12 @@ TEST_F(AppDelegateTest, AColdStartShowsTheTitleAtOnceAfterTheStartUpSteps) {
     EXPECT_EQ(audio->musicLog().size(), 3u) << "the sound manager preloaded its tracks";
     EXPECT_GT(TextureManager::getInstance()->getRequestedCount(), 2) << "the preload list was read after the folders";
     EXPECT_TRUE(hostCalls().empty());
+}
+
+TEST_F(AppDelegateTest, EveryFolderOfTheSearchPathShips) {
+    for (const char* folder : Constants::SearchPath::LIST) {
+        EXPECT_TRUE(std::filesystem::is_directory(resourceRoot + folder)) << folder;
+    }
 }
 
 TEST_F(AppDelegateTest, AHostWindowKeepsItsOwnFrameSize) {
