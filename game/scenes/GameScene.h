@@ -67,11 +67,18 @@ public:
     engine::Button* getBackButton() const { return backButton_; }
     engine::Button* getLeftButton() const { return leftButton_; }
     engine::Button* getRightButton() const { return rightButton_; }
+    engine::Node* getViewContainer() const { return viewContainer_; }
+    engine::Widget* getTouchBlocker() const { return touchBlocker_; }
+    engine::Widget* getCloud(int which) const { return which == 1 ? cloud1_ : cloud2_; }   // 1 or 2
+    engine::Vec2 getTouchStart() const { return touchStart_; }
 
 protected:
     ~GameScene() override;
 
 private:
+    void loadSceneFile();                               // the nodes of "GameScene.csb"
+    void dropView(ObjectLayer* view);                   // the end of a pop: out of the container and the stack
+
     engine::Node* header_ = nullptr;
     engine::Node* footer_ = nullptr;
     engine::Node* viewContainer_ = nullptr;

@@ -1,0 +1,106 @@
+// PlayFixture: the ground of the play framework's tests: the shell's fresh process (ShellFixture) plus
+// the play singletons (items, memo pad), a play scene for a new or a returning player, and short ways to
+// open views, touch and read the recorded sounds.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "engine/base/Log.h"
+#include "engine/core/TouchDispatcher.h"
+#include "game/aids/MemoManager.h"
+#include "game/app/GameInspector.h"
+#include "game/data/Condition.h"
+#include "game/data/Item.h"
+#include "game/framework/ItemManager.h"
+#include "game/framework/ObjectLayer.h"
+#include "game/rooms/ViewCatalog.h"
+
+class PlayFixture : public ShellFixture {
+protected:
+    void SetUp() override { restartPlay(); }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        dropPlaySingletons();
+    }
+
+    // A new process on the same disk, the play singletons included.
+    void restartPlay() {
+        restart();
+        dropPlaySingletons();
+    }
+    static void dropPlaySingletons() {
+        ItemManager::resetForTests();
+        MemoManager::resetForTests();
+    }
+
+    // One cell of a table, saved as the game saves (so a restart reads it back).
+    static void setCell(const char* fileName, int id, const char* column, const char* value) {
+        CsvManager::getInstance()->getCsvData(fileName)->setValue(std::to_string(id), column, value);
+        CsvManager::getInstance()->saveAll();
+    }
+    static void complete(ProgressManager::ConditionType condition) {
+        ProgressManager::getInstance()->complateCondition(condition);
+    }
+    static bool isGot(int item) {
+        Item* record = ItemManager::getInstance()->getItem(item);
+        return record && record->isGet();
+    }
+
+    // The play scene of a player who has seen the opening, 2 s in: header, footer and memo pad are there.
+    GameScene* runReturningGame() {
+        complete(ProgressManager::TUTORIAL_SHOWN);
+        GameScene* game = runGame();
+        testing_support::advance(2.05);
+        return game;
+    }
+    // Pushes a view of the catalogue onto the play scene, as `open CLASS` does.
+    static ObjectLayer* open(GameScene* game, const std::string& className) {
+        ObjectLayer* view = ViewCatalog::create(className);
+        EXPECT_NE(view, nullptr) << className;
+        game->addObjectLayer(view);
+        return view;
+    }
+
+    static engine::TouchDispatcher& touches() { return engine::Director::instance().getTouchDispatcher(); }
+    static void tapAt(engine::Vec2 point) { testing_support::tap(point.x, point.y); }
+    static void tapNode(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        tapAt(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    // Down at `from`, one move per frame towards `to` (`steps` of them), up at `to`.
+    static void swipe(engine::Vec2 from, engine::Vec2 to, int steps = 6) {
+        touches().touchBegan(from);
+        for (int i = 1; i <= steps; ++i) {
+            testing_support::frames(1);
+            const float k = static_cast<float>(i) / steps;
+            touches().touchMoved({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+        }
+        touches().touchEnded(to);
+    }
+
+    // The effects played since the last call, by file name.
+    std::vector<std::string> effectFiles() {
+        std::vector<std::string> files;
+        for (const auto& effect : audio->takeEffects()) files.push_back(effect.file);
+        return files;
+    }
+    static int countOf(const std::vector<std::string>& files, const std::string& file) {
+        return static_cast<int>(std::count(files.begin(), files.end(), file));
+    }
+    // Log lines since the last call that contain `fragment`.
+    static std::vector<std::string> newLogLines(const std::string& fragment) {
+        std::vector<std::string> found;
+        for (const std::string& line : engine::LogBook::takeNew()) {
+            if (line.find(fragment) != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
+    static std::vector<std::string> viewNames(const GameScene* game) {
+        std::vector<std::string> names;
+        for (const auto& view : game->getStack()) names.push_back(GameInspector::className(*view));
+        return names;
+    }
+};
