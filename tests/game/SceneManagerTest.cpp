@@ -130,9 +130,10 @@ TEST_F(SceneManagerTest, ACurtainOverHiddenButtonsDoesNotBringThemBack) {
     GameScene* game = runGameAfterOpening();
     GameManager::getInstance()->hiddenButtons();
     SceneManager::getInstance()->fade([] {}, 0.5f);
-    advance(3);
+    advance(1.6);       // past the curtain (the play scene's own 2 s reveal comes later)
     EXPECT_TRUE(plainLayers().empty());
     EXPECT_FALSE(game->getFooter()->isVisible());
+    advance(2);
     EXPECT_TRUE(GameManager::getInstance()->isButtonsHidden);
 }
 
