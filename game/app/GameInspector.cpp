@@ -17,6 +17,7 @@
 #include "game/app/SceneManager.h"
 #include "game/data/DataManager.h"
 #include "game/framework/BaseLayer.h"
+#include "game/scenes/PlayInspector.h"
 #include "game/scenes/StoryInspector.h"
 
 namespace {
@@ -49,6 +50,7 @@ void GameInspector::install() {
     engine::Inspector::addField("overlays", [] { return toValue(overlays()); });
     engine::Inspector::addField("blocked", [] { return engine::Value(blocked()); });
     engine::Inspector::addField("settings", [] { return settings(); });
+    PlayInspector::install();
     MemoInspector::install();
     AidsInspector::install();
     StoryInspector::install();
