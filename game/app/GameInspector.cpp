@@ -17,6 +17,7 @@
 #include "game/app/SceneManager.h"
 #include "game/data/DataManager.h"
 #include "game/framework/BaseLayer.h"
+#include "game/framework/ObjectLayer.h"
 #include "game/scenes/PlayInspector.h"
 #include "game/scenes/StoryInspector.h"
 
@@ -29,10 +30,12 @@ engine::Value toValue(const std::vector<std::string>& texts) {
 }
 
 // An overlay is a layer of the game's own kind over the play area. Plain BaseLayers are the input
-// blockers and the curtain ("blocked" tells about those); the views never cover the whole screen.
+// blockers and the curtain ("blocked" tells about those); views, even a full-screen one such as the
+// opening, are the play scene's stack and listed as such.
 bool isOverlay(const engine::Node& node) {
     const auto* layer = dynamic_cast<const BaseLayer*>(&node);
-    return layer && typeid(node) != typeid(BaseLayer) && GameInspector::coversScreen(node);
+    return layer && typeid(node) != typeid(BaseLayer) && !dynamic_cast<const ObjectLayer*>(&node) &&
+           GameInspector::coversScreen(node);
 }
 
 // A layer inside another BaseLayer belongs to that one and is not listed separately.

@@ -4,6 +4,7 @@
 
 #include "game/constants/MessageConstants.h"
 #include "game/framework/FrameLayer.h"
+#include "game/framework/ObjectLayer.h"
 #include "tests/game/ShellFixture.h"
 
 namespace {
@@ -13,6 +14,11 @@ using testing_support::frames;
 // An overlay of a test's own, in a namespace, to show the demangled name.
 namespace probe {
 class CoverLayer : public BaseLayer {};
+// A view that covers the whole screen, as the opening does.
+class FullView : public ObjectLayer {
+public:
+    ~FullView() override = default;
+};
 }
 
 class GameInspectorTest : public ShellFixture {
@@ -51,8 +57,9 @@ TEST_F(GameInspectorTest, OverlaysListTheFullScreenLayersOfTheGamesOwnKindsBotto
     BaseLayer* small = addLayer(cover(), 200);
     small->setContentSize({640, 200});
     GameManager::getInstance()->beginIgnoringInteractionEvents();
+    addLayer(engine::createAndInit<probe::FullView>(engine::Rect(0, 0, 640, 1136)), 300);
     const std::vector<std::string> expected = {"(anonymous namespace)::probe::CoverLayer", "FrameLayer"};
-    EXPECT_EQ(GameInspector::overlays(), expected) << "blockers and partial layers are no overlays";
+    EXPECT_EQ(GameInspector::overlays(), expected) << "blockers, partial layers and views are no overlays";
 }
 
 TEST_F(GameInspectorTest, BlockedIsTrueExactlyWhileASwallowingFullScreenLayerIsOnTop) {
