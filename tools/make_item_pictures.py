@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Draws the inventory's pictures into res/Items/Images: every item close-up (440 x 440), its bar
+thumbnail (the close-up name + ".png", 72 x 72), the parts the interactive close-ups lay over them, and
+the bar's slot, menu and close buttons. Each item is a simple shape in its own colour with its name in
+block letters, so a screenshot tells the items apart; the opened chocolate carries the almond clue
+(2 0 1 1 2 0 2 1 from left to right).
+    python3 tools/make_item_pictures.py [RES_DIR]   (default: the res/ folder beside tools/)
+Only the standard library is used (zlib for the PNG data).
+"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+CLOSE_UP = 440
+THUMBNAIL = 72
+CLEAR = (0, 0, 0, 0)
+
+# 5 x 7 block letters, one string of five columns' bits per row, top row first.
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "10001", "11001", "10101", "10011", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    " ": ["00000"] * 7,
+}
+
+
+def write_png(path, width, height, pixel):
+    """Writes an RGBA PNG; pixel(x, y) gives (r, g, b, a) with y = 0 at the top."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+# Shapes: each is a function (x, y) -> colour or None, in a unit square (0..1, y down) so that one
+# drawing serves both sizes.
+def disc(colour, cx, cy, r):
+    return lambda u, v: colour if math.hypot(u - cx, v - cy) <= r else None
+
+
+def ring(colour, cx, cy, r, width):
+    return lambda u, v: colour if abs(math.hypot(u - cx, v - cy) - r) <= width / 2 else None
+
+
+def box(colour, x0, y0, x1, y1):
+    return lambda u, v: colour if x0 <= u <= x1 and y0 <= v <= y1 else None
+
+
+def ellipse(colour, cx, cy, rx, ry):
+    return lambda u, v: colour if ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1 else None
+
+
+def bar(colour, x0, y0, x1, y1, width):
+    """A thick line from (x0, y0) to (x1, y1)."""
+    dx, dy = x1 - x0, y1 - y0
+    length2 = dx * dx + dy * dy
+
+    def inside(u, v):
+        t = max(0.0, min(1.0, ((u - x0) * dx + (v - y0) * dy) / length2))
+        return colour if math.hypot(u - x0 - t * dx, v - y0 - t * dy) <= width / 2 else None
+    return inside
+
+
+def text(colour, label, cy, height):
+    """Block letters centred on the line cy, `height` tall (unit square)."""
+    cell = height / 7
+    width = len(label) * 6 * cell - cell
+
+    def inside(u, v):
+        x, y = u - (0.5 - width / 2), v - (cy - height / 2)
+        if x < 0 or y < 0 or x >= width or y >= height:
+            return None
+        column, row = int(x / cell), int(y / cell)
+        glyph = FONT.get(label[column // 6], FONT[" "])
+        return colour if column % 6 < 5 and glyph[row][column % 6] == "1" else None
+    return inside
+
+
+def picture(size, layers):
+    """Paints layers bottom to top into a size x size picture."""
+    def pixel(x, y):
+        u, v = (x + 0.5) / size, (y + 0.5) / size
+        for layer in reversed(layers):
+            got = layer(u, v)
+            if got:
+                return got
+        return CLEAR
+    return pixel
+
+
+CARD = (255, 252, 244, 255)
+EDGE = (214, 190, 160, 255)
+INK = (80, 50, 40, 255)
+
+
+def card():
+    """The rounded card every close-up sits on."""
+    def inside(u, v):
+        du, dv = max(0, abs(u - 0.5) - 0.38), max(0, abs(v - 0.5) - 0.38)
+        d = math.hypot(du, dv)
+        if d > 0.1:
+            return None
+        return EDGE if d > 0.085 else CARD
+    return inside
+
+
+# The items: picture name, label, the shapes of the item itself.
+def items():
+    red, pink, brown, gold = (220, 60, 70, 255), (240, 130, 170, 255), (150, 95, 60, 255), (240, 190, 60, 255)
+    green, blue, grey, white = (90, 170, 80, 255), (80, 130, 210, 255), (140, 140, 150, 255), (245, 245, 245, 255)
+    black, orange, purple = (50, 45, 50, 255), (240, 140, 50, 255), (150, 90, 200, 255)
+    return [
+        ("Bread.png", "BREAD", [ellipse(brown, 0.5, 0.45, 0.3, 0.2), ellipse((200, 140, 90, 255), 0.5, 0.42, 0.24, 0.14)]),
+        ("Broom.png", "BROOM", [bar(brown, 0.3, 0.15, 0.6, 0.6, 0.05), ellipse(gold, 0.66, 0.68, 0.12, 0.1)]),
+        ("Candy.png", "CANDY", [disc(pink, 0.5, 0.45, 0.18), ring(white, 0.5, 0.45, 0.1, 0.04)]),
+        ("CandyBroken.png", "BROKEN", [disc(pink, 0.42, 0.45, 0.12), disc(pink, 0.6, 0.5, 0.1)]),
+        ("Card.png", "CARD", [box(blue, 0.25, 0.3, 0.75, 0.62), box(gold, 0.3, 0.38, 0.42, 0.46)]),
+        ("Carrot.png", "CARROT", [bar(orange, 0.35, 0.25, 0.62, 0.65, 0.12), disc(green, 0.32, 0.22, 0.07)]),
+        ("Coin.png", "COIN", [disc(gold, 0.5, 0.45, 0.2), ring((200, 150, 40, 255), 0.5, 0.45, 0.15, 0.03)]),
+        ("Cutter.png", "CUTTER", [box(grey, 0.25, 0.4, 0.75, 0.5), box(orange, 0.25, 0.4, 0.45, 0.5)]),
+        ("Driver.png", "DRIVER", [bar(grey, 0.5, 0.15, 0.5, 0.5, 0.04), box(red, 0.44, 0.5, 0.56, 0.72)]),
+        ("Dumbbell.png", "DUMBBELL", [bar(grey, 0.3, 0.45, 0.7, 0.45, 0.06), disc(black, 0.3, 0.45, 0.1), disc(black, 0.7, 0.45, 0.1)]),
+        ("Fork.png", "FORK", [bar(grey, 0.5, 0.35, 0.5, 0.75, 0.05)] + [bar(grey, x, 0.15, x, 0.35, 0.03) for x in (0.43, 0.5, 0.57)]),
+        ("Hammer.png", "HAMMER", [bar(brown, 0.5, 0.3, 0.5, 0.75, 0.06), box(grey, 0.32, 0.2, 0.68, 0.32)]),
+        ("Hand.png", "HAND", [ellipse(pink, 0.5, 0.5, 0.14, 0.18)] + [bar(pink, x, 0.2, x, 0.4, 0.05) for x in (0.42, 0.48, 0.54, 0.6)]),
+        ("Key.png", "KEY", [ring(gold, 0.35, 0.45, 0.1, 0.05), bar(gold, 0.45, 0.45, 0.75, 0.45, 0.05), bar(gold, 0.68, 0.45, 0.68, 0.55, 0.04)]),
+        ("Magic.png", "MAGIC", [disc(purple, 0.5, 0.45, 0.16), disc(white, 0.56, 0.4, 0.04)]),
+        ("MagicHand.png", "MAGIC HAND", [ellipse(purple, 0.5, 0.5, 0.14, 0.18)] + [bar(purple, x, 0.2, x, 0.4, 0.05) for x in (0.42, 0.48, 0.54, 0.6)]),
+        ("Match.png", "MATCH", [bar(brown, 0.35, 0.65, 0.6, 0.3, 0.04), disc(orange, 0.62, 0.26, 0.07)]),
+        ("MatchStick.png", "MATCH STICK", [bar(brown, 0.35, 0.65, 0.6, 0.3, 0.04), disc(red, 0.61, 0.28, 0.04)]),
+        ("MatchBox.png", "MATCH BOX", [box(red, 0.25, 0.3, 0.75, 0.62), box(gold, 0.3, 0.4, 0.7, 0.52)]),
+        ("Mixer_close.png", "MIXER", [box(grey, 0.35, 0.55, 0.65, 0.72), box((200, 230, 240, 255), 0.38, 0.2, 0.62, 0.55), box(black, 0.36, 0.16, 0.64, 0.22)]),
+        ("Mixer_complate.png", "MIXER", [box(grey, 0.35, 0.55, 0.65, 0.72), box(pink, 0.38, 0.2, 0.62, 0.55), box(black, 0.36, 0.16, 0.64, 0.22)]),
+        ("Mixer.png", "MIXER", [box(grey, 0.35, 0.55, 0.65, 0.72), box((200, 230, 240, 255), 0.38, 0.2, 0.62, 0.55)]),
+        ("Oleo.png", "OLEO", [box(gold, 0.3, 0.35, 0.7, 0.6), box(white, 0.35, 0.42, 0.65, 0.52)]),
+        ("Photoler.png", "PHOTO", [box(white, 0.28, 0.25, 0.72, 0.65), box(blue, 0.32, 0.29, 0.68, 0.55)]),
+        ("PizzaCutter.png", "PIZZA CUTTER", [disc(grey, 0.5, 0.35, 0.14), bar(red, 0.5, 0.45, 0.5, 0.72, 0.07)]),
+        ("RollerRed.png", "ROLLER", [box(red, 0.25, 0.3, 0.75, 0.45), bar(grey, 0.5, 0.45, 0.5, 0.72, 0.04)]),
+        ("RollerWhite.png", "ROLLER", [box(white, 0.25, 0.3, 0.75, 0.45), bar(grey, 0.5, 0.45, 0.5, 0.72, 0.04)]),
+        ("Strawberry.png", "STRAWBERRY", [disc(red, 0.5, 0.48, 0.16), disc(green, 0.5, 0.3, 0.06)]),
+        ("Water.png", "WATER", [box(blue, 0.4, 0.3, 0.6, 0.72), box(brown, 0.45, 0.2, 0.55, 0.3)]),
+        ("Water_open.png", "WATER", [box(blue, 0.4, 0.3, 0.6, 0.72)]),
+        ("PizzaPeel.png", "PIZZA PEEL", [disc((210, 170, 110, 255), 0.5, 0.4, 0.22), bar(brown, 0.5, 0.6, 0.5, 0.78, 0.06)]),
+        ("PizzaPeel_onPizza.png", "PIZZA PEEL", [disc((210, 170, 110, 255), 0.5, 0.4, 0.22), bar(brown, 0.5, 0.6, 0.5, 0.78, 0.06), disc(orange, 0.5, 0.4, 0.16)]),
+        ("Pizza.png", "PIZZA", [disc(orange, 0.5, 0.5, 0.32), disc((250, 210, 90, 255), 0.5, 0.5, 0.27)]),
+        ("Money.png", "MONEY", [box(green, 0.25, 0.33, 0.75, 0.58), disc((60, 130, 60, 255), 0.5, 0.455, 0.07)]),
+        ("Chocolate_close.png", "CHOCOLATE", [box(red, 0.2, 0.32, 0.8, 0.6), box(gold, 0.45, 0.32, 0.55, 0.6)]),
+        ("Chocolate_open.png", "CHOCOLATE", chocolate_pieces()),
+        ("Phone.png", "PHONE", [box(black, 0.38, 0.22, 0.62, 0.7), box(blue, 0.41, 0.27, 0.59, 0.62)]),
+    ]
+
+
+def chocolate_pieces():
+    """Eight pieces left to right carrying 2 0 1 1 2 0 2 1 almonds."""
+    chocolate, almond = (110, 60, 35, 255), (230, 200, 150, 255)
+    shapes = []
+    for i, count in enumerate([2, 0, 1, 1, 2, 0, 2, 1]):
+        x0 = 0.12 + i * 0.097
+        shapes.append(box(chocolate, x0, 0.3, x0 + 0.085, 0.62))
+        for k in range(count):
+            shapes.append(ellipse(almond, x0 + 0.0425, 0.4 + k * 0.12, 0.025, 0.04))
+    return shapes
+
+
+def parts():
+    """Pictures the interactive close-ups lay over the item: name, size, shapes."""
+    red, pink, grey, brown = (220, 60, 70, 255), (240, 130, 170, 255), (140, 140, 150, 255), (150, 95, 60, 255)
+    return [
+        ("MagicHand_glow.png", CLOSE_UP, [ring((250, 230, 120, 200), 0.5, 0.45, 0.3, 0.05)]),
+        ("MatchBox_open.png", CLOSE_UP, [box((250, 240, 220, 255), 0.3, 0.62, 0.7, 0.72)] +
+         [bar(brown, x, 0.64, x, 0.7, 0.012) for x in (0.36, 0.42, 0.48, 0.54, 0.6)]),
+        ("MatchStick_fire.png", 120, [disc((250, 150, 40, 255), 0.5, 0.5, 0.4)]),
+        ("MatchBox_drawer.png", 260, [box((250, 240, 220, 255), 0.05, 0.3, 0.95, 0.7)]),
+        ("MatchBox_sticks.png", 200, [bar(brown, 0.1, 0.5, 0.9, 0.5, 0.08)]),
+        ("Mixer_strawberry.png", 140, [disc(red, 0.5, 0.5, 0.35)]),
+        ("Mixer_drink.png", CLOSE_UP, [box(pink, 0.39, 0.3, 0.61, 0.54)]),
+        ("Mixer_open.png", CLOSE_UP, [box((30, 30, 35, 255), 0.62, 0.1, 0.78, 0.16)]),
+        ("Mixer_shadow.png", CLOSE_UP, [disc((0, 0, 0, 110), 0.5, 0.5, 0.45)]),
+        ("Roller_paint.png", CLOSE_UP, [box(red, 0.25, 0.3, 0.75, 0.45)]),
+        ("Water_cork.png", CLOSE_UP, [box(brown, 0.62, 0.12, 0.72, 0.22)]),
+        ("PizzaPeel_pizza.png", CLOSE_UP, [disc((240, 140, 50, 255), 0.5, 0.4, 0.16)]),
+        ("PizzaPeel_cut.png", CLOSE_UP, [bar(grey, 0.5 + 0.16 * math.sin(a), 0.4 + 0.16 * math.cos(a),
+                                             0.5 - 0.16 * math.sin(a), 0.4 - 0.16 * math.cos(a), 0.008)
+                                         for a in (0, math.pi / 4, math.pi / 2, 3 * math.pi / 4)]),
+        ("Pizza_cut.png", CLOSE_UP, [bar(brown, 0.5 + 0.32 * math.sin(a), 0.5 + 0.32 * math.cos(a),
+                                         0.5 - 0.32 * math.sin(a), 0.5 - 0.32 * math.cos(a), 0.01)
+                                     for a in (0, math.pi / 4, math.pi / 2, 3 * math.pi / 4)]),
+        ("Pizza_cutter.png", 160, [disc(grey, 0.4, 0.4, 0.3), bar(red, 0.55, 0.55, 0.9, 0.9, 0.14)]),
+        ("Pizza_slice.png", 90, [disc((255, 255, 255, 150), 0.5, 0.5, 0.45)]),
+        ("item_slot.png", 80, [box((255, 250, 240, 255), 0.04, 0.04, 0.96, 0.96), ring(EDGE, 0.5, 0.5, 0.44, 0.05)]),
+        ("item_menu.png", 76, [disc((255, 230, 200, 255), 0.5, 0.5, 0.46), ring(EDGE, 0.5, 0.5, 0.44, 0.05)]),
+        ("item_close.png", 72, [disc((200, 90, 90, 255), 0.5, 0.5, 0.46)]),
+        ("clear.png", THUMBNAIL, []),
+    ]
+
+
+def main():
+    res = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res")
+    folder = os.path.join(res, "Items", "Images")
+    os.makedirs(folder, exist_ok=True)
+    for name, label, shapes in items():
+        write_png(os.path.join(folder, name), CLOSE_UP, CLOSE_UP,
+                  picture(CLOSE_UP, [card()] + shapes + [text(INK, label, 0.84, 0.07)]))
+        write_png(os.path.join(folder, name + ".png"), THUMBNAIL, THUMBNAIL,
+                  picture(THUMBNAIL, [card()] + shapes + [text(INK, label[:10], 0.86, 0.1)]))
+    for name, size, shapes in parts():
+        write_png(os.path.join(folder, name), size, size, picture(size, shapes))
+
+
+if __name__ == "__main__":
+    main()
