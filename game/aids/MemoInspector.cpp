@@ -72,7 +72,10 @@ engine::Value MemoInspector::sheetState(const MemoLayer& sheet) {
     out.set("editing", box && box->isEditing());
     engine::Text* label = sheet.getLabel();
     engine::Value note = visibleWith(label, "text", label ? label->getString() : "");
-    note.set("scale", label ? label->getScale() : 1.0f);
+    const float scale = label ? label->getScale() : 1.0f;
+    note.set("scale", scale);
+    // The height the note takes on the sheet: 936 at most, whatever the font measures.
+    note.set("height", MemoLayer::measureNote(label ? label->getString() : "") * scale);
     out.set("note", std::move(note));
     out.set("box", visibleWith(box, "text", box ? box->getText() : ""));
     engine::Button* done = sheet.getDoneButton();

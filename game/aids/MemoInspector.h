@@ -14,7 +14,7 @@ public:
     static engine::Value state();
     // {"visible", "x", "opacity", "isTouch", "strokes" (the counter), "drawn" ([tag, "dot" or "segment",
     // radius, opacity] per drawing node), "pen" {"width", "color"}, "textMode", "editing",
-    // "note" {"visible", "text", "scale"}, "box" {"visible", "text"}, "done" {"visible", "opacity"},
-    // "trash" (touchable)}.
+    // "note" {"visible", "text", "scale", "height" (as shown)}, "box" {"visible", "text"},
+    // "done" {"visible", "opacity"}, "trash" (touchable)}.
     static engine::Value sheetState(const MemoLayer& sheet);
 };
