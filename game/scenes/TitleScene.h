@@ -1,12 +1,39 @@
-// TitleScene: the title screen. STAND-IN until the title scene proper lands: it shows the scene's name
-// and starts the game when the screen is tapped.
-// Needs: Orlun::Scene, SceneManager, engine Button and Text.
+// TitleScene: the title screen, the first scene of a run and the one the game comes back to from the
+// clear scene and the menu. The lettering fades in; once it is fully shown, a tap anywhere turns the
+// screen white and starts the play scene. After the first clear it also shows the cleared-state pictures.
+// Needs: Orlun::Scene, SceneManager, GameManager (the input block), BaseLayer (the white layer),
+// SoundManager, ProgressManager (GAME_CLEAR), MemoManager, NativeLauncher, engine Settings and widgets.
 #pragma once
 
+#include <functional>
+
 #include "game/app/OrlunScene.h"
+#include "game/app/SceneManager.h"
+
+namespace engine {
+class Node;
+class Widget;
+}
 
 class TitleScene : public Orlun::Scene {
 public:
-    static TitleScene* create();                     // null when it cannot be built
-    bool init() override;                           // the name and the full-screen button
+    static constexpr float TAPPABLE_AFTER = 5.4f;      // seconds after the cover starts fading out
+
+    static TitleScene* create();
+    bool init() override;
+    void createButtons();                               // loads the scene file and looks up the nodes
+    void fadeImages();                                  // the opening animation; the cover starts untouchable
+    // Wires a tap on a widget: its touch-ended event calls `callback`, whatever the memo-pad flag says.
+    static void setWidgetEvent(engine::Widget* widget, std::function<void()> callback);
+    void sceneTransition(SceneManager::SceneType type); // white over 2 s, then the scene `type`
+
+    float getStartDelay() const { return startDelay_; } // 0 on a cold start, else the incoming fade
+
+private:
+    engine::Node* titleName_ = nullptr;
+    engine::Node* titleChange_ = nullptr;
+    engine::Widget* fadeCover_ = nullptr;
+    engine::Node* challenge_ = nullptr;
+    engine::Node* clearMark_ = nullptr;
+    float startDelay_ = 0;
 };

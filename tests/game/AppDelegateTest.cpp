@@ -96,7 +96,9 @@ TEST_F(AppDelegateTest, AColdStartShowsTheTitleAtOnceAfterTheStartUpSteps) {
 
     EXPECT_EQ(audio->musicLog().size(), 3u) << "the sound manager preloaded its tracks";
     EXPECT_GT(TextureManager::getInstance()->getRequestedCount(), 2) << "the preload list was read after the folders";
-    EXPECT_TRUE(hostCalls().empty());
+    // The only host calls of a start are the title's: both banners hidden.
+    const std::vector<std::pair<std::string, NativeArgs>> title = {{"hideHeaderBanner", {}}, {"hideFooterBanner", {}}};
+    EXPECT_EQ(hostCalls(), title);
 }
 
 TEST_F(AppDelegateTest, EveryFolderOfTheSearchPathShips) {
@@ -147,6 +149,7 @@ TEST_F(AppDelegateTest, AfterTheClearGoingToTheBackgroundSchedulesNothing) {
 
 TEST_F(AppDelegateTest, BackgroundOnTheTitleSavesTheTablesButLeavesThePlayCountersAlone) {
     ASSERT_TRUE(app.applicationDidFinishLaunching());
+    hostCalls();    // the title's banner calls
     DataManager::getInstance()->saveTime(7);
     DataManager::getInstance()->saveTouchCount(3);
     CsvManager::getInstance()->setValue(CsvConstants::FileName::HINT, "3000", "isOpen", "1");     // not yet saved
