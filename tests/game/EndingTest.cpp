@@ -134,4 +134,12 @@ TEST_F(EndingTest, TheWhiteOutHandsOverToTheClearScene) {
     EXPECT_FALSE(engine::Director::instance().isInTransition());
 }
 
+TEST_F(EndingTest, CloseLeavesTheViewAfterOneSecond) {
+    ending->close();
+    runUntil(now() + 0.95);
+    EXPECT_EQ(game->getTopView(), ending.get());
+    runUntil(now() + 0.1);
+    EXPECT_NE(game->getTopView(), ending.get());
+}
+
 }  // namespace
