@@ -1,0 +1,197 @@
+// The item close-up: which widget an item gets, the opening spring, the closing flight back to the bar,
+// the item-view flag, and the scene files of the close-up and its widgets.
+#include <typeinfo>
+
+#include "InventoryFixture.h"
+#include "engine/base/Log.h"
+#include "game/framework/Chocolate.h"
+#include "game/framework/MagicHand.h"
+#include "game/framework/Match.h"
+#include "game/framework/Mixer.h"
+#include "game/framework/Pizza.h"
+#include "game/framework/Water.h"
+
+using testing_support::advance;
+using testing_support::frames;
+
+class ItemViewLayerTest : public InventoryFixture {
+protected:
+    static engine::Node* outerClose() {
+        return ItemViewLayer::getOpenView()->getChildren().front()->getChildByName(Constants::ItemViewLayer::CLOSE);
+    }
+    static engine::Node* innerClose() {
+        return ItemViewLayer::getOpenView()->getPanel()->getChildByName(Constants::ItemViewLayer::CLOSE);
+    }
+    static bool navigationVisible(GameScene* game) {
+        return game->getLeftButton()->isVisible() || game->getRightButton()->isVisible() ||
+               game->getBackButton()->isVisible();
+    }
+};
+
+TEST_F(ItemViewLayerTest, EachItemGetsItsWidgetAndTheRestAStillPicture) {
+    startGame();
+    struct Case {
+        int item;
+        const std::type_info& widget;
+    };
+    const Case cases[] = {
+        {Items::HAND, typeid(MagicHand)},        {Items::MAGIC, typeid(MagicHand)},
+        {Items::MAGIC_HAND, typeid(MagicHand)},  {Items::MAGIC_HAND_2, typeid(MagicHand)},
+        {Items::MATCH_STICK, typeid(Match)},     {Items::MATCH_BOX, typeid(Match)},
+        {Items::MIXER, typeid(Mixer)},           {Items::ROLLER_WHITE, typeid(Mixer)},
+        {Items::WATER, typeid(Water)},           {Items::PIZZA_PEEL, typeid(Pizza)},
+        {Items::CHOCOLATE, typeid(Chocolate)},   {Items::KEY, typeid(engine::ImageView)},
+        {Items::MATCH, typeid(engine::ImageView)}, {Items::ROLLER_RED, typeid(engine::ImageView)},
+        {1105, typeid(engine::ImageView)},
+    };
+    for (const Case& c : cases) {
+        engine::RefPtr<ItemViewLayer> view(ItemViewLayer::createWithItemType(c.item));
+        ASSERT_NE(view.get(), nullptr);
+        EXPECT_EQ(typeid(*view->getWidget()), c.widget) << c.item;
+        EXPECT_EQ(view->getShownItemType(), c.item);
+    }
+    // None of those files lacks a node the code asks for.
+    EXPECT_FALSE(engine::LogBook::contains("missing node"));
+    EXPECT_FALSE(engine::LogBook::contains("not of the kind"));
+}
+
+TEST_F(ItemViewLayerTest, AStillPictureShowsTheItemAndIgnoresTaps) {
+    startGame();
+    give({Items::KEY});
+    auto* picture = openCloseUp<engine::ImageView>(Items::KEY);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getPicture(), "Key.png");
+    tapOn(picture);
+    frames(30);
+    EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(openView()->getShownItemType(), Items::KEY);
+    EXPECT_FALSE(openView()->isClosing());
+
+    closeCloseUp();
+    auto* bread = openCloseUp<engine::ImageView>(1103);
+    ASSERT_NE(bread, nullptr);
+    EXPECT_EQ(bread->getPicture(), "Bread.png");
+}
+
+// The panel springs from 0.8 through 1.05 to 1 while it fades in; at 0.1 s the navigation buttons go and
+// the outer close button comes down; input is held for 0.3 s.
+TEST_F(ItemViewLayerTest, OpeningSpringsThePanelAndTakesTheNavigationButtons) {
+    GameScene* game = startGame();
+    ASSERT_TRUE(navigationVisible(game));
+    items()->showItemViewLayer(Items::KEY);
+    ItemViewLayer* view = openView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(GameManager::getInstance()->isItemViewOpen);
+    engine::Node* panel = view->getPanel();
+    EXPECT_FLOAT_EQ(panel->getScale(), ItemViewLayer::OPEN_SCALE);
+    EXPECT_EQ(panel->getOpacity(), 0);
+    EXPECT_EQ(view->getContentSize(), (engine::Size{640, 936}));
+    EXPECT_EQ(view->getWidget()->getPosition(),
+              (engine::Vec2{panel->getContentSize().width / 2, panel->getContentSize().height / 2}));
+    const float closeY = outerClose()->getPositionY();
+    EXPECT_FALSE(outerClose()->isVisible());
+    EXPECT_FALSE(tapGetsThrough());
+
+    frames(6);
+    EXPECT_EQ(panel->getOpacity(), 255);
+    EXPECT_NEAR(panel->getScale(), ItemViewLayer::OVERSHOOT_SCALE, 0.01);
+    EXPECT_FALSE(navigationVisible(game));
+    EXPECT_TRUE(outerClose()->isVisible());
+    EXPECT_FLOAT_EQ(outerClose()->getPositionY(), closeY - ItemViewLayer::CLOSE_DROP);
+    frames(6);
+    EXPECT_FLOAT_EQ(panel->getScale(), 1.0f);
+    EXPECT_FALSE(tapGetsThrough());
+    frames(7);
+    EXPECT_TRUE(tapGetsThrough());
+}
+
+// The close flight ends above the bar at the slot's x, the panel shrunk to nothing; then the close-up is
+// gone, the flag down and the hub's buttons back.
+TEST_F(ItemViewLayerTest, ClosingFliesToTheItemsSlotAndGivesTheButtonsBack) {
+    GameScene* game = startGame();
+    give({Items::KEY, Items::COIN});
+    openCloseUp(Items::COIN);
+    engine::RefPtr<ItemViewLayer> view(openView());
+    engine::RefPtr<engine::Node> panel(view->getPanel());
+
+    tapOn(static_cast<engine::Widget*>(innerClose()));
+    EXPECT_TRUE(view->isClosing());
+    EXPECT_FALSE(outerClose()->isVisible());
+    EXPECT_TRUE(game->getLeftButton()->isVisible());
+    EXPECT_TRUE(game->getRightButton()->isVisible());
+    EXPECT_FALSE(game->getBackButton()->isVisible());
+    EXPECT_FALSE(tapGetsThrough());
+
+    frames(12);
+    EXPECT_EQ(view->getParent(), nullptr);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), bar()->getSlotButton(2)->getPositionX());
+    EXPECT_FLOAT_EQ(panel->getPositionY(), 936 + ItemViewLayer::FLIGHT_ABOVE);
+    EXPECT_FLOAT_EQ(panel->getScale(), 0);
+    view.reset();
+    panel.reset();
+    EXPECT_EQ(openView(), nullptr);
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewOpen);
+    EXPECT_TRUE(tapGetsThrough());
+    EXPECT_EQ(slots()[1], Items::COIN);
+}
+
+TEST_F(ItemViewLayerTest, TheOuterCloseButtonClosesToo) {
+    startGame();
+    give({Items::KEY});
+    openCloseUp(Items::KEY);
+    tapOn(static_cast<engine::Widget*>(outerClose()));
+    ASSERT_NE(openView(), nullptr);
+    EXPECT_TRUE(openView()->isClosing());
+    advance(0.3);
+    EXPECT_EQ(openView(), nullptr);
+}
+
+TEST_F(ItemViewLayerTest, AnItemThatLeftTheBarFliesToTheMenuButton) {
+    startGame();
+    give({Items::KEY, Items::COIN});
+    openCloseUp(Items::COIN);
+    engine::RefPtr<engine::Node> panel(openView()->getPanel());
+    items()->removeForItemListLayer(Items::COIN);
+    closeCloseUp();
+    EXPECT_FLOAT_EQ(panel->getPositionX(), bar()->getMenuButton()->getPositionX());
+}
+
+TEST_F(ItemViewLayerTest, AnItemUsedUpInItsCloseUpLeavesTheBarWhenItCloses) {
+    startGame();
+    give({Items::KEY, Items::COIN});
+    openCloseUp(Items::KEY);
+    markUsed(Items::KEY);
+    EXPECT_EQ(slots()[0], Items::KEY);
+    openView()->close();
+    EXPECT_EQ(slots()[0], 0);
+    EXPECT_EQ(slots()[1], Items::COIN);
+}
+
+// During a switch the outgoing close-up may go after the incoming one came: the flag stays up while
+// either lives, and the open view is the newest.
+TEST_F(ItemViewLayerTest, TheFlagStaysUpWhileAnyCloseUpLives) {
+    startGame();
+    Orlun::Scene* content = SceneManager::getInstance()->getCurrentScene();
+    ItemViewLayer* first = ItemViewLayer::createWithItemType(Items::KEY);
+    ItemViewLayer* second = ItemViewLayer::createWithItemType(Items::COIN);
+    content->addChild(first);
+    content->addChild(second);
+    frames(1);
+    EXPECT_EQ(openView(), second);
+    second->removeFromParent();
+    EXPECT_TRUE(GameManager::getInstance()->isItemViewOpen);
+    EXPECT_EQ(openView(), nullptr);
+    first->removeFromParent();
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewOpen);
+}
+
+TEST_F(ItemViewLayerTest, ACloseUpOpenWhenTheSceneGoesLowersTheFlag) {
+    startGame();
+    give({Items::KEY});
+    openCloseUp(Items::KEY);
+    run(SceneManager::TITLE);
+    engine::AutoreleasePool::current().drain();
+    frames(2);
+    EXPECT_EQ(openView(), nullptr);
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewOpen);
+}

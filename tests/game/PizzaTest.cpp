@@ -1,0 +1,101 @@
+// The pizza peel: the baked pizza taken off, cut with the pizza cutter, and its slices lit in turn.
+#include "InventoryFixture.h"
+#include "game/framework/Pizza.h"
+
+using testing_support::advance;
+
+class PizzaTest : public InventoryFixture {
+protected:
+    // Which of the slices "1" to "8" show, as their numbers.
+    static std::vector<int> litSlices(const Pizza* pizza) {
+        std::vector<int> lit;
+        for (int k = 1; k <= Pizza::SLICES; ++k) {
+            if (part(pizza, "pizza/" + std::to_string(k))->isVisible()) lit.push_back(k);
+        }
+        return lit;
+    }
+};
+
+TEST_F(PizzaTest, AnEmptyPeelDoesNothing) {
+    startGame();
+    give({Items::PIZZA_PEEL, Items::PIZZA_CUTTER});
+    auto* peel = openCloseUp<Pizza>(Items::PIZZA_PEEL);
+    ASSERT_NE(peel, nullptr);
+    EXPECT_EQ(peel->getPicture(), Pizza::PEEL_PICTURE);
+    EXPECT_FALSE(part(peel, "peel/pizza")->isVisible());
+    EXPECT_FALSE(part(peel, "peel/cut")->isVisible());
+    select(Items::PIZZA_CUTTER);
+    tapOn(peel);
+    EXPECT_EQ(peel->getPicture(), Pizza::PEEL_PICTURE);
+    EXPECT_FALSE(items()->isUse(Items::PIZZA_CUTTER));
+    EXPECT_TRUE(effects().empty());
+}
+
+// The cutter's run, timed from the tap: it fades in over 1 s, waits 0.5 s, strokes to (123, 318) and on
+// to (318, 167) a second each, waits 0.5 s and fades out; the cut lines fade in from 5 s; input and
+// buttons come back at 6 s.
+TEST_F(PizzaTest, TheBakedPizzaComesOffThePeelAndIsCutWithTheCutter) {
+    GameScene* game = startGame();
+    give({Items::PIZZA_PEEL, Items::PIZZA_CUTTER});
+    complete(ProgressManager::FIREPLACE_PIZZA_PEEL);
+    auto* pizza = openCloseUp<Pizza>(Items::PIZZA_PEEL);
+    ASSERT_NE(pizza, nullptr);
+    EXPECT_TRUE(part(pizza, "peel/pizza")->isVisible());
+    select(Items::PIZZA_CUTTER);
+
+    tapOn(pizza);  // the first tap only takes the pizza off, whatever is selected
+    EXPECT_EQ(pizza->getPicture(), Pizza::PIZZA_PICTURE);
+    EXPECT_FALSE(part(pizza, "peel/pizza")->isVisible());
+    EXPECT_FALSE(part(pizza, "peel/cut")->isVisible());
+    EXPECT_EQ(part(pizza, "pizza/cut")->getOpacity(), 0);
+    EXPECT_FALSE(items()->isUse(Items::PIZZA_CUTTER));
+
+    engine::Node* cutter = part(pizza, "pizza/action");
+    engine::Node* cut = part(pizza, "pizza/cut");
+    tapOn(pizza);
+    EXPECT_TRUE(items()->isUse(Items::PIZZA_CUTTER));
+    EXPECT_EQ(bar()->findSlot(Items::PIZZA_CUTTER), 0);
+    EXPECT_FALSE(game->getFooter()->isVisible());
+    advance(1.0);
+    EXPECT_EQ(cutter->getOpacity(), 255);
+    advance(1.5);
+    EXPECT_EQ(cutter->getPosition(), (engine::Vec2{123, 318}));
+    advance(1.0);
+    EXPECT_EQ(cutter->getPosition(), (engine::Vec2{318, 167}));
+    advance(1.5);
+    EXPECT_EQ(cutter->getOpacity(), 0);
+    EXPECT_EQ(cut->getOpacity(), 0);
+    EXPECT_FALSE(tapGetsThrough());
+    advance(1.0);
+    EXPECT_EQ(cut->getOpacity(), 255);
+    EXPECT_TRUE(tapGetsThrough());
+    EXPECT_TRUE(game->getFooter()->isVisible());
+    EXPECT_TRUE(litSlices(pizza).empty());
+}
+
+// Each tap on the cut pizza lights the next slice with a soft blink: the eighth shows "8", the ninth "1".
+TEST_F(PizzaTest, TheSlicesLightOneAfterAnotherAndComeRound) {
+    startGame();
+    give({Items::PIZZA_PEEL});
+    complete(ProgressManager::FIREPLACE_PIZZA_PEEL);
+    markUsed(Items::PIZZA_CUTTER);
+    auto* pizza = openCloseUp<Pizza>(Items::PIZZA_PEEL);
+    ASSERT_NE(pizza, nullptr);
+    EXPECT_TRUE(part(pizza, "peel/cut")->isVisible()) << "the peel shows the cut pizza";
+    tapOn(pizza);
+    EXPECT_EQ(part(pizza, "pizza/cut")->getOpacity(), 255);
+    EXPECT_TRUE(effects().empty());
+
+    for (int tap = 1; tap <= 9; ++tap) {
+        SCOPED_TRACE(tap);
+        tapOn(pizza);
+        EXPECT_EQ(litSlices(pizza), (std::vector<int>{(tap - 1) % 8 + 1}));
+        EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::BTN_CUTE, Pizza::SLICE_VOLUME}}));
+    }
+    closeCloseUp();
+
+    pizza = openCloseUp<Pizza>(Items::PIZZA_PEEL);
+    tapOn(pizza);
+    tapOn(pizza);
+    EXPECT_EQ(litSlices(pizza), (std::vector<int>{1})) << "a reopened close-up counts from the first slice";
+}
