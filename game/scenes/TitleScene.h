@@ -28,6 +28,11 @@ public:
     void sceneTransition(SceneManager::SceneType type); // white over 2 s, then the scene `type`
 
     float getStartDelay() const { return startDelay_; } // 0 on a cold start, else the incoming fade
+    engine::Widget* getFadeCover() const { return fadeCover_; }
+    engine::Node* getTitleName() const { return titleName_; }
+    engine::Node* getTitleChange() const { return titleChange_; }
+    engine::Node* getChallenge() const { return challenge_; }
+    engine::Node* getClearMark() const { return clearMark_; }
 
 private:
     engine::Node* titleName_ = nullptr;
