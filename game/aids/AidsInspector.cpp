@@ -1,5 +1,7 @@
 #include "game/aids/AidsInspector.h"
 
+#include <cmath>
+
 #include "engine/platform/Inspector.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -28,7 +30,13 @@ T* topmost() {
     return found;
 }
 
-engine::Value point(const engine::Vec2& p) { return engine::Value(engine::Value::Array{p.x, p.y}); }
+// Rounded to 3 decimals, as the runner's own fields are, so that scripts can compare 61.8 with 61.8.
+engine::Value number(double value) {
+    const double rounded = std::round(value * 1000) / 1000;
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+engine::Value point(const engine::Vec2& p) { return engine::Value(engine::Value::Array{number(p.x), number(p.y)}); }
 
 engine::Value hintState() {
     const HintViewLayer* view = topmost<HintViewLayer>();
@@ -37,8 +45,8 @@ engine::Value hintState() {
     out.set("no", view->getNumberLabel() ? view->getNumberLabel()->getString() : "");
     if (const engine::Text* text = view->getTextLabel()) {
         out.set("text", text->getString());
-        out.set("scale", text->getScale());
-        out.set("width", text->getContentSize().width);
+        out.set("scale", number(text->getScale()));
+        out.set("width", number(text->getContentSize().width));
     }
     return out;
 }
