@@ -17,6 +17,7 @@
 #include "game/app/SceneManager.h"
 #include "game/data/DataManager.h"
 #include "game/framework/BaseLayer.h"
+#include "game/framework/ItemInspector.h"
 #include "game/framework/ObjectLayer.h"
 #include "game/scenes/PlayInspector.h"
 #include "game/scenes/StoryInspector.h"
@@ -54,6 +55,7 @@ void GameInspector::install() {
     engine::Inspector::addField("blocked", [] { return engine::Value(blocked()); });
     engine::Inspector::addField("settings", [] { return settings(); });
     PlayInspector::install();
+    ItemInspector::install();
     MemoInspector::install();
     AidsInspector::install();
     StoryInspector::install();
