@@ -133,11 +133,16 @@ TEST_F(BonusListLayerTest, TheSecondMagicHandIsSpentOnceGiraffeAndIceManAreBothF
         restart();
         ItemManager::resetForTests();
         clearGame();
+        // The disk keeps the last case's finds: every case starts from none.
+        for (int figure = 1101; figure <= 1109; ++figure) {
+            items()->setValue(std::to_string(figure), Keys::Item::IS_GET, "0");
+            items()->setValue(std::to_string(figure), Keys::Item::IS_USE, "0");
+        }
         items()->setValue("1029", Keys::Item::IS_GET, "1");
         items()->setValue("1029", Keys::Item::IS_USE, c.handUsedBefore);
         BonusListLayer* counter = counterOn(SceneManager::GAME);   // the hand leaves the play scene's bar
         ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
-        if (!bar) GTEST_SKIP() << "TEMPORARY until the play scene proper lands: the stand-in has no item bar";
+        ASSERT_NE(bar, nullptr);
         std::string trace;
         for (int find : c.finds) {
             counter->addGinger(find);
