@@ -1,6 +1,7 @@
 #include "game/scenes/PlayInspector.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
@@ -148,7 +149,8 @@ engine::Value PlayInspector::hint() {
 }
 
 engine::Value PlayInspector::playTime() {
-    if (GameScene* game = currentGameScene()) return engine::Value(game->getPlayTime());
+    // To the millisecond, as the runner rounds its own numbers, so that dumps compare from run to run.
+    if (GameScene* game = currentGameScene()) return engine::Value(std::round(game->getPlayTime() * 1000.0) / 1000.0);
     return engine::Value(DataManager::getInstance()->getTime());
 }
 
