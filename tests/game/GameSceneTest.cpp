@@ -344,3 +344,17 @@ TEST_F(GameSceneTest, TheBarAndTheCounterSitInTheHeader) {
     EXPECT_TRUE(inStrip(game->getBonusList()->convertToWorldSpace({0, 0})));
     EXPECT_TRUE(inStrip(game->getBonusList()->convertToWorldSpace({counter.width, counter.height})));
 }
+
+// What a player finds after closing and reopening the game: the bar rebuilt from the tables on disk.
+TEST_F(GameSceneTest, AnItemRecordedAsGotIsInItsSlotAfterARestart) {
+    GameScene* game = runReturningGame();
+    game->getItemList()->addItem(ItemManager::COIN, false);
+    setCell(CsvConstants::FileName::ITEM, ItemManager::CANDY, Keys::Item::IS_GET, "1");
+    EXPECT_EQ(game->getItemList()->findSlot(ItemManager::CANDY), 0) << "the bar is built from the tables once";
+
+    restartPlay();
+    game = runReturningGame();
+    const std::array<int, ItemListLayer::SLOT_COUNT> slots = {ItemManager::CANDY, ItemManager::COIN, 0, 0, 0, 0};
+    EXPECT_EQ(game->getItemList()->getSlotItems(), slots);
+    EXPECT_EQ(viewNames(game), Names{"HomeLayer"});
+}
