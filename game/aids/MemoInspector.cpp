@@ -1,5 +1,7 @@
 #include "game/aids/MemoInspector.h"
 
+#include <cmath>
+
 #include "engine/platform/Inspector.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/DrawNode.h"
@@ -11,6 +13,12 @@
 #include "game/framework/GameManager.h"
 
 namespace {
+
+// Rounded to 3 decimals, as the runner's own fields are, so that a script compares 936 with 936.
+engine::Value number(double value) {
+    const double rounded = std::round(value * 1000) / 1000;
+    return rounded == 0 ? 0.0 : rounded;
+}
 
 engine::Value colorOf(const engine::Color4B& color) {
     return engine::Value(std::vector<int>{color.r, color.g, color.b, color.a});
@@ -27,7 +35,7 @@ engine::Value drawnShapes(const engine::Node& canvas) {
         node->draw(list, engine::Affine::identity());
         for (const engine::DrawCommand& shape : list.commands()) {
             const char* kind = shape.kind == engine::DrawCommand::Kind::Dot ? "dot" : "segment";
-            drawn.push(engine::Value::Array{node->getTag(), kind, shape.radius, node->getOpacity()});
+            drawn.push(engine::Value::Array{node->getTag(), kind, number(shape.radius), node->getOpacity()});
         }
     }
     return drawn;
@@ -58,13 +66,13 @@ engine::Value MemoInspector::state() {
 engine::Value MemoInspector::sheetState(const MemoLayer& sheet) {
     engine::Value out = engine::Value::object();
     out.set("visible", sheet.isVisible());
-    out.set("x", sheet.getPositionX());
+    out.set("x", number(sheet.getPositionX()));
     out.set("opacity", sheet.getRoot() ? sheet.getRoot()->getOpacity() : 0);
     out.set("isTouch", GameManager::isTouch);
     out.set("strokes", sheet.getStrokeCount());
     out.set("drawn", sheet.getCanvas() ? drawnShapes(*sheet.getCanvas()) : engine::Value::array());
     engine::Value pen = engine::Value::object();
-    pen.set("width", sheet.getPenWidth());
+    pen.set("width", number(sheet.getPenWidth()));
     pen.set("color", colorOf(sheet.getPenColor().toBytes()));
     out.set("pen", std::move(pen));
     out.set("textMode", sheet.isTextMode());
@@ -73,9 +81,9 @@ engine::Value MemoInspector::sheetState(const MemoLayer& sheet) {
     engine::Text* label = sheet.getLabel();
     engine::Value note = visibleWith(label, "text", label ? label->getString() : "");
     const float scale = label ? label->getScale() : 1.0f;
-    note.set("scale", scale);
+    note.set("scale", number(scale));
     // The height the note takes on the sheet: 936 at most, whatever the font measures.
-    note.set("height", MemoLayer::measureNote(label ? label->getString() : "") * scale);
+    note.set("height", number(MemoLayer::measureNote(label ? label->getString() : "") * scale));
     out.set("note", std::move(note));
     out.set("box", visibleWith(box, "text", box ? box->getText() : ""));
     engine::Button* done = sheet.getDoneButton();
