@@ -80,6 +80,11 @@ engine::Value ItemInspector::itemView() {
     out.set("item", view->getItemType());
     out.set("shown", view->getShownItemType());
     out.set("closing", view->isClosing());
+    if (view->isClosing()) {
+        out.set("target", engine::Value::Array{view->getFlightTarget().x, view->getFlightTarget().y});
+    } else {
+        out.set("target", engine::Value());
+    }
     const auto* picture = dynamic_cast<const engine::ImageView*>(view->getWidget());
     out.set("picture", picture ? picture->getPicture() : std::string());
     out.set("panel", panel);

@@ -153,10 +153,11 @@ void ItemViewLayer::close() {
     if (GameScene* game = currentGame()) game->setBtnVisble(game->getTopView());
     outerClose_->setVisible(false);
 
+    flightTarget_ = {targetX, getContentSize().height + FLIGHT_ABOVE};
     panel_->setAnchorPoint({0.5f, 0.5f});
     panel_->stopAllActions();
     panel_->runAction(engine::Sequence::create(
-        engine::Spawn::create(eased(engine::MoveTo::create(FLIGHT, {targetX, getContentSize().height + FLIGHT_ABOVE})),
+        engine::Spawn::create(eased(engine::MoveTo::create(FLIGHT, flightTarget_)),
                               eased(engine::ScaleTo::create(FLIGHT, 0.0f))),
         engine::CallFunc::create([this] { removeFromParent(); })));
 

@@ -35,6 +35,7 @@ public:
     engine::Node* getWidget() const { return widget_; }
     engine::Node* getPanel() const { return panel_; }
     bool isClosing() const { return closing_; }
+    const engine::Vec2& getFlightTarget() const { return flightTarget_; }   // where the closing flight ends
 
     static ItemViewLayer* getOpenView();                    // the newest close-up alive, or null
 
@@ -51,6 +52,7 @@ private:
     engine::Node* panel_ = nullptr;
     engine::Widget* outerClose_ = nullptr;
     bool closing_ = false;
+    engine::Vec2 flightTarget_;
     static int alive_;
     static ItemViewLayer* openView_;
 };
