@@ -251,6 +251,7 @@ frame = panel_frame("frame", [560, 400], [320, 380], opacity=0, children=[
 review = panel_frame("review", [560, 260], [320, 960], children=[
     text("label", "恭喜！九个小面包全部找到了！", 32, [280, 170], color=[200, 60, 110]),
     text("thanks", "感谢游玩《糖果森林》", 26, [280, 110]),
+    text("obj", "★ ★ ★", 26, [280, 225], color=[230, 150, 40]),
     button("review", "评价", [160, 60], [150, 50], [130, 190, 230, 255], touch=False, opacity=0),
     button("title", "回到标题", [160, 60], [410, 50], PINK, touch=False, opacity=0),
 ])

@@ -77,6 +77,8 @@ void ClearScene::createButtons() {
     next_ = NodeLookup::require<engine::Widget, engine::Button>(root, file, nextName);
     review_ = NodeLookup::require<engine::Widget, engine::Button>(panel_, file, Names::REVIEW);
     title_ = NodeLookup::require<engine::Widget, engine::Button>(panel_, file, Names::TITLE);
+    label_ = NodeLookup::require<engine::Node>(panel_, file, kLabel);
+    mark_ = NodeLookup::require<engine::Node>(panel_, file, ObjectName::OBJ);
     // The other variant's panel and button stay out of sight.
     for (const char* other : {allFound_ ? Names::FRAME : Names::REVIEW, allFound_ ? Names::SENTENCE : Names::GINGER}) {
         if (engine::Node* node = root->getChildByName(other)) node->setVisible(false);
@@ -124,8 +126,8 @@ void ClearScene::showNextLayer() {
 
 void ClearScene::showFrameLayer() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(kNoticeBlock);
-    NodeLookup::require<engine::Node>(panel_, Constants::ClearScene::NAME, kLabel)->runAction(engine::FadeIn::create(kLabelFade));
-    engine::Node* mark = NodeLookup::require<engine::Node>(panel_, Constants::ClearScene::NAME, ObjectName::OBJ);
+    label_->runAction(engine::FadeIn::create(kLabelFade));
+    engine::Node* mark = mark_;
     auto flip = [mark] { mark->setVisible(!mark->isVisible()); };
     flip();
     mark->runAction(engine::RepeatForever::create(

@@ -34,6 +34,8 @@ public:
     engine::Widget* getNextButton() const { return next_; }
     engine::Widget* getReviewButton() const { return review_; }
     engine::Widget* getTitleButton() const { return title_; }
+    engine::Node* getLabel() const { return label_; }
+    engine::Node* getMark() const { return mark_; }
 
 private:
     bool allFound_ = false;
@@ -42,4 +44,6 @@ private:
     engine::Widget* next_ = nullptr;
     engine::Widget* review_ = nullptr;                  // the panel's own "review"
     engine::Widget* title_ = nullptr;                   // the panel's "title": back to the title
+    engine::Node* label_ = nullptr;                     // the panel's "label": the hunt's announcement
+    engine::Node* mark_ = nullptr;                      // the panel's "obj": blinks beside it
 };
