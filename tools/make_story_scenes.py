@@ -79,8 +79,8 @@ write("GameScene", "TutorialLayer.csb", tutorial)
 # ---------------------------------------------------------------- Opening.csb
 def caption(lines, hint):
     return [
-        panel("captionBack", [600, 200], [320, 120], [255, 244, 248, 230]),
-        text("caption", lines, 30, [320, 140], area=[560, 140], align="center"),
+        panel("captionBack", [600, 176], [320, 108], [255, 244, 248, 230]),
+        text("caption", lines, 30, [320, 134], area=[560, 120], align="center"),
         text("tapHint", hint, 22, [320, 38], color=[150, 110, 120]),
     ]
 
@@ -110,7 +110,7 @@ def girl(x, y, name="girl", **kw):
 
 TAP_HINT = "点击画面继续"
 picture1 = panel("1", [640, 736], [320, 368], [44, 70, 80, 255], children=[
-    panel("moon", [80, 80], [520, 640], [255, 246, 200, 255]),
+    panel("moon", [80, 80], [200, 630], [255, 246, 200, 255]),
     panel("ground", [640, 300], [320, 150], [80, 120, 80, 255]),
     *tree(90, 330), *tree(560, 300, "tree2"),
     *house(320, 360),
