@@ -53,17 +53,17 @@ public:
     void editBoxEditingDidEnd(engine::EditBox* box) override;
 
     // Read-outs for the dump and the tests.
-    int getStrokeCount() const { return strokeCount_; }
-    bool isTextMode() const { return textMode_; }
+    int getStrokeCount() const { return strokeCount_; }                 // the next stroke's tag
+    bool isTextMode() const { return textMode_; }                       // typing (and 0.1 s after)
     const engine::Color4F& getPenColor() const { return penColor_; }
-    float getPenWidth() const { return penWidth_; }
-    engine::Node* getRoot() const { return root_; }
-    engine::Node* getCanvas() const { return canvas_; }
-    engine::Node* getToolBar() const { return toolBar_; }
-    engine::Text* getLabel() const { return label_; }
-    engine::Button* getDoneButton() const { return done_; }
+    float getPenWidth() const { return penWidth_; }                     // the radius of segments and dots
+    engine::Node* getRoot() const { return root_; }                     // the loaded scene file
+    engine::Node* getCanvas() const { return canvas_; }                 // holds the strokes and the edit box
+    engine::Node* getToolBar() const { return toolBar_; }               // "obj": the tool buttons
+    engine::Text* getLabel() const { return label_; }                   // the typed note as shown
+    engine::Button* getDoneButton() const { return done_; }             // shown while typing
     engine::EditBox* getEditBox() const { return editBox_; }
-    engine::Node* getMarker() const { return marker_; }
+    engine::Node* getMarker() const { return marker_; }                 // sits on the selected pen
 
     // The height of a note as the sheet measures it (font size 30, wrapped in the label's width).
     static float measureNote(const std::string& text);
