@@ -18,6 +18,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/ItemViewLayer.h"
+#include "game/framework/NodeLookup.h"
 #include "game/framework/SoundManager.h"
 #include "game/host/NativeLauncher.h"
 #include "game/scenes/GameScene.h"
@@ -58,13 +59,8 @@ int BonusListLayer::getGingerCount() {
 bool BonusListLayer::init() {
     if (!BaseLayer::init(engine::Color4B::TRANSPARENT_BLACK)) return false;
     engine::Node* root = engine::SceneReader::load(Names::NAME);
-    engine::Node* panel = root->getChildByName(Names::LAYER);
-    if (!panel) {
-        engine::log("%s: no node \"%s\"; the counter shows nothing", Names::NAME, Names::LAYER);
-        panel = root;
-    }
-    counter_ = dynamic_cast<engine::ImageView*>(panel->getChildByName(Names::LABEL));
-    if (!counter_) engine::log("%s: no image \"%s\"; the count is not shown", Names::NAME, Names::LABEL);
+    engine::Node* panel = NodeLookup::require<engine::Node>(root, Names::NAME, Names::LAYER);
+    counter_ = NodeLookup::require<engine::ImageView>(panel, Names::NAME, Names::LABEL);
     showCount();
 
     if (listener_) listener_->setEnabled(false);
@@ -77,7 +73,7 @@ bool BonusListLayer::init() {
 }
 
 void BonusListLayer::showCount() {
-    if (counter_) counter_->loadTexture(Names::NUMBER(getGingerCount()));
+    counter_->loadTexture(Names::NUMBER(getGingerCount()));
 }
 
 void BonusListLayer::addGinger(int location) {

@@ -13,6 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/Hint.h"
 #include "game/data/ProgressManager.h"
+#include "game/framework/NodeLookup.h"
 #include "game/framework/SoundManager.h"
 
 namespace {
@@ -21,15 +22,6 @@ constexpr float kCloseVolume = 0.5f;
 constexpr const char* kNumber = "no";
 constexpr const char* kCommaMark = "*";     // the table's stand-in for the first comma of a text
 constexpr const char* kComma = ",";
-
-// A node the view expects in its scene file; a missing one (or one of another kind) is logged and gives null.
-template <class T>
-T* findIn(engine::Node* parent, const char* name) {
-    engine::Node* node = parent ? parent->getChildByName(name) : nullptr;
-    T* found = dynamic_cast<T*>(node);
-    if (!found) engine::log("%s: no node \"%s\" of the expected kind", Constants::HintViewLayer::NAME, name);
-    return found;
-}
 
 }  // namespace
 
@@ -56,23 +48,24 @@ bool HintViewLayer::initWithHint(Hint* hint) {
     addChild(root_);
     setOpacity(255);
 
-    panel_ = findIn<engine::Node>(root_, Constants::HintViewLayer::TEXTURE);
-    number_ = findIn<engine::Text>(root_, kNumber);
-    close_ = findIn<engine::Button>(panel_, Constants::HintViewLayer::CLOSE);
-    text_ = findIn<engine::Text>(panel_, Constants::HintViewLayer::TEXT);
+    const char* file = Constants::HintViewLayer::NAME;
+    panel_ = NodeLookup::require<engine::Node>(root_, file, Constants::HintViewLayer::TEXTURE);
+    number_ = NodeLookup::require<engine::Text>(root_, file, kNumber);
+    close_ = NodeLookup::require<engine::Button>(panel_, file, Constants::HintViewLayer::CLOSE);
+    text_ = NodeLookup::require<engine::Text>(panel_, file, Constants::HintViewLayer::TEXT);
 
-    if (number_) number_->setString(std::to_string(hint->getHintId()));
+    number_->setString(std::to_string(hint->getHintId()));
     std::string text = hint->getHintText();
-    if (text_) text_->setString(text);
+    text_->setString(text);
     if (CsvData* table = hint->getTable()) table->output();
     // Only the first comma is stored as a mark: a later "*" is a real asterisk.
     if (size_t mark = text.find(kCommaMark); mark != std::string::npos) {
         text.replace(mark, 1, kComma);
-        if (text_) text_->setString(text);
+        text_->setString(text);
     }
-    if (text_) text_->setScale(TEXT_SCALE);
+    text_->setScale(TEXT_SCALE);
     setWidgetEvent(close_, [this] { close(); });
-    if (text_ && text_->getContentSize().width >= OVERFLOW_WIDTH) engine::log("はみだし%d", hint->getHintId());
+    if (text_->getContentSize().width >= OVERFLOW_WIDTH) engine::log("はみだし%d", hint->getHintId());
     return true;
 }
 

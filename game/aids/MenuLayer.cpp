@@ -18,6 +18,7 @@
 #include "game/data/ProgressManager.h"
 #include "game/framework/FrameLayer.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/NodeLookup.h"
 #include "game/framework/SoundManager.h"
 #include "game/host/AdManager.h"
 #include "game/host/NativeLauncher.h"
@@ -39,12 +40,8 @@ const engine::Vec2 kSupportOnPrivacy{64, -80};
 
 void buttonSound(const char* file) { SoundManager::getInstance()->soundEffect(file, kButtonVolume); }
 
-// A node the menu expects in its scene file; a missing one (or one of another kind) is logged and gives null.
-template <class T>
-T* findIn(engine::Node* parent, const char* name) {
-    T* found = dynamic_cast<T*>(parent->getChildByName(name));
-    if (!found) engine::log("%s: no node \"%s\" of the expected kind", Names::NAME, name);
-    return found;
+engine::Widget* button(engine::Node* root, const char* name) {
+    return NodeLookup::require<engine::Widget, engine::Button>(root, Names::NAME, name);
 }
 
 }  // namespace
@@ -77,31 +74,29 @@ bool MenuLayer::init() {
     addChild(root_);
     buttonSound(SoundManager::fileName::YES_BTN);
 
-    close_ = findIn<engine::Widget>(root_, Names::CLOSE);
-    back_ = findIn<engine::Widget>(root_, Names::BACK);
-    hint_ = findIn<engine::Widget>(root_, Names::HINT);
-    retry_ = findIn<engine::Widget>(root_, Names::RETRY);
-    setting_ = findIn<engine::Widget>(root_, Names::SETTING);
-    memo_ = findIn<engine::Widget>(root_, Names::MEMO);
-    help_ = findIn<engine::Widget>(root_, Names::HELP);
-    otherApp_ = findIn<engine::Widget>(root_, Names::OTHER_APP);
-    share_ = findIn<engine::Widget>(root_, Names::SHARE);
-    review_ = findIn<engine::Widget>(root_, Names::REVIEW);
-    aboutAs_ = findIn<engine::Widget>(root_, Names::ABOUT_AS);
-    line_ = findIn<engine::Node>(root_, kLine);
-    banner_ = findIn<engine::Node>(root_, kBanner);
-    if (line_) line_->setOpacity(0);
-    if (banner_) {
-        banner_->setOpacity(0);
-        banner_->setVisible(false);
-    }
+    close_ = button(root_, Names::CLOSE);
+    back_ = button(root_, Names::BACK);
+    hint_ = button(root_, Names::HINT);
+    retry_ = button(root_, Names::RETRY);
+    setting_ = button(root_, Names::SETTING);
+    memo_ = button(root_, Names::MEMO);
+    help_ = button(root_, Names::HELP);
+    otherApp_ = button(root_, Names::OTHER_APP);
+    share_ = button(root_, Names::SHARE);
+    review_ = button(root_, Names::REVIEW);
+    aboutAs_ = button(root_, Names::ABOUT_AS);
+    line_ = NodeLookup::require<engine::Node>(root_, Names::NAME, kLine);
+    banner_ = NodeLookup::require<engine::Node>(root_, Names::NAME, kBanner);
+    line_->setOpacity(0);
+    banner_->setOpacity(0);
+    banner_->setVisible(false);
 
     addHostPages();
 
     runAction(engine::FadeTo::create(VEIL_SECONDS, VEIL_OPACITY));
     setupButtons();
-    if (hint_) hint_->setPositionX(HINT_X);
-    if (line_) line_->setPositionX(LINE_X);
+    hint_->setPositionX(HINT_X);
+    line_->setPositionX(LINE_X);
     return true;
 }
 

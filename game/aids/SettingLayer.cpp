@@ -4,9 +4,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/loader/SceneReader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "game/constants/Constants.h"
 #include "game/data/DataManager.h"
+#include "game/framework/NodeLookup.h"
 #include "game/framework/SoundManager.h"
 #include "game/host/NativeLauncher.h"
 
@@ -21,16 +23,12 @@ constexpr const char* kImage = "image";
 constexpr const char* kLabel = "label";
 constexpr const char* kOnMark = "on";
 
-// A node the settings expect in their scene file; a missing one (or one of another kind) is logged and gives null.
-template <class T>
-T* findIn(engine::Node* parent, const char* name) {
-    T* found = parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-    if (!found) engine::log("%s: no node \"%s\" of the expected kind", Names::NAME, name);
-    return found;
+engine::Node* part(engine::Node* parent, const char* name) {
+    return NodeLookup::require<engine::Node>(parent, Names::NAME, name);
 }
 
-void show(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
+engine::Widget* findWidget(engine::Node* parent, const char* name) {
+    return NodeLookup::require<engine::Widget, engine::Button>(parent, Names::NAME, name);
 }
 
 }  // namespace
@@ -43,16 +41,15 @@ bool SettingLayer::init() {
     root_->setOpacity(255);
     addChild(root_);
 
-    if (auto* close = findIn<engine::Widget>(root_, Names::CLOSE)) {
-        setWidgetEvent(close, [this, close] {
-            close->setTouchEnabled(false);
-            SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, kButtonVolume);
-            engine::RefPtr<SettingLayer> self(this);    // the parent may hold the last reference
-            removeFromParent();
-        });
-    }
-    findIn<engine::Node>(root_, Names::BLACK);
-    for (const char* name : {Names::SE, Names::BGM, VIB}) setupButton(findIn<engine::Widget>(root_, name));
+    engine::Widget* close = findWidget(root_, Names::CLOSE);
+    setWidgetEvent(close, [this, close] {
+        close->setTouchEnabled(false);
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, kButtonVolume);
+        engine::RefPtr<SettingLayer> self(this);    // the parent may hold the last reference
+        removeFromParent();
+    });
+    part(root_, Names::BLACK);
+    for (const char* name : {Names::SE, Names::BGM, VIB}) setupButton(findWidget(root_, name));
     return true;
 }
 
@@ -86,10 +83,10 @@ void SettingLayer::setFlg(const std::string& name) {
 void SettingLayer::setupButton(engine::Widget* widget) {
     if (!widget) return;
     const bool on = getFlg(widget->getName());
-    show(findIn<engine::Node>(widget, kOnMark), on);
-    if (auto* knob = findIn<engine::Node>(widget, kKnob)) knob->setPositionX(on ? KNOB_ON_X : KNOB_OFF_X);
-    show(findIn<engine::Node>(widget, kImage), true);
-    show(findIn<engine::Node>(widget, kLabel), false);
+    part(widget, kOnMark)->setVisible(on);
+    part(widget, kKnob)->setPositionX(on ? KNOB_ON_X : KNOB_OFF_X);
+    part(widget, kImage)->setVisible(true);
+    part(widget, kLabel)->setVisible(false);
     setWidgetEvent(widget, [this, widget] { toggle(widget); });
 }
 
@@ -104,9 +101,7 @@ void SettingLayer::toggle(engine::Widget* widget) {
     widget->setTouchEnabled(false);
     widget->runAction(engine::Sequence::create(engine::Delay::create(SWITCH_SECONDS),
                                                engine::CallFunc::create([widget] { widget->setTouchEnabled(true); })));
-    show(widget->getChildByName(kOnMark), on);
-    if (auto* knob = widget->getChildByName(kKnob)) {
-        knob->runAction(engine::EaseInOut::create(
-            engine::MoveTo::create(SWITCH_SECONDS, {on ? KNOB_ON_X : KNOB_OFF_X, KNOB_Y}), kKnobEaseRate));
-    }
+    part(widget, kOnMark)->setVisible(on);
+    part(widget, kKnob)->runAction(engine::EaseInOut::create(
+        engine::MoveTo::create(SWITCH_SECONDS, {on ? KNOB_ON_X : KNOB_OFF_X, KNOB_Y}), kKnobEaseRate));
 }

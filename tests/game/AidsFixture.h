@@ -62,6 +62,20 @@ protected:
         return content;
     }
 
+    // From now on the resources are an empty folder: every scene file and table is missing.
+    void loseResources() {
+        resourceRoot = nowhere.path();
+        restart();
+    }
+    // The log lines since the last call that name `file`.
+    static std::vector<std::string> linesAbout(const std::string& file) {
+        std::vector<std::string> lines;
+        for (const std::string& line : engine::LogBook::takeNew()) {
+            if (line.find(file) != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    }
+
     // Taps the centre of a node, as a player would.
     static void tapOn(const engine::Node* node) {
         const engine::Size& size = node->getContentSize();
@@ -94,4 +108,5 @@ protected:
     }
 
     engine::InProcessBridge* host = nullptr;    // owned by the bridge registry
+    testing_support::ScratchDir nowhere;
 };

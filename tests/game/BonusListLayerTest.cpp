@@ -184,4 +184,14 @@ TEST_F(BonusListLayerTest, TheNinthFindBlocksEverythingAndGoesOnToTheClearScene)
     EXPECT_TRUE(engine::Director::instance().isInTransition());
 }
 
+TEST_F(BonusListLayerTest, WithoutItsSceneFileTheCounterStillCountsAndNamesWhatIsMissing) {
+    loseResources();
+    openScene();
+    engine::LogBook::takeNew();
+    BonusListLayer* counter = BonusListLayer::create();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(linesAbout(Constants::BonusListLayer::NAME).size(), 3u) << "the file, its panel and its picture";
+    EXPECT_EQ(picture(counter), "number_0.png");
+}
+
 }  // namespace

@@ -162,4 +162,15 @@ TEST_F(HintViewLayerTest, WithoutAPresenterAHintIsOpenedUnseen) {
     EXPECT_EQ(DataManager::getInstance()->getHintCount(), before) << "only a view counts";
 }
 
+TEST_F(HintViewLayerTest, WithoutItsSceneFileTheHintIsStillCountedAndTheGapsNamed) {
+    loseResources();
+    openScene();
+    DataManager::getInstance()->saveHintCount(4);
+    engine::LogBook::takeNew();
+    HintViewLayer* view = askForHint();
+    ASSERT_NE(view, nullptr) << "an empty hint table still gives a view";
+    EXPECT_EQ(DataManager::getInstance()->getHintCount(), 5);
+    EXPECT_GE(linesAbout(Constants::HintViewLayer::NAME).size(), 4u) << "panel, number, text and close";
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // the flags handed back when it goes, with or without its scene.
 #include "game/aids/MenuLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -236,6 +238,23 @@ TEST_F(MenuLayerTest, AMenuThatGoesWithItsSceneDoesNotOpenThePadOnTheNext) {
     frames(2);
     EXPECT_FALSE(GameManager::getInstance()->isMenuOpen);
     EXPECT_FALSE(MemoManager::getInstance()->isEnabled());
+}
+
+TEST_F(MenuLayerTest, WithoutItsSceneFileTheMenuStillOpensAndNamesWhatIsMissing) {
+    loseResources();
+    openScene();
+    engine::LogBook::takeNew();
+    engine::RefPtr<MenuLayer> menu(MenuLayer::create());
+    ASSERT_NE(menu.get(), nullptr);
+    const std::vector<std::string> lines = linesAbout(Constants::MenuLayer::NAME);
+    for (const char* name : {"close", "back", "hint", "retry", "setting", "memo", "line", "banner"}) {
+        const bool named = std::any_of(lines.begin(), lines.end(),
+                                       [&](const std::string& line) { return line.find(name) != std::string::npos; });
+        EXPECT_TRUE(named) << name;
+    }
+    SceneManager::getInstance()->getCurrentScene()->addChild(menu.get());
+    menu->close();
+    EXPECT_FALSE(GameManager::getInstance()->isMenuOpen);
 }
 
 }  // namespace

@@ -169,4 +169,17 @@ TEST_F(SettingLayerTest, CloseLeavesTheScreenWithTheOffSound) {
     EXPECT_EQ(effects(), (std::vector<std::pair<std::string, float>>{{"se_off.mp3", 0.5f}}));
 }
 
+TEST_F(SettingLayerTest, WithoutItsSceneFileTheSettingsStillOpenAndNameWhatIsMissing) {
+    loseResources();
+    openScene();
+    engine::LogBook::takeNew();
+    engine::RefPtr<SettingLayer> settings(SettingLayer::create());
+    ASSERT_NE(settings.get(), nullptr);
+    const std::vector<std::string> lines = linesAbout(Constants::SettingLayer::NAME);
+    EXPECT_GE(lines.size(), 5u) << "the three switches, black and close at least";
+    // The stand-in switches still work the settings.
+    SettingLayer::setFlg("se");
+    EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 0);
+}
+
 }  // namespace
