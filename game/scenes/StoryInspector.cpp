@@ -1,5 +1,7 @@
 #include "game/scenes/StoryInspector.h"
 
+#include <cmath>
+
 #include "engine/platform/Inspector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -9,6 +11,9 @@
 #include "game/scenes/ClearScene.h"
 
 namespace {
+
+// Positions and scales as the dump prints them, so that scripts can compare them exactly.
+double rounded(float value) { return std::round(value * 1000.0) / 1000.0; }
 
 engine::Value widgetState(const engine::Widget& widget) {
     engine::Value state = engine::Value::object();
@@ -47,8 +52,8 @@ engine::Value StoryInspector::tutorialState(const TutorialLayer& tutorial) {
 engine::Value StoryInspector::clearState(const ClearScene& scene) {
     const engine::Node* back = scene.getBackground();
     engine::Value background = engine::Value::object();
-    background.set("pos", engine::Value(std::vector<double>{back->getPositionX(), back->getPositionY()}));
-    background.set("scale", back->getScale());
+    background.set("pos", engine::Value(std::vector<double>{rounded(back->getPositionX()), rounded(back->getPositionY())}));
+    background.set("scale", rounded(back->getScale()));
     engine::Value state = engine::Value::object();
     state.set("allFound", scene.isAllFound());
     state.set("background", background);
