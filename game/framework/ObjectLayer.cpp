@@ -42,6 +42,13 @@ bool gameCleared() {
     return clear && clear->isComplate();
 }
 
+// A picked-up widget takes no more taps and fades out; then the pick-up is recorded.
+void fadeAway(engine::Widget* widget, std::function<void()> then) {
+    widget->setTouchEnabled(false);
+    widget->runAction(engine::Sequence::create(engine::FadeOut::create(kPickupSeconds),
+                                               engine::CallFunc::create(std::move(then))));
+}
+
 void showInventoryFullNotice() {
     FrameLayer* notice = FrameLayer::createWithText(FrameLayer::OK_ONLY, MessageConstants::FrameLayer::EN_ITEM_MAX,
                                                     FrameLayer::fileName::WARNING);
@@ -136,10 +143,7 @@ void ObjectLayer::setItemEvent(int item, engine::Widget* widget) {
             showInventoryFullNotice();
             return;
         }
-        widget->setTouchEnabled(false);
-        widget->runAction(engine::Sequence::create(engine::FadeOut::create(kPickupSeconds), engine::CallFunc::create([item] {
-            ItemManager::getInstance()->addItem(static_cast<ItemManager::ItemType>(item));
-        })));
+        fadeAway(widget, [item] { ItemManager::getInstance()->addItem(static_cast<ItemManager::ItemType>(item)); });
     });
 }
 
@@ -150,12 +154,11 @@ void ObjectLayer::setBonusGameItem(int location, engine::Widget* widget) {
     widget->setVisible(record && !record->isGet() && gameCleared());
     setWidgetEvent(widget, [this, location, widget] {
         touchBlock(kPickupSeconds);
-        widget->setTouchEnabled(false);
-        widget->runAction(engine::Sequence::create(engine::FadeOut::create(kPickupSeconds), engine::CallFunc::create([location, widget] {
+        fadeAway(widget, [location, widget] {
             GameScene* game = currentGameScene();
             if (game && game->getBonusList()) game->getBonusList()->addGinger(location);
             widget->stopAllActions();
-        })));
+        });
     });
 }
 

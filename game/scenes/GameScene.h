@@ -22,55 +22,56 @@ class BonusListLayer;
 
 class GameScene : public Orlun::Scene {
 public:
-    static GameScene* create();
-    bool init() override;
+    static GameScene* create();                         // a built scene, autoreleased; null when init fails
+    bool init() override;                               // the scene file, bar, counter, hub room, start timers
 
     ObjectLayer* getFirstRoom();                        // a new hub room
-    void setupDefaultRoom();
-    void addObjectLayer(ObjectLayer* view);             // push
-    void removeObjectLayer();                           // pop the top view (never the hub)
-    void removeObjectLayer(int count);
+    void setupDefaultRoom();                            // the hub room becomes the only view
+    void addObjectLayer(ObjectLayer* view);             // push: on screen, the view below hidden, switch sound
+    void removeObjectLayer();                           // pop the top view (never the hub): save, refresh below
+    void removeObjectLayer(int count);                  // that many pops in a row
     void loadObjectLayers();                            // loadLayer() on every visible view, bottom to top
     void setBtnVisble(ObjectLayer* view);               // the navigation rule for `view` on top
-    void setBtnVisble(bool left, bool right, bool back);
-    void hiddenButtons();                               // header and footer
-    void showButtons();
-    void setTouchBlockEnabled(bool enabled);
-    void setVisibleAds();
-    void setVisibleAds(bool headerStrip, bool footerStrip);
+    void setBtnVisble(bool left, bool right, bool back);    // the three buttons directly, in that order
+    void hiddenButtons();                               // hides header and footer
+    void showButtons();                                 // shows header and footer
+    void setTouchBlockEnabled(bool enabled);            // false: back button off, the touch blocker takes taps
+    void setVisibleAds();                               // places them, strips hidden; shown after the tutorial
+    void setVisibleAds(bool headerStrip, bool footerStrip);    // places them; strips as given, visibility kept
     void save();                                        // play time (whole seconds) and touch count
-    void update(float dt) override;
+    void update(float dt) override;                     // play time grows
 
-    void touch(float x, float y) override;
-    void touchMoved(float x, float y) override;
-    void touchEnded(float x, float y) override;
-    void touchCancelled(float x, float y) override;
+    // The touch hooks fed by the forwarder (Interface); the first three go on to the top view.
+    void touch(float x, float y) override;              // counts the touch (not under the menu or tutorial)
+    void touchMoved(float x, float y) override;         // the memo swipe
+    void touchEnded(float x, float y) override;         // forgets where the touch began
+    void touchCancelled(float x, float y) override;     // the same, not passed on
     using Orlun::Scene::touch;
     using Orlun::Scene::touchMoved;
     using Orlun::Scene::touchEnded;
     using Orlun::Scene::touchCancelled;
 
-    void setWidgetEvent(engine::Widget* widget, std::function<void()> callback);
-    void setupButtons();
-    void setTouchEvent();
+    void setWidgetEvent(engine::Widget* widget, std::function<void()> callback);   // as BaseLayer's
+    void setupButtons();                                // wires back, left and right
+    void setTouchEvent();                               // the forwarder at global z 255
 
-    const std::vector<engine::RefPtr<ObjectLayer>>& getStack() const { return stack_; }
-    ObjectLayer* getTopView() const;
-    ItemListLayer* getItemList() const { return itemList_; }
-    BonusListLayer* getBonusList() const { return bonusList_; }
-    float getPlayTime() const { return playTime_; }
-    int getTouchCount() const { return touchCount_; }
-    void setPlayTime(float seconds) { playTime_ = seconds; }
-    void setTouchCount(int count) { touchCount_ = count; }
-    engine::Node* getHeader() const { return header_; }
-    engine::Node* getFooter() const { return footer_; }
-    engine::Button* getBackButton() const { return backButton_; }
-    engine::Button* getLeftButton() const { return leftButton_; }
-    engine::Button* getRightButton() const { return rightButton_; }
-    engine::Node* getViewContainer() const { return viewContainer_; }
-    engine::Widget* getTouchBlocker() const { return touchBlocker_; }
-    engine::Widget* getCloud(int which) const { return which == 1 ? cloud1_ : cloud2_; }   // 1 or 2
-    engine::Vec2 getTouchStart() const { return touchStart_; }
+    const std::vector<engine::RefPtr<ObjectLayer>>& getStack() const { return stack_; }   // bottom to top
+    ObjectLayer* getTopView() const;                    // the view on screen, or null
+    ItemListLayer* getItemList() const { return itemList_; }        // the inventory bar (in the header)
+    BonusListLayer* getBonusList() const { return bonusList_; }     // the gingerbread counter (in the header)
+    float getPlayTime() const { return playTime_; }     // seconds, the stored ones included
+    int getTouchCount() const { return touchCount_; }   // counted touches, the stored ones included
+    void setPlayTime(float seconds) { playTime_ = seconds; }        // tests and tools
+    void setTouchCount(int count) { touchCount_ = count; }          // tests and tools
+    engine::Node* getHeader() const { return header_; }             // the scene file's "header"
+    engine::Node* getFooter() const { return footer_; }             // the scene file's "footer"
+    engine::Button* getBackButton() const { return backButton_; }   // footer "back"
+    engine::Button* getLeftButton() const { return leftButton_; }   // footer "left"
+    engine::Button* getRightButton() const { return rightButton_; } // footer "right"
+    engine::Node* getViewContainer() const { return viewContainer_; }   // the scene file's "layer"
+    engine::Widget* getTouchBlocker() const { return touchBlocker_; }   // the scene file's child with tag 0
+    engine::Widget* getCloud(int which) const { return which == 1 ? cloud1_ : cloud2_; }   // "cloud1" or "cloud2"
+    engine::Vec2 getTouchStart() const { return touchStart_; }      // (0, 0) while no touch is down
 
 protected:
     ~GameScene() override;

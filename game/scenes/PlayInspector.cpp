@@ -82,7 +82,7 @@ void PlayInspector::install() {
 
     Inspector::addCommand("item", "item ID: tap the inventory slot that holds item ID", tapItem);
     Inspector::addCommand("open", "open CLASS: push a new view of that class on the play scene", openView);
-    Inspector::addCommand("give", "give ID: put item ID into the inventory bar as a pick-up would, without its close-up",
+    Inspector::addCommand("give", "give ID: put item ID into the bar as a pick-up would, without its close-up",
                           giveItem);
     Inspector::addCommand("set", "set item|condition|hint ID COLUMN VALUE: set one cell, then save all tables",
                           setCell);
