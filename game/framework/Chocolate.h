@@ -8,8 +8,8 @@ class Chocolate : public ItemLayer {
 public:
     static constexpr const char* OPEN_PICTURE = "Chocolate_open.png";
 
-    static Chocolate* createWithItemType(int item);
-    bool initWithItemType(int item);
+    static Chocolate* createWithItemType(int item);     // autoreleased; null when it cannot be built
+    bool initWithItemType(int item);                    // the picture, the scene file's nodes, the state
 
 protected:
     void onTap() override;

@@ -22,18 +22,18 @@ public:
         MAGIC_HAND_2 = 1029, MONEY, CHOCOLATE, MONEY_2, CARROT_2, CARROT_3, BROOM_2, PHONE = 1036,
     };
 
-    static ItemManager* getInstance();
+    static ItemManager* getInstance();                 // created on first use, with one record per table row
 
     void addItem(ItemType item);                        // pick-up: bar, magic-hand rule, vibration
     void removeItem(ItemType item);                     // leaves the bar, recorded as used
     void removeForItemListLayer(ItemType item);         // leaves the bar, nothing recorded
-    void setVisible(ItemType item, bool visible);
+    void setVisible(ItemType item, bool visible);       // shows or hides its slot; a selected item is let go
     ItemType getCurrentItemType() const;                // the selected item, NONE when none
     int getCurrentItemCount() const;                    // occupied slots, 0 to 6
     engine::Vec2 getItemPosition(ItemType item) const;  // the slot, or the menu button when absent
     void loadTexture();                                 // every occupied slot reloads its thumbnail
-    void showItemViewLayer(ItemType item);
-    void closeItemViewLayer();
+    void showItemViewLayer(ItemType item);              // opens its close-up through the bar
+    void closeItemViewLayer();                          // closes the close-up on screen, if any
     std::string getItemFileName(ItemType item) const;   // the close-up picture (state-dependent)
     ItemListLayer* getItemListLayer() const;            // the current play scene's bar, or null
     Item* getItem(int item) const;                      // the record at position item − 1001, or null

@@ -7,7 +7,6 @@
 #include "engine/ui/ImageView.h"
 #include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
-#include "game/data/Item.h"
 #include "game/framework/Chocolate.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemLayer.h"
@@ -29,6 +28,31 @@ GameScene* currentGame() { return SceneManager::getInstance()->currentSceneAs<Ga
 
 engine::FiniteTimeAction* eased(engine::FiniteTimeAction* action) {
     return engine::EaseInOut::create(action, ItemViewLayer::EASE_RATE);
+}
+
+// The interactive close-up of an item, or null for the items shown as a still picture.
+ItemLayer* createItemLayer(int item) {
+    switch (item) {
+        case ItemManager::HAND:
+        case ItemManager::MAGIC:
+        case ItemManager::MAGIC_HAND:
+        case ItemManager::MAGIC_HAND_2:
+            return MagicHand::createWithItemType(item);
+        case ItemManager::MATCH_STICK:
+        case ItemManager::MATCH_BOX:
+            return Match::createWithItemType(item);
+        case ItemManager::MIXER:
+        case ItemManager::ROLLER_WHITE:
+            return Mixer::createWithItemType(item);
+        case ItemManager::WATER:
+            return Water::createWithItemType(item);
+        case ItemManager::PIZZA_PEEL:
+            return Pizza::createWithItemType(item);
+        case ItemManager::CHOCOLATE:
+            return Chocolate::createWithItemType(item);
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace
@@ -86,31 +110,6 @@ void ItemViewLayer::bindCloseButtons() {
     auto* inner = NodeLookup::require<engine::Button>(panel_, Names::NAME, Names::CLOSE);
     setWidgetEvent(outerClose_, [this] { close(); });
     setWidgetEvent(inner, [this] { close(); });
-}
-
-// The interactive close-up of an item, or null for the items shown as a still picture.
-static ItemLayer* createItemLayer(int item) {
-    switch (item) {
-        case ItemManager::HAND:
-        case ItemManager::MAGIC:
-        case ItemManager::MAGIC_HAND:
-        case ItemManager::MAGIC_HAND_2:
-            return MagicHand::createWithItemType(item);
-        case ItemManager::MATCH_STICK:
-        case ItemManager::MATCH_BOX:
-            return Match::createWithItemType(item);
-        case ItemManager::MIXER:
-        case ItemManager::ROLLER_WHITE:
-            return Mixer::createWithItemType(item);
-        case ItemManager::WATER:
-            return Water::createWithItemType(item);
-        case ItemManager::PIZZA_PEEL:
-            return Pizza::createWithItemType(item);
-        case ItemManager::CHOCOLATE:
-            return Chocolate::createWithItemType(item);
-        default:
-            return nullptr;
-    }
 }
 
 engine::Node* ItemViewLayer::createItem(int item) {

@@ -9,8 +9,8 @@ class MagicHand : public ItemLayer {
 public:
     static constexpr const char* LAYER_NAME = "MagicHand.csb";
 
-    static MagicHand* createWithItemType(int item);
-    bool initWithItemType(int item);
+    static MagicHand* createWithItemType(int item);     // autoreleased; null when it cannot be built
+    bool initWithItemType(int item);                    // the picture, the scene file's nodes, the state
     bool canAdd() const;                                // shown and selected are the hand and the magic
 
 private:

@@ -10,8 +10,8 @@ public:
     static constexpr const char* LAYER_NAME = "Match.csb";
     static constexpr float BOX_VOLUME = 0.3f;           // the box's open and shut sounds
 
-    static Match* createWithItemType(int item);
-    bool initWithItemType(int item);
+    static Match* createWithItemType(int item);     // autoreleased; null when it cannot be built
+    bool initWithItemType(int item);                    // the picture, the scene file's nodes, the state
     bool canCombine() const;                            // shown and selected are the stick and the box
 
 protected:

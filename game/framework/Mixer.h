@@ -18,8 +18,8 @@ public:
     static constexpr float BLENDER_VOLUME = 0.8f;
     static constexpr float PAINT_SECONDS = 1;
 
-    static Mixer* createWithItemType(int item);
-    bool initWithItemType(int item);
+    static Mixer* createWithItemType(int item);     // autoreleased; null when it cannot be built
+    bool initWithItemType(int item);                    // the picture, the scene file's nodes, the state
     bool canPaint() const;                              // mixer and white roller, the strawberry blended
 
 protected:

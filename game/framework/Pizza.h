@@ -18,8 +18,8 @@ public:
     static constexpr float CUT_SHOWS = 5;               // the cut lines fade in from here
     static constexpr float SLICE_VOLUME = 0.2f;
 
-    static Pizza* createWithItemType(int item);
-    bool initWithItemType(int item);
+    static Pizza* createWithItemType(int item);     // autoreleased; null when it cannot be built
+    bool initWithItemType(int item);                    // the picture, the scene file's nodes, the state
     float getSliceCounter() const { return counter_; }  // 0 to 7: the slice the next tap lights, minus 1
 
 protected:

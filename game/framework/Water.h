@@ -9,8 +9,8 @@ public:
     static constexpr const char* LAYER_NAME = "Water.csb";
     static constexpr const char* PICTURE = "Water.png";     // the bottle; "open" shows the uncorking
 
-    static Water* createWithItemType(int item);
-    bool initWithItemType(int item);
+    static Water* createWithItemType(int item);     // autoreleased; null when it cannot be built
+    bool initWithItemType(int item);                    // the picture, the scene file's nodes, the state
 
 protected:
     void onTap() override;
