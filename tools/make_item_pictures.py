@@ -177,7 +177,7 @@ def items():
         ("Water_open.png", "WATER", [box(blue, 0.4, 0.3, 0.6, 0.72)]),
         ("PizzaPeel.png", "PIZZA PEEL", [disc((210, 170, 110, 255), 0.5, 0.4, 0.22), bar(brown, 0.5, 0.6, 0.5, 0.78, 0.06)]),
         ("PizzaPeel_onPizza.png", "PIZZA PEEL", [disc((210, 170, 110, 255), 0.5, 0.4, 0.22), bar(brown, 0.5, 0.6, 0.5, 0.78, 0.06), disc(orange, 0.5, 0.4, 0.16)]),
-        ("Pizza.png", "PIZZA", [disc(orange, 0.5, 0.5, 0.32), disc((250, 210, 90, 255), 0.5, 0.5, 0.27)]),
+        ("Pizza.png", "PIZZA", [disc(orange, 0.5, 0.47, 0.3), disc((250, 210, 90, 255), 0.5, 0.47, 0.25)]),
         ("Money.png", "MONEY", [box(green, 0.25, 0.33, 0.75, 0.58), disc((60, 130, 60, 255), 0.5, 0.455, 0.07)]),
         ("Chocolate_close.png", "CHOCOLATE", [box(red, 0.2, 0.32, 0.8, 0.6), box(gold, 0.45, 0.32, 0.55, 0.6)]),
         ("Chocolate_open.png", "CHOCOLATE", chocolate_pieces()),
@@ -217,11 +217,11 @@ def parts():
         ("PizzaPeel_cut.png", CLOSE_UP, [bar(grey, 0.5 + 0.16 * math.sin(a), 0.4 + 0.16 * math.cos(a),
                                              0.5 - 0.16 * math.sin(a), 0.4 - 0.16 * math.cos(a), 0.008)
                                          for a in (0, math.pi / 4, math.pi / 2, 3 * math.pi / 4)]),
-        ("Pizza_cut.png", CLOSE_UP, [bar(brown, 0.5 + 0.32 * math.sin(a), 0.5 + 0.32 * math.cos(a),
-                                         0.5 - 0.32 * math.sin(a), 0.5 - 0.32 * math.cos(a), 0.01)
+        ("Pizza_cut.png", CLOSE_UP, [bar(brown, 0.5 + 0.3 * math.sin(a), 0.47 + 0.3 * math.cos(a),
+                                         0.5 - 0.3 * math.sin(a), 0.47 - 0.3 * math.cos(a), 0.01)
                                      for a in (0, math.pi / 4, math.pi / 2, 3 * math.pi / 4)]),
         ("Pizza_cutter.png", 160, [disc(grey, 0.4, 0.4, 0.3), bar(red, 0.55, 0.55, 0.9, 0.9, 0.14)]),
-        ("Pizza_slice.png", 90, [disc((255, 255, 255, 150), 0.5, 0.5, 0.45)]),
+        ("Pizza_slice.png", 70, [disc((255, 255, 255, 150), 0.5, 0.5, 0.45)]),
         ("item_slot.png", 80, [box((255, 250, 240, 255), 0.04, 0.04, 0.96, 0.96), ring(EDGE, 0.5, 0.5, 0.44, 0.05)]),
         ("item_menu.png", 76, [disc((255, 230, 200, 255), 0.5, 0.5, 0.46), ring(EDGE, 0.5, 0.5, 0.44, 0.05)]),
         ("item_close.png", 72, [disc((200, 90, 90, 255), 0.5, 0.5, 0.46)]),

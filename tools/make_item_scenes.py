@@ -20,7 +20,7 @@ SLOT_Y = 150            # the slots' centre line in the strip (1086 on screen)
 # The pizza's slices sit round a circle, positions 1 to 8 clockwise from the top; slice k lies at
 # position SLICE_AT[k - 1], which is the clue the yellow drawer's ring of buttons asks for.
 SLICE_AT = [1, 4, 7, 2, 5, 8, 3, 6]
-SLICE_RADIUS = 120
+SLICE_RADIUS = 95
 
 
 def image(name, picture, pos, size, **extra):
@@ -99,12 +99,12 @@ def water():
 
 
 def pizza():
-    centre = CLOSE_UP / 2
+    centre_x, centre_y = CLOSE_UP / 2, CLOSE_UP * 0.53     # the pizza's middle (the picture's y runs down)
     slices = []
     for k in range(1, 9):
-        angle = math.radians((SLICE_AT[k - 1] - 1) * 45)
-        pos = [round(centre + SLICE_RADIUS * math.sin(angle)), round(centre + SLICE_RADIUS * math.cos(angle))]
-        slices.append(image(str(k), "Pizza_slice.png", pos, [90, 90], visible=False))
+        angle = math.radians((SLICE_AT[k - 1] - 1) * 45 + 22.5)  # the middle of the wedge
+        pos = [round(centre_x + SLICE_RADIUS * math.sin(angle)), round(centre_y + SLICE_RADIUS * math.cos(angle))]
+        slices.append(image(str(k), "Pizza_slice.png", pos, [70, 70], visible=False))
     return widget_root("pizzaPeel", [
         {"type": "Node", "name": "peel", "size": [CLOSE_UP, CLOSE_UP], "children": [
             full("pizza", "PizzaPeel_pizza.png", visible=False),
