@@ -11,6 +11,7 @@ class ImageView;
 
 class BonusListLayer : public BaseLayer {
 public:
+    // The nine figures; each value is the figure's row id in "Item.csv".
     enum LocationType {
         LOCATION_GIRAFFE = 1101,
         LOCATION_ELEPHANT = 1102,
@@ -24,10 +25,10 @@ public:
     };
 
     static BonusListLayer* create();                    // hidden until the game has been cleared once
-    bool init() override;
+    bool init() override;                               // the scene file, the count, visible after the clear
     static int getGingerCount();                        // figures found
     void addGinger(int location);                       // records a find
-    engine::ImageView* getCounter() const { return counter_; }     // the count picture, or null
+    engine::ImageView* getCounter() const { return counter_; }     // the count picture
 
 private:
     void showCount();                                   // the picture for the figures found now

@@ -17,10 +17,10 @@ class HintViewLayer : public BaseLayer {
 public:
     static constexpr int SHOWN_Z_ORDER = 120;           // above the frames (100) and the menu
     static constexpr float OVERFLOW_WIDTH = 610;        // a text label this wide or wider spills off the panel
-    static constexpr float TEXT_SCALE = 0.95f;
+    static constexpr float TEXT_SCALE = 0.95f;          // the text label's scale
 
     static HintViewLayer* create(Hint* hint);           // not yet in a scene; null when hint is null
-    bool initWithHint(Hint* hint);
+    bool initWithHint(Hint* hint);                      // counts the view, then builds it for the hint
     void close();                                       // NO_BTN at 0.5, then off its parent
 
     // Makes ProgressManager::provideIncentive show its hint in a new view on the current scene at
@@ -28,11 +28,11 @@ public:
     static void registerPresenter();
     static void present(Hint* hint);                    // what the presenter does
 
-    engine::Node* getRoot() const { return root_; }
-    engine::Node* getPanel() const { return panel_; }
-    engine::Text* getTextLabel() const { return text_; }
-    engine::Text* getNumberLabel() const { return number_; }
-    engine::Button* getCloseButton() const { return close_; }
+    engine::Node* getRoot() const { return root_; }     // the loaded "HintViewLayer.csb"
+    engine::Node* getPanel() const { return panel_; }   // "hintTexture"
+    engine::Text* getTextLabel() const { return text_; }        // "hintText", as shown
+    engine::Text* getNumberLabel() const { return number_; }    // "no": the hint id
+    engine::Button* getCloseButton() const { return close_; }   // the panel's "close"
 
 private:
     engine::Node* root_ = nullptr;

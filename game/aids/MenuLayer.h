@@ -20,24 +20,24 @@ class Scene;
 class MenuLayer : public BaseLayer {
 public:
     static constexpr uint8_t VEIL_OPACITY = 204;        // the dark veil the menu fades to
-    static constexpr float VEIL_SECONDS = 0.5f;
-    static constexpr float HINT_X = 232;
-    static constexpr float LINE_X = 408;
-    static constexpr int HOST_PAGES_Z_ORDER = 3;
+    static constexpr float VEIL_SECONDS = 0.5f;         // ... over this time
+    static constexpr float HINT_X = 232;                // where the hint button is put, whatever the file says
+    static constexpr float LINE_X = 408;                // and the (invisible) line button beside it
+    static constexpr int HOST_PAGES_Z_ORDER = 3;        // the host's pictures over the menu's buttons
     // The host's pictures, found through the resource root.
     static constexpr const char* PRIVACY_PICTURE = "res/yszc.png";
     static constexpr const char* ABOUT_PICTURE = "res/cxx.png";
     static constexpr const char* SUPPORT_PICTURE = "res/kfqq.png";
 
-    static MenuLayer* create();
-    bool init() override;
+    static MenuLayer* create();                         // not yet in a scene; sounds and starts the veil
+    bool init() override;                               // the scene file, the host's pictures, the bindings
     void close();                                       // off its parent; the flags handed back at once
     void setupButtons();                                // binds every button of the scene file
     // Runs `callback` when a touch ends on the widget (ignored while the memo pad is shown).
     void setWidgetEvent(engine::Widget* widget, std::function<void()> callback);
 
-    engine::Node* getRoot() const { return root_; }
-    engine::Menu* getHostMenu() const { return hostMenu_; }
+    engine::Node* getRoot() const { return root_; }     // the loaded "MenuLayer.csb"
+    engine::Menu* getHostMenu() const { return hostMenu_; }   // the two host pictures
 
 protected:
     template <class T, class... Args>

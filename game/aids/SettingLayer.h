@@ -15,13 +15,13 @@ class SettingLayer : public BaseLayer {
 public:
     static constexpr const char* VIB = "vib";           // the vibration switch (the others: Constants::SettingLayer)
     static constexpr int ON_VOLUME = 100;               // what a switch stores for a volume turned on
-    static constexpr float KNOB_ON_X = 124;
-    static constexpr float KNOB_OFF_X = 68;
-    static constexpr float KNOB_Y = 61.8f;
+    static constexpr float KNOB_ON_X = 124;             // the knob's x in its switch, on
+    static constexpr float KNOB_OFF_X = 68;             // ... off
+    static constexpr float KNOB_Y = 61.8f;              // the knob's y after a tap
     static constexpr float SWITCH_SECONDS = 0.2f;       // the knob's travel, and the switch's lock after a tap
 
-    static SettingLayer* create();
-    bool init() override;
+    static SettingLayer* create();                      // not yet in a scene
+    bool init() override;                               // the scene file, close and the three switches
 
     // A switch's state by its node name ("bgm", "se", "vib"): a volume is on only at exactly 100.
     static bool getFlg(const std::string& name);
@@ -29,7 +29,7 @@ public:
     static void setFlg(const std::string& name);
     void setupButton(engine::Widget* widget);           // shows a switch's state and wires its tap
 
-    engine::Node* getRoot() const { return root_; }
+    engine::Node* getRoot() const { return root_; }     // the loaded "SettingLayer.csb"
 
 protected:
     template <class T, class... Args>
