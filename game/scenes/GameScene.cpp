@@ -101,6 +101,10 @@ bool GameScene::init() {
     }
     footer_->setVisible(false);
     header_->setVisible(false);
+    // A hide with a timed return dies with the scene that ran it (the ninth gingerbread hides the buttons
+    // for good just before the clear scene), so the manager's flag could still say "hidden": these
+    // buttons are new, and a stale flag would silence the switch sound and skip every later timed hide.
+    GameManager::getInstance()->isButtonsHidden = false;
 
     setupDefaultRoom();
     setupButtons();

@@ -112,6 +112,18 @@ TEST_F(GameSceneTest, PushIsQuietWhileTheButtonsAreHiddenThroughTheGameManager) 
     EXPECT_EQ(countOf(effectFiles(), kSwitch), 0);
 }
 
+TEST_F(GameSceneTest, ANewPlaySceneForgetsButtonsHiddenByTheSceneBefore) {
+    // The ninth gingerbread hides the buttons for good and the clear scene follows: the flag outlives
+    // that scene, but the next play scene's buttons were never hidden.
+    runReturningGame();
+    GameManager::getInstance()->hiddenButtons();
+    GameScene* game = runReturningGame();
+    EXPECT_FALSE(GameManager::getInstance()->isButtonsHidden);
+    audio->takeEffects();
+    open(game, "PlayTestView");
+    EXPECT_EQ(countOf(effectFiles(), kSwitch), 1);
+}
+
 TEST_F(GameSceneTest, PoppingRefreshesTheViewBelowFromTheTables) {
     GameScene* game = runReturningGame();
     ObjectLayer* below = open(game, "PlayTestView");
