@@ -89,13 +89,9 @@ bool GameInspector::blocked() {
 }
 
 engine::Value GameInspector::settings() {
-    static constexpr const char* kKeys[] = {
-        DataManager::INITIAL_SETTING, DataManager::VIB, DataManager::SE, DataManager::BGM,
-        DataManager::TIME, DataManager::TOUCH_COUNT, DataManager::HINT, DataManager::IS_REVIEW,
-    };
     const auto& stored = engine::Settings::instance().all();
     engine::Value out = engine::Value::object();
-    for (const char* key : kKeys) {
+    for (const char* key : DataManager::KEYS) {
         auto found = stored.find(key);
         if (found == stored.end()) {
             out.set(key, engine::Value());

@@ -13,6 +13,8 @@ public:
     static constexpr const char* TOUCH_COUNT = "touch";
     static constexpr const char* HINT = "hint";
     static constexpr const char* IS_REVIEW = "isReview";
+    // Every key above, in that order (dumps and debug commands walk them).
+    static constexpr const char* KEYS[] = {INITIAL_SETTING, VIB, SE, BGM, TIME, TOUCH_COUNT, HINT, IS_REVIEW};
 
     static DataManager* getInstance();                  // the first call writes the first-start defaults
     void initialSetting();                              // vibration on, both volumes 100; once per install

@@ -215,12 +215,8 @@ std::string PlayInspector::setCell(const std::vector<std::string>& args) {
 
 std::string PlayInspector::setSetting(const std::vector<std::string>& args) {
     if (args.size() != 2) return "usage: setting KEY VALUE";
-    static constexpr const char* kKeys[] = {
-        DataManager::INITIAL_SETTING, DataManager::VIB, DataManager::SE, DataManager::BGM,
-        DataManager::TIME, DataManager::TOUCH_COUNT, DataManager::HINT, DataManager::IS_REVIEW,
-    };
     bool known = false;
-    for (const char* key : kKeys) known = known || args[0] == key;
+    for (const char* key : DataManager::KEYS) known = known || args[0] == key;
     if (!known) return "setting: no settings key '" + args[0] + "'";
     engine::Settings& settings = engine::Settings::instance();
     int number = 0;
