@@ -18,9 +18,9 @@ class ImageView;
 
 class TutorialLayer : public BaseLayer {
 public:
-    static constexpr int PAGE_COUNT = 6;
+    static constexpr int PAGE_COUNT = 6;               // tap, press and hold, swipe, music, memo, hint
 
-    static TutorialLayer* create();
+    static TutorialLayer* create();                     // autoreleased; null when it cannot be built
     using BaseLayer::init;
     bool init() override;                               // builds the pages and starts their fade-in
     bool onTouchBegan(engine::Touch* touch) override;   // claims every touch, wherever it lands

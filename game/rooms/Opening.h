@@ -17,10 +17,10 @@ class Button;
 
 class Opening : public ObjectLayer {
 public:
-    static constexpr const char* LAYER_NAME = "Opening.csb";
+    static constexpr const char* LAYER_NAME = "Opening.csb";   // its scene file
     static constexpr int STEP_ENDING = 100;             // the step once the ending has started
 
-    static Opening* create();
+    static Opening* create();                           // autoreleased; null when it cannot be built
     using ObjectLayer::init;
     bool init() override;                               // the first picture, the face and skip wired
     void loadLayer() override;                          // nothing: the story keeps no progress

@@ -18,8 +18,8 @@ class Widget;
 
 class ClearScene : public Orlun::Scene {
 public:
-    static ClearScene* create();
-    bool init() override;
+    static ClearScene* create();                        // autoreleased; null when it cannot be built
+    bool init() override;                               // the variant, the clear recorded, the hunt reset, music
     void createButtons();                               // loads the scene file, picks the variant, binds taps
     void runAnimation();                                // the picture's zoom, then the next button
     void showNextLayer();                               // a tap on the next button

@@ -9,9 +9,9 @@
 
 class Ending : public ObjectLayer {
 public:
-    static constexpr const char* LAYER_NAME = "Ending.csb";
+    static constexpr const char* LAYER_NAME = "Ending.csb";    // its scene file
 
-    static Ending* create();
+    static Ending* create();                            // autoreleased; null when it cannot be built
     using ObjectLayer::init;
     bool init() override;                               // builds the face and starts action()
     void loadLayer() override;                          // nothing: the cut-scene keeps no progress

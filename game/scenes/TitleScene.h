@@ -17,10 +17,8 @@ class Widget;
 
 class TitleScene : public Orlun::Scene {
 public:
-    static constexpr float TAPPABLE_AFTER = 5.4f;      // seconds after the cover starts fading out
-
-    static TitleScene* create();
-    bool init() override;
+    static TitleScene* create();                        // autoreleased; null when it cannot be built
+    bool init() override;                               // memo pad off, the picture, banners hidden, review flag
     void createButtons();                               // loads the scene file and looks up the nodes
     void fadeImages();                                  // the opening animation; the cover starts untouchable
     // Wires a tap on a widget: its touch-ended event calls `callback`, whatever the memo-pad flag says.
