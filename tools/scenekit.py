@@ -1,0 +1,199 @@
+"""scenekit: the small toolkit our scene-file and picture generators share.
+
+Scene files are JSON node trees under the game's ".csb" names (the engine's loader reads them; see
+docs/engine.md, "Widgets and scene files"). Until the game has its art, views are drawn from filled
+panels, simple generated pictures and text nodes, so every screen reads and every clue can be seen.
+
+    import scenekit as sk
+    front = sk.face(fill=sk.CREAM, children=[
+        sk.text("title", "邮筒", [320, 690], size=32),
+        sk.button("open", [320, 360], [200, 260], title="打开", fill=sk.PINK),
+    ])
+    sk.write_scene("View1", "PostView.csb", sk.view("PostView", [front]))
+
+Positions are design points, origin lower left, relative to the parent; views are 640 × 736.
+Only the Python standard library is used.
+"""
+import json
+import math
+import os
+import struct
+import zlib
+
+RES = os.path.normpath(os.environ.get("CF_RES_DIR") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res"))
+VIEW_W, VIEW_H = 640, 736
+
+# A palette shared by the generated views, so they look like one game.
+CREAM = [255, 248, 236, 255]
+PAPER = [241, 238, 233, 255]
+PINK = [236, 150, 180, 255]
+ROSE = [214, 120, 156, 255]
+BROWN = [96, 60, 44, 255]
+CHOCOLATE = [120, 72, 48, 255]
+GRASS = [150, 200, 140, 255]
+SKY = [200, 228, 246, 255]
+WHITE = [255, 255, 255, 255]
+BLACK = [0, 0, 0, 255]
+GREY = [150, 150, 150, 255]
+RED = [220, 60, 60, 255]
+YELLOW = [245, 205, 60, 255]
+BLUE = [70, 120, 220, 255]
+GREEN = [80, 170, 90, 255]
+TEXT = [70, 40, 30]
+
+
+def node(kind, name=None, **keys):
+    """One node: kind is a loader type (Node, Layer, Sprite, Image, Button, Text, Panel, Particle)."""
+    out = {"type": kind}
+    if name is not None:
+        out["name"] = name
+    children = keys.pop("children", None)
+    out.update({k: v for k, v in keys.items() if v is not None})
+    if children:
+        out["children"] = children
+    return out
+
+
+def group(name, pos=(0, 0), size=None, children=None, **keys):
+    """A plain node (anchor lower left) holding children."""
+    return node("Node", name, pos=list(pos), size=list(size) if size else None, children=children, **keys)
+
+
+def panel(name, pos, size, fill=None, children=None, anchor=None, **keys):
+    """A filled rectangle; anchor [0.5, 0.5] unless given (pos is then its centre)."""
+    return node("Panel", name, pos=list(pos), size=list(size), fill=fill, anchor=anchor, children=children, **keys)
+
+
+def text(name, words, pos, size=28, color=None, area=None, align=None, **keys):
+    """A label; color is the node tint [r, g, b] (text is drawn white and tinted)."""
+    return node("Text", name, text=words, pos=list(pos), fontSize=size, color=color or TEXT,
+                area=list(area) if area else None, align=align, **keys)
+
+
+def image(name, picture, pos, size=None, **keys):
+    """A picture file (or sprite-frame name), stretched over size when given."""
+    return node("Image", name, image=picture, pos=list(pos), size=list(size) if size else None, **keys)
+
+
+def button(name, pos, size, title=None, title_size=26, title_color=None, image_file=None, fill=None,
+           children=None, **keys):
+    """A tap target. Without a picture it draws nothing but its title; give fill to show a box behind it."""
+    kids = list(children or [])
+    if fill is not None:
+        kids.insert(0, panel(name + "_box", [size[0] / 2, size[1] / 2], size, fill=fill))
+    return node("Button", name, pos=list(pos), size=list(size), image=image_file, title=title,
+                titleSize=title_size if title else None, titleColor=(title_color or TEXT) if title else None,
+                children=kids, **keys)
+
+
+def particle(name, pos, settings, **keys):
+    """A particle emitter (settings as in engine/scene/ParticleEmitter.h)."""
+    return node("Particle", name, pos=list(pos), particle=settings, **keys)
+
+
+def face(fill=None, children=None, name="front"):
+    """A view's face: a 640 × 736 panel anchored at the lower left (every view has one named "front")."""
+    return node("Panel", name, anchor=[0, 0], pos=[0, 0], size=[VIEW_W, VIEW_H], fill=fill, children=children)
+
+
+def view(class_name, faces):
+    """The root of a view's scene file."""
+    return node("Node", class_name, size=[len(faces) * VIEW_W if len(faces) > 1 else VIEW_W, VIEW_H],
+                children=faces)
+
+
+def write_scene(folder, file_name, root):
+    """Writes res/ObjectLayers/<folder>/<file_name> (or res/<folder> when folder starts with "res/")."""
+    base = os.path.join(RES, folder[4:]) if folder.startswith("res/") else os.path.join(RES, "ObjectLayers", folder)
+    os.makedirs(base, exist_ok=True)
+    path = os.path.join(base, file_name)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(root, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+    return path
+
+
+class Canvas:
+    """A small RGBA picture drawn from shapes and written as PNG (y = 0 at the top, as in image files)."""
+
+    def __init__(self, width, height, background=(0, 0, 0, 0)):
+        self.width, self.height = width, height
+        self.pixels = [list(background) for _ in range(width * height)]
+
+    def _blend(self, x, y, color):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            a = color[3] / 255.0 if len(color) > 3 else 1.0
+            p = self.pixels[y * self.width + x]
+            for i in range(3):
+                p[i] = int(p[i] * (1 - a) + color[i] * a + 0.5)
+            p[3] = max(p[3], int(a * 255))
+
+    def rect(self, x, y, w, h, color):
+        for yy in range(max(0, int(y)), min(self.height, int(y + h))):
+            for xx in range(max(0, int(x)), min(self.width, int(x + w))):
+                self._blend(xx, yy, color)
+
+    def ellipse(self, cx, cy, rx, ry, color):
+        for yy in range(max(0, int(cy - ry)), min(self.height, int(cy + ry) + 1)):
+            for xx in range(max(0, int(cx - rx)), min(self.width, int(cx + rx) + 1)):
+                if ((xx + 0.5 - cx) / rx) ** 2 + ((yy + 0.5 - cy) / ry) ** 2 <= 1.0:
+                    self._blend(xx, yy, color)
+
+    def circle(self, cx, cy, r, color):
+        self.ellipse(cx, cy, r, r, color)
+
+    def polygon(self, points, color):
+        """A filled polygon (even-odd rule)."""
+        ys = [p[1] for p in points]
+        for yy in range(max(0, int(min(ys))), min(self.height, int(max(ys)) + 1)):
+            y = yy + 0.5
+            xs = []
+            for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+                if (y0 <= y < y1) or (y1 <= y < y0):
+                    xs.append(x0 + (y - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[0::2], xs[1::2]):
+                for xx in range(max(0, int(a + 0.5)), min(self.width, int(b + 0.5))):
+                    self._blend(xx, yy, color)
+
+    def line(self, x0, y0, x1, y1, width, color):
+        steps = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+        for i in range(steps + 1):
+            t = i / steps
+            self.circle(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, color)
+
+    def star(self, cx, cy, r, color, points=5):
+        pts = []
+        for i in range(points * 2):
+            radius = r if i % 2 == 0 else r * 0.45
+            angle = math.pi / 2 + i * math.pi / points
+            pts.append((cx + radius * math.cos(angle), cy - radius * math.sin(angle)))
+        self.polygon(pts, color)
+
+    def heart(self, cx, cy, r, color):
+        self.circle(cx - r * 0.5, cy - r * 0.25, r * 0.55, color)
+        self.circle(cx + r * 0.5, cy - r * 0.25, r * 0.55, color)
+        self.polygon([(cx - r * 1.02, cy - r * 0.05), (cx + r * 1.02, cy - r * 0.05), (cx, cy + r)], color)
+
+    def save(self, path):
+        rows = bytearray()
+        for y in range(self.height):
+            rows.append(0)
+            for x in range(self.width):
+                rows.extend(bytes(self.pixels[y * self.width + x]))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                      chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+        return path
+
+
+def picture_path(folder, file_name):
+    """Where a generated picture goes: res/ObjectLayers/<folder>/Images/<file_name>."""
+    return os.path.join(RES, "ObjectLayers", folder, "Images", file_name)
