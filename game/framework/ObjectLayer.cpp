@@ -151,16 +151,38 @@ void ObjectLayer::setBonusGameItem(int location, engine::Widget* widget) {
     if (!widget) return;
     Item* record = Item::createWithId(location);
     if (!record) engine::log("%s: no item record %d for its gingerbread", sceneFile_.c_str(), location);
-    widget->setVisible(record && !record->isGet() && gameCleared());
+    widget->setVisible(record && !record->isGet() && isHunt());
     setWidgetEvent(widget, [this, location, widget] {
         touchBlock(kPickupSeconds);
         fadeAway(widget, [location, widget] {
-            GameScene* game = currentGameScene();
-            if (game && game->getBonusList()) game->getBonusList()->addGinger(location);
+            giveGinger(location);
             widget->stopAllActions();
         });
     });
 }
+
+void ObjectLayer::block(float seconds) {
+    GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
+    GameManager::getInstance()->hiddenButtons(seconds);
+}
+
+void ObjectLayer::giveGinger(int location) {
+    GameScene* game = currentGameScene();
+    if (game && game->getBonusList()) {
+        game->getBonusList()->addGinger(location);
+    } else {
+        engine::log("gingerbread %d found outside the play scene; not recorded", location);
+    }
+}
+
+void ObjectLayer::removeSelfAfter(float seconds) {
+    runAction(engine::Sequence::create(engine::Delay::create(seconds), engine::CallFunc::create([this] {
+        GameScene* game = currentGameScene();
+        if (game && game->getTopView() == this) game->removeObjectLayer();
+    })));
+}
+
+bool ObjectLayer::isHunt() { return gameCleared(); }
 
 engine::Node* ObjectLayer::lookupParent(engine::Node* parent) const {
     if (parent) return parent;

@@ -45,6 +45,12 @@ public:
     void setItemEvent(int item, engine::Widget* widget);          // a pick-up for an inventory item
     void setBonusGameItem(int location, engine::Widget* widget);  // a gingerbread pick-up
 
+    // Shared steps of the rooms' scripted actions:
+    static void block(float seconds);                   // input ignored and scene buttons hidden for `seconds`
+    static void giveGinger(int location);               // a find, reported to the play scene's counter
+    void removeSelfAfter(float seconds);                // pops this view (the top one) after `seconds`
+    static bool isHunt();                               // the game is cleared: the gingerbread hunt is on
+
     // Looks up a named node under `parent` (default: the view's scene file root); a missing node logs one
     // line "<scene file>: missing node '<name>'" and gives null.
     engine::Node* findNode(const std::string& name, engine::Node* parent = nullptr) const;

@@ -136,6 +136,29 @@ TEST_F(ObjectLayerTest, TouchBlockGoesWithTheViewThatMadeIt) {
     EXPECT_EQ(view->getTouchBlockCount(), 0u);
 }
 
+TEST_F(ObjectLayerTest, BlockIgnoresInputAndHidesTheButtonsForItsTime) {
+    ObjectLayer::block(1.0f);
+    EXPECT_FALSE(tapGetsThrough());
+    EXPECT_FALSE(game->getFooter()->isVisible());
+    testing_support::advance(1.05);
+    EXPECT_TRUE(tapGetsThrough());
+    EXPECT_TRUE(game->getFooter()->isVisible());
+}
+
+TEST_F(ObjectLayerTest, RemoveSelfAfterPopsTheViewOnlyWhileItIsOnTop) {
+    ObjectLayer* first = open(game, "PlayTestView");
+    first->removeSelfAfter(0.5f);
+    testing_support::advance(0.55);
+    EXPECT_EQ(viewNames(game), std::vector<std::string>{"HomeLayer"});
+
+    ObjectLayer* below = open(game, "PlayTestView");
+    below->removeSelfAfter(0.5f);
+    open(game, "PlayTestView");
+    testing_support::advance(0.55);
+    EXPECT_EQ(viewNames(game), (std::vector<std::string>{"HomeLayer", "PlayTestView", "PlayTestView"}))
+        << "a view under another one is not popped in its place";
+}
+
 TEST_F(ObjectLayerTest, APickUpOfAnItemAlreadyGotIsHidden) {
     setCell(CsvConstants::FileName::ITEM, ItemManager::CARD, Keys::Item::IS_GET, "1");
     ObjectLayer* view = open(game, "PlayTestView");
