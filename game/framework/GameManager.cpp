@@ -28,6 +28,18 @@ void afterOnCurrentScene(float seconds, std::function<void()> then) {
     content->runAction(engine::Sequence::create(engine::Delay::create(seconds), engine::CallFunc::create(std::move(then))));
 }
 
+// A new transparent blocking layer on the current scene's content layer; null (logged) without a scene.
+BaseLayer* addBlockingLayerToCurrentScene() {
+    Orlun::Scene* content = currentContent();
+    if (!content) {
+        engine::log("GameManager: no scene to block input on");
+        return nullptr;
+    }
+    BaseLayer* layer = GameManager::createBlockingLayer(engine::Color4B::TRANSPARENT_BLACK);
+    content->addChild(layer, kBlockingLocalZ);
+    return layer;
+}
+
 }  // namespace
 
 GameManager* GameManager::getInstance() {
@@ -60,15 +72,7 @@ bool GameManager::isIgnoringInteractionEvents() const { return getTouchBlockLaye
 
 void GameManager::beginIgnoringInteractionEvents() {
     if (getTouchBlockLayer()) return;
-    touchBlockLayer_.reset();
-    Orlun::Scene* content = currentContent();
-    if (!content) {
-        engine::log("GameManager: no scene to block input on");
-        return;
-    }
-    BaseLayer* layer = createBlockingLayer(engine::Color4B::TRANSPARENT_BLACK);
-    content->addChild(layer, kBlockingLocalZ);
-    touchBlockLayer_ = layer;
+    touchBlockLayer_ = addBlockingLayerToCurrentScene();
 }
 
 void GameManager::beginIgnoringInteractionEvents(float seconds) {
@@ -84,13 +88,8 @@ void GameManager::endIgnoringInteractionEvents() {
 }
 
 void GameManager::createTouchBlockLayer(float seconds) {
-    Orlun::Scene* content = currentContent();
-    if (!content) {
-        engine::log("GameManager: no scene to block input on");
-        return;
-    }
-    BaseLayer* layer = createBlockingLayer(engine::Color4B::TRANSPARENT_BLACK);
-    content->addChild(layer, kBlockingLocalZ);
+    BaseLayer* layer = addBlockingLayerToCurrentScene();
+    if (!layer) return;
     // The wait runs on the content layer, not on the blocker, so the blocker's own removal cannot cut it short.
     engine::RefPtr<BaseLayer> held(layer);
     afterOnCurrentScene(seconds, [held] {
