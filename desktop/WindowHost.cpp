@@ -82,6 +82,12 @@ public:
             if (!director.isAnimating()) interval = std::max(interval, 0.1);
             next = std::max(next + interval, now);
         }
+        // A phone app goes to the background before it is closed; closing the window does the same, so
+        // the play time and touches since the last save are stored and the reminder is scheduled.
+        if (!background_) {
+            background_ = true;
+            app_.applicationDidEnterBackground();
+        }
     }
 
 private:
