@@ -1,41 +1,146 @@
-// STAND-IN: see HomeLayer.h.
 #include "game/rooms/HomeLayer.h"
 
-#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
+#include "game/aids/BonusListLayer.h"
+#include "game/app/SceneManager.h"
 #include "game/constants/ObjectConstants.h"
+#include "game/data/ProgressManager.h"
+#include "game/framework/ItemManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/rooms/characters/Giraffe.h"
+#include "game/rooms/characters/GirlTakePic.h"
+#include "game/rooms/characters/IceMan.h"
+#include "game/rooms/characters/RabbitBasket.h"
+#include "game/rooms/characters/UnicornView.h"
+#include "game/rooms/containers/AtmView.h"
+#include "game/rooms/containers/BlueDrawerView.h"
+#include "game/rooms/containers/PostView.h"
+#include "game/rooms/containers/ToolBox.h"
+#include "game/rooms/devices/Forklift.h"
+#include "game/rooms/devices/Sign.h"
+#include "game/rooms/devices/TrashView.h"
+#include "game/rooms/devices/VendingMachine.h"
+#include "game/rooms/locks/IceMachine.h"
+#include "game/rooms/places/Entotsu.h"
+#include "game/rooms/places/Street.h"
+#include "game/rooms/places/SweetHouse.h"
 
 namespace {
 
-// The four walls side by side: the box spans the whole screen width, whichever wall is on screen.
-const engine::Rect kHubRect{0, 0, 4 * ObjectLayer::VIEW_WIDTH, ObjectLayer::VIEW_HEIGHT};
+using Items = ItemManager;
+using Progress = ProgressManager;
+using Bonus = BonusListLayer;
 
-// The placeholder objects per wall; a tap says what the real room will open there.
-struct Placeholder {
-    int face;
-    const char* name;
-};
-constexpr Placeholder kPlaceholders[] = {
-    {0, "post"}, {0, "house"}, {0, "sign"}, {1, "atm"}, {1, "street"},
-    {2, "drawer"}, {2, "rabbit"}, {3, "vendingMachine"}, {3, "horse"},
-};
+enum Face { FRONT, RIGHT, BACK, LEFT };
+
+bool got(int item) { return ItemManager::getInstance()->isGet(item); }
+bool used(int item) { return ItemManager::getInstance()->isUse(item); }
+bool done(Progress::ConditionType condition) { return ItemManager::isComplate(condition); }
+bool cleared() { return done(Progress::GAME_CLEAR); }
+// A gingerbread figure is found once the record with its place's id is got.
+bool found(int location) { return got(location); }
+bool showsGinger(int location) { return cleared() && !found(location); }
+
+// A view to push, by class: every hot spot of the hub opens one.
+template <class View>
+ObjectLayer* make() {
+    return View::create();
+}
 
 }  // namespace
+
+const std::array<HomeLayer::Picture, HomeLayer::PICTURE_COUNT>& HomeLayer::pictures() {
+    static const std::array<Picture, PICTURE_COUNT> rules{{
+        {FRONT, ObjectName::BREAD, [] { return showsGinger(Bonus::LOCATION_GIRAFFE); }},
+        {FRONT, "fork", [] { return !got(Items::FORK); }},
+        {FRONT, "hungry", [] { return used(Items::ROLLER_RED) && !used(Items::BREAD); }},
+        {FRONT, "photo", [] { return !used(Items::ROLLER_RED); }},
+        {FRONT, ObjectName::MARK, [] { return used(Items::ROLLER_RED); }},
+        {FRONT, "doorKnob", [] { return used(Items::CANDY); }},
+        {RIGHT, "cutter", [] { return !got(Items::CUTTER) && used(Items::DUMBBELL); }},
+        // In the hunt the elephant's second banknote alone counts: the first went before the clear.
+        {RIGHT, "money", [] { return cleared() ? used(Items::MONEY_2) : used(Items::MONEY) || used(Items::MONEY_2); }},
+        {RIGHT, "open_box", [] { return used(Items::CUTTER); }},
+        {RIGHT, "pizzaCutter", [] { return !used(Items::MONEY); }},
+        {RIGHT, "open_trash", [] { return used(Items::DUMBBELL); }},
+        {BACK, "bread_hand", [] { return showsGinger(Bonus::LOCATION_ICE_MAN); }},
+        {BACK, "carrot", [] { return found(Bonus::LOCATION_RABBIT_BASKET) || (!cleared() && used(Items::CARROT)); }},
+        {BACK, "ice", [] { return done(Progress::ICE_MACHINE_UNLOCK); }},
+        {BACK, "bread_rabbit", [] { return showsGinger(Bonus::LOCATION_RABBIT_BASKET); }},
+        {LEFT, "broom", [] { return used(Items::BROOM) && !done(Progress::CANDLES_LIT); }},
+        {LEFT, "open", [] { return used(Items::KEY); }},
+        {LEFT, "down", [] { return used(Items::CANDY_BROKEN); }},
+        {LEFT, "up", [] { return !used(Items::CANDY_BROKEN); }},
+        {LEFT, ObjectName::MATCH, [] { return !got(Items::MATCH_BOX); }},
+        {LEFT, "peel", [] { return done(Progress::GIRL_SUITCASE_UNLOCK) && !used(Items::BROOM); }},
+        {LEFT, "witch", [] { return !done(Progress::CANDLES_LIT); }},
+        {LEFT, "pet", [] { return used(Items::COIN) && !got(Items::WATER); }},
+        {LEFT, ObjectName::BREAD,
+         [] { return showsGinger(Bonus::LOCATION_CAGE) || (used(Items::KEY) && !got(Items::BREAD)); }},
+        {LEFT, "unicorn_bread", [] { return showsGinger(Bonus::LOCATION_UNICORN); }},
+        {LEFT, "unicorn_carrot", [] { return found(Bonus::LOCATION_UNICORN); }},
+    }};
+    return rules;
+}
 
 HomeLayer* HomeLayer::create() { return engine::createAndInit<HomeLayer>(); }
 
 bool HomeLayer::init() {
-    if (!ObjectLayer::init(kHubRect)) return false;
-    loadSceneFile(LAYER_NAME);
-    for (const char* name : {ObjectName::FRONT, ObjectName::RIGHT, ObjectName::BACK, ObjectName::LEFT}) addFace(name);
+    // The four walls side by side: the box spans the whole screen width, whichever wall is on screen.
+    if (!initWithFile(LAYER_NAME, {0, 0, 4 * VIEW_WIDTH, VIEW_HEIGHT})) return false;
+    for (const char* name : {ObjectName::RIGHT, ObjectName::BACK, ObjectName::LEFT}) addFace(name);
     for (size_t i = 0; i < faces.size(); ++i) faces[i]->setVisible(i == 0);
-    for (const Placeholder& object : kPlaceholders) {
-        const char* name = object.name;
-        setWidgetEvent(find<engine::Button>(name, faces[object.face].get()),
-                       [name] { engine::log("HomeLayer (stand-in): '%s' opens nothing yet", name); });
+    for (size_t i = 0; i < pictures().size(); ++i) {
+        const Picture& picture = pictures()[i];
+        pictureNodes_[i] = find<engine::Node>(picture.name, faces[picture.face].get());
     }
+    photo_ = find<engine::Node>("photo", faces[FRONT].get());
+    wireTaps();
     loadLayer();
     return true;
 }
 
-void HomeLayer::loadLayer() {}
+void HomeLayer::wireTaps() {
+    struct Tap {
+        int face;
+        const char* name;
+        ObjectLayer* (*open)();
+    };
+    static constexpr Tap kTaps[] = {
+        {FRONT, "post", make<PostView>},
+        {FRONT, "entotsu", make<Entotsu>},
+        {FRONT, "giraffe", make<Giraffe>},
+        {FRONT, "sign", make<Sign>},
+        {FRONT, "box", make<ToolBox>},
+        {RIGHT, "elephant", make<TrashView>},
+        {RIGHT, "atm", make<AtmView>},
+        {BACK, "drawer", make<BlueDrawerView>},
+        {BACK, "iceMachine", make<IceMachine>},
+        {BACK, "rabbit", make<RabbitBasket>},
+        {BACK, "iceman", make<IceMan>},
+        {LEFT, "vendingMachine", make<VendingMachine>},
+        {LEFT, "forklift", make<Forklift>},
+        {LEFT, "horse", make<UnicornView>},
+    };
+    for (const Tap& tap : kTaps) {
+        auto open = tap.open;
+        setWidgetEvent(find<engine::Button>(tap.name, faces[tap.face].get()), [this, open] { showNextLayer(open()); });
+    }
+    // The girl stands in front of the house taking photos until the sign is painted; then the house opens.
+    setWidgetEvent(find<engine::Button>("house", faces[FRONT].get()), [this] {
+        if (photo_->isVisible()) showNextLayer(GirlTakePic::create());
+        else showNextLayer(SweetHouse::create());
+    });
+    setWidgetEvent(find<engine::Button>("street", faces[RIGHT].get()), [this] { walkToStreet(); });
+}
+
+void HomeLayer::walkToStreet() {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::WALK_LEAVES, STREET_STEP_VOLUME);
+    // The hub lives as long as its play scene, but the curtain may outlast a scene change.
+    engine::RefPtr<HomeLayer> self(this);
+    SceneManager::getInstance()->fade([self] { self->showNextLayer(Street::create()); }, STREET_CURTAIN);
+}
+
+void HomeLayer::loadLayer() {
+    for (size_t i = 0; i < pictures().size(); ++i) pictureNodes_[i]->setVisible(pictures()[i].visible());
+}

@@ -1,17 +1,38 @@
-// HomeLayer: the hub room, the bottom view of the play scene: four walls (front, right, back, left) that
-// the left and right buttons turn through.
-// STAND-IN: the rooms are not built yet. This form only has the four faces of "HomeLayer.csb" with a few
-// labelled placeholder objects that open nothing; the real hub room replaces this file pair.
-// Needs: ObjectLayer.
+// HomeLayer: the hub room, the bottom view of the play scene and never popped: four walls (front, right,
+// back, left) that the left and right buttons turn through. Sixteen objects on the walls open the rest of
+// the world; the pictures on the walls follow the saved progress (the door knob, the opened box and bin,
+// the moved witch, the broom, the gingerbread figures of the hunt).
+// Needs: ObjectLayer, the item and condition records, SceneManager (the curtain before the street),
+// SoundManager, and every view class it opens.
 #pragma once
+
+#include <array>
 
 #include "game/framework/ObjectLayer.h"
 
 class HomeLayer : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "HomeLayer.csb";
+    static constexpr float STREET_CURTAIN = 0.5f;       // the black fade that hides the walk to the street
+    static constexpr float STREET_STEP_VOLUME = 1.0f;   // the leaves underfoot
+
+    // One picture whose visibility follows the progress: which wall, its node name, the rule.
+    struct Picture {
+        int face;
+        const char* name;
+        bool (*visible)();
+    };
+    static constexpr int PICTURE_COUNT = 26;
+    static const std::array<Picture, PICTURE_COUNT>& pictures();    // every rule of loadLayer()
 
     static HomeLayer* create();
-    bool init() override;
-    void loadLayer() override;                          // nothing to refresh yet
+    bool init() override;                               // 2560 wide, four faces, sixteen taps, loadLayer()
+    void loadLayer() override;                          // every picture's visibility from the records
+
+private:
+    void wireTaps();
+    void walkToStreet();
+
+    std::array<engine::Node*, PICTURE_COUNT> pictureNodes_{};   // in the order of pictures()
+    engine::Node* photo_ = nullptr;                     // the photographing girl: "house" opens her view
 };
