@@ -1,11 +1,22 @@
 #include "game/rooms/containers/Atm.h"
 
+#include "game/framework/SoundManager.h"
+#include "game/rooms/locks/AtmInputTop.h"
+#include "game/rooms/locks/AtmInputBottom.h"
+
 Atm* Atm::create() { return engine::createAndInit<Atm>(); }
 
 bool Atm::init() {
-    if (!initWithFile(LAYER_NAME)) return false;
-    loadLayer();
-    return true;
+    // Per drawer: lock and opened conditions, lock view, item, hunt item, sounds of a tap, of opening by
+    // itself, of being shut.
+    return initCabinet(LAYER_NAME, {{
+        {ProgressManager::ATM_TOP_UNLOCK, ProgressManager::ATM_TOP_OPEN,
+         []() -> ObjectLayer* { return AtmInputTop::create(); },
+         ItemManager::MONEY, ItemManager::MONEY_2,
+         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::INSERT_COIN, 0.8f}, {SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f}},
+        {ProgressManager::ATM_BOTTOM_UNLOCK, ProgressManager::ATM_BOTTOM_OPEN,
+         []() -> ObjectLayer* { return AtmInputBottom::create(); },
+         ItemManager::MIXER, ItemManager::NONE,
+         {SoundManager::fileName::LOCKER, 0.3f}, {SoundManager::fileName::LOCKER, 0.3f}, {SoundManager::fileName::LOCKER, 0.3f}},
+    }, {}});
 }
-
-void Atm::loadLayer() {}

@@ -1,14 +1,14 @@
-// Atm: the cash machine with its cash slot and locker.
-// Stand-in: shows the face "front" of "Atm.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// Atm: the cash machine: the cash slot (the money; in the gingerbread hunt more of it) and the locker below
+// (the mixer). Its sounds are its own: the slot's, and the locker's heavier door.
+// A DrawerCabinet: this file is its table (per drawer: conditions, lock view, items, sounds).
+// Needs: DrawerCabinet, AtmInputTop, AtmInputBottom.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/containers/DrawerCabinet.h"
 
-class Atm : public ObjectLayer {
+class Atm : public DrawerCabinet {
 public:
     static constexpr const char* LAYER_NAME = "Atm.csb";
     static Atm* create();
     bool init() override;
-    void loadLayer() override;
 };

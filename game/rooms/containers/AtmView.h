@@ -1,6 +1,6 @@
-// AtmView: the cash machine seen from the hub.
-// Stand-in: shows the face "front" of "AtmView.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// AtmView: the cash machine seen from the hub's right wall; its "obj" opens the machine's close-up.
+// No state of its own.
+// Needs: ObjectLayer, Atm.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
@@ -10,5 +10,5 @@ public:
     static constexpr const char* LAYER_NAME = "AtmView.csb";
     static AtmView* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override {}                       // nothing to refresh
 };

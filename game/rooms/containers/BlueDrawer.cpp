@@ -1,11 +1,27 @@
 #include "game/rooms/containers/BlueDrawer.h"
 
+#include "game/framework/SoundManager.h"
+#include "game/rooms/locks/BlueDrawerInputTop.h"
+#include "game/rooms/locks/BlueDrawerInputCenter.h"
+#include "game/rooms/locks/BlueDrawerInputBottom.h"
+
 BlueDrawer* BlueDrawer::create() { return engine::createAndInit<BlueDrawer>(); }
 
 bool BlueDrawer::init() {
-    if (!initWithFile(LAYER_NAME)) return false;
-    loadLayer();
-    return true;
+    // Per drawer: lock and opened conditions, lock view, item, hunt item, sounds of a tap, of opening by
+    // itself, of being shut.
+    return initCabinet(LAYER_NAME, {{
+        {ProgressManager::BLUE_DRAWER_TOP_UNLOCK, ProgressManager::BLUE_DRAWER_TOP_OPEN,
+         []() -> ObjectLayer* { return BlueDrawerInputTop::create(); },
+         ItemManager::CARROT, ItemManager::CARROT_3,
+         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+        {ProgressManager::BLUE_DRAWER_CENTER_UNLOCK, ProgressManager::BLUE_DRAWER_CENTER_OPEN,
+         []() -> ObjectLayer* { return BlueDrawerInputCenter::create(); },
+         ItemManager::CARD, ItemManager::NONE,
+         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+        {ProgressManager::BLUE_DRAWER_BOTTOM_UNLOCK, ProgressManager::BLUE_DRAWER_BOTTOM_OPEN,
+         []() -> ObjectLayer* { return BlueDrawerInputBottom::create(); },
+         ItemManager::COIN, ItemManager::NONE,
+         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+    }, {SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f}});
 }
-
-void BlueDrawer::loadLayer() {}

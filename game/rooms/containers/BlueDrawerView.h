@@ -1,6 +1,7 @@
-// BlueDrawerView: the blue chest seen from the hub.
-// Stand-in: shows the face "front" of "BlueDrawerView.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// BlueDrawerView: the blue chest by the hub's back wall with its sign; "drawer" opens the chest's close-up,
+// "sign" the sign's.
+// No state of its own.
+// Needs: ObjectLayer, BlueDrawer, BlueDrawerSign.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
@@ -10,5 +11,5 @@ public:
     static constexpr const char* LAYER_NAME = "BlueDrawerView.csb";
     static BlueDrawerView* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override {}                       // nothing to refresh
 };

@@ -3,9 +3,6 @@
 CageKey* CageKey::create() { return engine::createAndInit<CageKey>(); }
 
 bool CageKey::init() {
-    if (!initWithFile(LAYER_NAME)) return false;
-    loadLayer();
-    return true;
+    return initFitting(LAYER_NAME, {ItemManager::KEY, /*blockSeconds=*/5.0f, /*picturesFadeOut=*/true,
+                                    /*closeAfter=*/4.0f});
 }
-
-void CageKey::loadLayer() {}

@@ -1,14 +1,14 @@
-// CageKey: the cage's lock.
-// Stand-in: shows the face "front" of "CageKey.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// CageKey: the close-up of the cage's lock; the key from the yellow chest fits.
+// A FittingCloseUp: this file is its table (the key, a 5 s block, pictures that fade away again, the view
+// closing 4 s after the tap).
+// Needs: FittingCloseUp.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/containers/FittingCloseUp.h"
 
-class CageKey : public ObjectLayer {
+class CageKey : public FittingCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "CageKey.csb";
     static CageKey* create();
     bool init() override;
-    void loadLayer() override;
 };

@@ -1,14 +1,14 @@
-// GirlSuitcase: the photographing girl's suitcase.
-// Stand-in: shows the face "front" of "GirlSuitcase.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// GirlSuitcase: the photographing girl's suitcase; its lock is three digit wheels, its content a strawberry and
+// a chocolate.
+// A LockedBox: this file is its table (conditions, lock view, items, sound).
+// Needs: LockedBox, GirlSuitcaseInput.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/containers/LockedBox.h"
 
-class GirlSuitcase : public ObjectLayer {
+class GirlSuitcase : public LockedBox {
 public:
     static constexpr const char* LAYER_NAME = "GirlSuitcase.csb";
     static GirlSuitcase* create();
     bool init() override;
-    void loadLayer() override;
 };

@@ -3,9 +3,6 @@
 SweetHouseDoorKnob* SweetHouseDoorKnob::create() { return engine::createAndInit<SweetHouseDoorKnob>(); }
 
 bool SweetHouseDoorKnob::init() {
-    if (!initWithFile(LAYER_NAME)) return false;
-    loadLayer();
-    return true;
+    return initFitting(LAYER_NAME, {ItemManager::CANDY, /*blockSeconds=*/7.0f, /*picturesFadeOut=*/false,
+                                    /*closeAfter=*/3.0f});
 }
-
-void SweetHouseDoorKnob::loadLayer() {}

@@ -1,14 +1,14 @@
-// SweetHouseDoorKnob: the door's missing knob.
-// Stand-in: shows the face "front" of "SweetHouseDoorKnob.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// SweetHouseDoorKnob: the close-up of the sweet-house door where its knob is missing; the candy fits.
+// A FittingCloseUp: this file is its table (the candy, a 7 s block that also covers the door opening by
+// itself once this view has gone, the view closing 3 s after the tap).
+// Needs: FittingCloseUp.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/containers/FittingCloseUp.h"
 
-class SweetHouseDoorKnob : public ObjectLayer {
+class SweetHouseDoorKnob : public FittingCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SweetHouseDoorKnob.csb";
     static SweetHouseDoorKnob* create();
     bool init() override;
-    void loadLayer() override;
 };

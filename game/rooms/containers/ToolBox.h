@@ -1,14 +1,13 @@
-// ToolBox: the tool box.
-// Stand-in: shows the face "front" of "ToolBox.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// ToolBox: the tool box by the hub's front wall; its lock is four symbols, its content the white roller.
+// A LockedBox: this file is its table (conditions, lock view, items, sound).
+// Needs: LockedBox, ToolBoxInput.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/containers/LockedBox.h"
 
-class ToolBox : public ObjectLayer {
+class ToolBox : public LockedBox {
 public:
     static constexpr const char* LAYER_NAME = "ToolBox.csb";
     static ToolBox* create();
     bool init() override;
-    void loadLayer() override;
 };

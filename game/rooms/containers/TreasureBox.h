@@ -1,14 +1,13 @@
-// TreasureBox: the treasure box by the sweet-house door.
-// Stand-in: shows the face "front" of "TreasureBox.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// TreasureBox: the treasure box at the sweet-house door; its lock is four coloured bars, its content the hammer.
+// A LockedBox: this file is its table (conditions, lock view, items, sound).
+// Needs: LockedBox, TreasureBoxInput.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/containers/LockedBox.h"
 
-class TreasureBox : public ObjectLayer {
+class TreasureBox : public LockedBox {
 public:
     static constexpr const char* LAYER_NAME = "TreasureBox.csb";
     static TreasureBox* create();
     bool init() override;
-    void loadLayer() override;
 };

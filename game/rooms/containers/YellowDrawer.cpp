@@ -1,11 +1,27 @@
 #include "game/rooms/containers/YellowDrawer.h"
 
+#include "game/framework/SoundManager.h"
+#include "game/rooms/locks/YellowDrawerInputTop.h"
+#include "game/rooms/locks/YellowDrawerInputCenter.h"
+#include "game/rooms/locks/YellowDrawerInputBottom.h"
+
 YellowDrawer* YellowDrawer::create() { return engine::createAndInit<YellowDrawer>(); }
 
 bool YellowDrawer::init() {
-    if (!initWithFile(LAYER_NAME)) return false;
-    loadLayer();
-    return true;
+    // Per drawer: lock and opened conditions, lock view, item, hunt item, sounds of a tap, of opening by
+    // itself, of being shut.
+    return initCabinet(LAYER_NAME, {{
+        {ProgressManager::YELLOW_DRAWER_TOP_UNLOCK, ProgressManager::YELLOW_DRAWER_TOP_OPEN,
+         []() -> ObjectLayer* { return YellowDrawerInputTop::create(); },
+         ItemManager::MAGIC, ItemManager::NONE,
+         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+        {ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK, ProgressManager::YELLOW_DRAWER_CENTER_OPEN,
+         []() -> ObjectLayer* { return YellowDrawerInputCenter::create(); },
+         ItemManager::DRIVER, ItemManager::NONE,
+         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+        {ProgressManager::YELLOW_DRAWER_BOTTOM_UNLOCK, ProgressManager::YELLOW_DRAWER_BOTTOM_OPEN,
+         []() -> ObjectLayer* { return YellowDrawerInputBottom::create(); },
+         ItemManager::KEY, ItemManager::NONE,
+         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+    }, {SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f}});
 }
-
-void YellowDrawer::loadLayer() {}

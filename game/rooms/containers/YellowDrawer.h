@@ -1,14 +1,13 @@
-// YellowDrawer: the yellow chest of three drawers.
-// Stand-in: shows the face "front" of "YellowDrawer.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// YellowDrawer: the yellow chest of three drawers in the sweet room: the magic wand, the screwdriver and the key.
+// A DrawerCabinet: this file is its table (per drawer: conditions, lock view, items, sounds).
+// Needs: DrawerCabinet, YellowDrawerInputTop, YellowDrawerInputCenter, YellowDrawerInputBottom.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/containers/DrawerCabinet.h"
 
-class YellowDrawer : public ObjectLayer {
+class YellowDrawer : public DrawerCabinet {
 public:
     static constexpr const char* LAYER_NAME = "YellowDrawer.csb";
     static YellowDrawer* create();
     bool init() override;
-    void loadLayer() override;
 };

@@ -1,6 +1,6 @@
-// YellowDrawerView: the yellow chest seen from the sweet room.
-// Stand-in: shows the face "front" of "YellowDrawerView.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// YellowDrawerView: the yellow chest seen across the sweet room; its "obj" opens the chest's close-up.
+// No state of its own.
+// Needs: ObjectLayer, YellowDrawer.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
@@ -10,5 +10,5 @@ public:
     static constexpr const char* LAYER_NAME = "YellowDrawerView.csb";
     static YellowDrawerView* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override {}                       // nothing to refresh
 };

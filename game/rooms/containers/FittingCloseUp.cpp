@@ -1,0 +1,42 @@
+#include "game/rooms/containers/FittingCloseUp.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/ui/Widget.h"
+#include "game/constants/ObjectConstants.h"
+#include "game/framework/SoundManager.h"
+
+bool FittingCloseUp::initFitting(const char* sceneFile, Setup setup) {
+    if (!initWithFile(sceneFile)) return false;
+    setup_ = setup;
+    engine::Node* front = faces[0].get();
+    first_ = find<engine::Node>("1", front);
+    second_ = find<engine::Node>("2", front);
+    first_->setOpacity(0);
+    second_->setOpacity(0);
+    setWidgetEvent(findWidget(ObjectName::OBJ, front), [this] {
+        if (ItemManager::getInstance()->getCurrentItemType() == setup_.item) action();
+    });
+    loadLayer();
+    return true;
+}
+
+void FittingCloseUp::action() {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, SOUND_VOLUME, SOUND_DELAY);
+    block(setup_.blockSeconds);
+    ItemManager::getInstance()->removeItem(setup_.item);
+
+    auto steps = [this](float delay) {
+        std::vector<engine::FiniteTimeAction*> list;
+        if (delay > 0) list.push_back(engine::Delay::create(delay));
+        list.push_back(engine::FadeIn::create(STEP));
+        list.push_back(engine::Delay::create(STEP));
+        if (setup_.picturesFadeOut) list.push_back(engine::FadeOut::create(STEP));
+        return engine::Sequence::create(list);
+    };
+    first_->runAction(steps(0));
+    second_->runAction(steps(SECOND_PICTURE_DELAY));
+    runAction(engine::Sequence::create(engine::Delay::create(setup_.closeAfter),
+                                       engine::CallFunc::create([this] { close(); })));
+}
+
+void FittingCloseUp::close() { removeSelfAfter(STEP); }
