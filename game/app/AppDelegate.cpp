@@ -15,6 +15,7 @@
 #include "game/host/AdManager.h"
 #include "game/host/NativeFunctions.h"
 #include "game/host/NativeLauncher.h"
+#include "game/rooms/RoomResets.h"
 #include "game/scenes/GameScene.h"
 
 namespace {
@@ -53,6 +54,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     TextureManager::getInstance();
     HintViewLayer::registerPresenter();     // provideIncentive shows its hint in the hint view
+    RoomResets::install();                  // both data resets restore the rooms' run-kept inputs
     director.runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     return true;
 }

@@ -1,14 +1,19 @@
-// BlueDrawerInputBottom: the blue chest's bottom lock: five level bars.
-// Stand-in: shows the face "front" of "BlueDrawerInputBottom.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// BlueDrawerInputBottom: the blue chest's bottom drawer: five level bars of four olives.
+// Needs: PositionLock.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include <vector>
 
-class BlueDrawerInputBottom : public ObjectLayer {
+#include "game/rooms/locks/PositionLock.h"
+
+class BlueDrawerInputBottom : public PositionLock {
 public:
     static constexpr const char* LAYER_NAME = "BlueDrawerInputBottom.csb";
+    static constexpr int CORRECT_BAR_LIST[5] = {3, 1, 4, 2, 4};           // the olives on the sweet room's pizza slices
+    static constexpr int DEFAULT_BAR_LIST[5] = {0, 0, 0, 0, 0};
+    static std::vector<int> currentBarList;             // the positions as the player left them, for the run
+
     static BlueDrawerInputBottom* create();
     bool init() override;
-    void loadLayer() override;
+    static void resetInput();                           // currentBarList back to DEFAULT_BAR_LIST
 };

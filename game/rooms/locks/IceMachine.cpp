@@ -1,11 +1,48 @@
 #include "game/rooms/locks/IceMachine.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "game/framework/SoundManager.h"
+
+namespace {
+
+constexpr uint8_t kLit = 255;
+constexpr uint8_t kUnlit = 0;
+
+}  // namespace
+
 IceMachine* IceMachine::create() { return engine::createAndInit<IceMachine>(); }
 
 bool IceMachine::init() {
-    if (!initWithFile(LAYER_NAME)) return false;
-    loadLayer();
+    if (!initLock(LAYER_NAME, ProgressManager::ICE_MACHINE_UNLOCK)) return false;
+    setSolveStyle({.blockSeconds = SOLVE_BLOCK_SECONDS});
+    for (int k = 0; k < ICE_COUNT; ++k) ice_[k] = find<engine::Node>("ice_" + std::to_string(k + 1), faces[0].get());
+    setupSequence("", BUTTON_COUNT, std::size(CORRECT_ARRAY), {CORRECT_ARRAY});
+    startSolveCheck();
     return true;
 }
 
-void IceMachine::loadLayer() {}
+void IceMachine::loadLayer() {
+    const bool solved = isSolved();
+    for (engine::Node* ice : ice_) ice->setVisible(solved);
+}
+
+void IceMachine::onPress(engine::Button* button) {
+    button->setTouchEnabled(false);
+    button->setOpacity(kLit);
+    button->runAction(engine::Sequence::create(engine::Delay::create(FLASH_SECONDS), engine::CallFunc::create([button] {
+        button->setOpacity(kUnlit);
+        button->setTouchEnabled(true);
+    })));
+}
+
+void IceMachine::onSolved() {
+    runAction(engine::Sequence::create(engine::Delay::create(CLOSE_DELAY), engine::CallFunc::create([this] {
+        for (int k = 0; k < ICE_COUNT; ++k) {
+            ice_[k]->runAction(engine::Sequence::create(
+                engine::Delay::create(ICE_DELAYS[k]), engine::Show::create(), engine::CallFunc::create([] {
+                    SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORK, 1);
+                })));
+        }
+    })));
+}

@@ -3,9 +3,8 @@
 PostInput* PostInput::create() { return engine::createAndInit<PostInput>(); }
 
 bool PostInput::init() {
-    if (!initWithFile(LAYER_NAME)) return false;
-    loadLayer();
+    if (!initLock(LAYER_NAME, ProgressManager::POST_UNLOCK)) return false;
+    setupSequence("", BUTTON_COUNT, std::size(CORRECT_ARRAY), {CORRECT_ARRAY});
+    startSolveCheck();
     return true;
 }
-
-void PostInput::loadLayer() {}

@@ -1,11 +1,26 @@
 #include "game/rooms/locks/StreetPhoneInput.h"
 
+#include "engine/actions/Actions.h"
+#include "game/app/SceneManager.h"
+#include "game/scenes/GameScene.h"
+
+std::vector<int> StreetPhoneInput::currentBarList = listOf(DEFAULT_BAR_LIST);
+
 StreetPhoneInput* StreetPhoneInput::create() { return engine::createAndInit<StreetPhoneInput>(); }
 
 bool StreetPhoneInput::init() {
-    if (!initWithFile(LAYER_NAME)) return false;
-    loadLayer();
+    if (!initLock(LAYER_NAME, ProgressManager::STREET_PHONE_UNLOCK)) return false;
+    // The scene buttons stay hidden: the ending takes over from the street.
+    setSolveStyle({.blockSeconds = SOLVE_BLOCK_SECONDS, .buttonsStayHidden = true});
+    setupPositions(PositionKind::selector(3), currentBarList, CORRECT_BAR_LIST);
+    startSolveCheck();
     return true;
 }
 
-void StreetPhoneInput::loadLayer() {}
+void StreetPhoneInput::resetInput() { currentBarList = listOf(DEFAULT_BAR_LIST); }
+
+void StreetPhoneInput::onSolved() {
+    runAction(engine::Sequence::create(engine::Delay::create(CLOSE_DELAY), engine::CallFunc::create([] {
+        if (GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) game->removeObjectLayer(VIEWS_CLOSED);
+    })));
+}

@@ -1,14 +1,19 @@
-// YellowDrawerInputCenter: the yellow chest's centre lock: four level bars.
-// Stand-in: shows the face "front" of "YellowDrawerInputCenter.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// YellowDrawerInputCenter: the yellow chest's middle drawer: four candles of up to five flames.
+// Needs: PositionLock.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include <vector>
 
-class YellowDrawerInputCenter : public ObjectLayer {
+#include "game/rooms/locks/PositionLock.h"
+
+class YellowDrawerInputCenter : public PositionLock {
 public:
     static constexpr const char* LAYER_NAME = "YellowDrawerInputCenter.csb";
+    static constexpr int CORRECT_BAR_LIST[4] = {3, 5, 2, 4};              // the candles the fed girl holds
+    static constexpr int DEFAULT_BAR_LIST[4] = {0, 0, 0, 0};
+    static std::vector<int> currentBarList;             // the positions as the player left them, for the run
+
     static YellowDrawerInputCenter* create();
     bool init() override;
-    void loadLayer() override;
+    static void resetInput();                           // currentBarList back to DEFAULT_BAR_LIST
 };
