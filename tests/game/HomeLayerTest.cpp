@@ -1,0 +1,209 @@
+// The hub room: what each of its sixteen hot spots opens, the walk to the street behind the curtain, and
+// the pictures on its walls, which follow the records through the first playthrough and the hunt.
+#include <set>
+
+#include "PlayFixture.h"
+#include "engine/ui/Button.h"
+#include "game/aids/BonusListLayer.h"
+#include "game/constants/CsvConstants.h"
+#include "game/constants/ObjectConstants.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/rooms/HomeLayer.h"
+#include "game/scenes/GameScene.h"
+
+namespace {
+
+using Items = ItemManager;
+using Progress = ProgressManager;
+using Bonus = BonusListLayer;
+
+constexpr const char* kFaceNames[] = {"front", "right", "back", "left"};
+
+// A state of play written into the tables: items got, items used (got too), conditions complete.
+struct Records {
+    std::vector<int> got;
+    std::vector<int> used;
+    std::vector<int> conditions;
+};
+
+}  // namespace
+
+class HomeLayerTest : public PlayFixture {
+protected:
+    HomeLayer* hub(GameScene* game) { return dynamic_cast<HomeLayer*>(game->getStack().front().get()); }
+
+    // Turns the hub to `face` with the right button, letting each slide end.
+    static void turnTo(HomeLayer* home, int face) {
+        while (home->currentFace != face) {
+            home->switchThePoint(ObjectLayer::RIGHT);
+            testing_support::advance(0.25);
+        }
+    }
+    static engine::Button* target(HomeLayer* home, int face, const char* name) {
+        return home->find<engine::Button>(name, home->faces[face].get());
+    }
+    static std::string topView(GameScene* game) { return GameInspector::className(*game->getTopView()); }
+
+    static void write(const Records& records) {
+        for (int item : records.got) setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1");
+        for (int item : records.used) {
+            setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1");
+            setCell("Item.csv", item, CsvConstants::Keys::Item::IS_USE, "1");
+        }
+        for (int condition : records.conditions) {
+            setCell("Condition.csv", condition, CsvConstants::Keys::Condition::IS_COMPLATE, "1");
+        }
+    }
+    // "face/name" of every switched picture that shows.
+    static std::set<std::string> shownPictures(HomeLayer* home) {
+        std::set<std::string> shown;
+        for (const HomeLayer::Picture& picture : HomeLayer::pictures()) {
+            if (home->find<engine::Node>(picture.name, home->faces[picture.face].get())->isVisible()) {
+                shown.insert(std::string(kFaceNames[picture.face]) + "/" + picture.name);
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(HomeLayerTest, EveryHotSpotOpensItsView) {
+    struct Case {
+        int face;
+        const char* node;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {0, "post", "PostView"},          {0, "house", "GirlTakePic"},       {0, "entotsu", "Entotsu"},
+        {0, "giraffe", "Giraffe"},        {0, "sign", "Sign"},               {0, "box", "ToolBox"},
+        {1, "elephant", "TrashView"},     {1, "atm", "AtmView"},             {2, "drawer", "BlueDrawerView"},
+        {2, "iceMachine", "IceMachine"},  {2, "rabbit", "RabbitBasket"},     {2, "iceman", "IceMan"},
+        {3, "vendingMachine", "VendingMachine"}, {3, "forklift", "Forklift"}, {3, "horse", "UnicornView"},
+    };
+    GameScene* game = runReturningGame();
+    HomeLayer* home = hub(game);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        turnTo(home, c.face);
+        tapNode(target(home, c.face, c.node));
+        EXPECT_EQ(viewNames(game), (std::vector<std::string>{"HomeLayer", c.opens}));
+        testing_support::advance(0.3);
+        while (game->getStack().size() > 1) game->removeObjectLayer();
+        testing_support::advance(0.3);
+        ASSERT_EQ(viewNames(game), std::vector<std::string>{"HomeLayer"});
+    }
+}
+
+TEST_F(HomeLayerTest, TheHouseOpensOnceTheSignIsPaintedAndNotBefore) {
+    GameScene* game = runReturningGame();
+    HomeLayer* home = hub(game);
+    engine::Node* photo = home->find<engine::Node>("photo", home->faces[0].get());
+    EXPECT_TRUE(photo->isVisible());
+    tapNode(target(home, 0, "house"));
+    EXPECT_EQ(topView(game), "GirlTakePic");
+
+    write({{}, {Items::ROLLER_RED}, {}});
+    game->removeObjectLayer();            // the hub refreshes
+    testing_support::advance(0.3);
+    EXPECT_FALSE(photo->isVisible());
+    EXPECT_TRUE(home->find<engine::Node>(ObjectName::MARK, home->faces[0].get())->isVisible());
+    tapNode(target(home, 0, "house"));
+    EXPECT_EQ(topView(game), "SweetHouse");
+}
+
+TEST_F(HomeLayerTest, TheStreetIsReachedBehindABlackCurtain) {
+    GameScene* game = runReturningGame();
+    HomeLayer* home = hub(game);
+    turnTo(home, 1);
+    effectFiles();
+    tapNode(target(home, 1, "street"));
+    EXPECT_EQ(effectFiles(), std::vector<std::string>{SoundManager::fileName::WALK_LEAVES});
+    EXPECT_FALSE(game->getFooter()->isVisible()) << "the buttons go while the curtain is up";
+    EXPECT_FALSE(tapGetsThrough()) << "the curtain swallows taps";
+
+    testing_support::advance(0.7);
+    EXPECT_EQ(viewNames(game), std::vector<std::string>{"HomeLayer"}) << "still black, the hub behind";
+    testing_support::advance(0.1);
+    EXPECT_EQ(viewNames(game), (std::vector<std::string>{"HomeLayer", "Street"}));
+    testing_support::advance(0.65);
+    EXPECT_FALSE(game->getFooter()->isVisible());
+    testing_support::advance(0.1);
+    EXPECT_TRUE(game->getFooter()->isVisible());
+    EXPECT_TRUE(tapGetsThrough());
+    EXPECT_EQ(viewNames(game), (std::vector<std::string>{"HomeLayer", "Street"})) << "one walk, one street";
+}
+
+TEST_F(HomeLayerTest, TheWallsShowWhatThePlayerHasDone) {
+    const std::vector<int> firstPlaythroughDone = {Items::ROLLER_RED, Items::BREAD, Items::CANDY, Items::DUMBBELL,
+                                                   Items::CUTTER, Items::MONEY, Items::CARROT, Items::KEY,
+                                                   Items::CANDY_BROKEN, Items::BROOM, Items::COIN};
+    const std::vector<int> hunt = {Progress::GAME_CLEAR, Progress::CANDLES_LIT, Progress::ICE_MACHINE_UNLOCK,
+                                   Progress::GIRL_SUITCASE_UNLOCK};
+    struct Case {
+        const char* state;
+        Records records;
+        std::set<std::string> shown;
+    };
+    const Case cases[] = {
+        {"a new game", {},
+         {"front/fork", "front/photo", "right/pizzaCutter", "left/up", "left/match", "left/witch"}},
+        {"the suitcase opened: the witch holds the peel", {{}, {}, {Progress::GIRL_SUITCASE_UNLOCK}},
+         {"front/fork", "front/photo", "right/pizzaCutter", "left/up", "left/match", "left/witch", "left/peel"}},
+        {"bin open, its cutter still inside", {{}, {Items::DUMBBELL}, {}},
+         {"front/fork", "front/photo", "right/pizzaCutter", "right/open_trash", "right/cutter", "left/up",
+          "left/match", "left/witch"}},
+        {"halfway: sign painted, elephant paid, broom given, coin spent",
+         {{Items::CUTTER},
+          {Items::DUMBBELL, Items::CUTTER, Items::CANDY, Items::ROLLER_RED, Items::MONEY, Items::CARROT, Items::BROOM,
+           Items::COIN},
+          {Progress::ICE_MACHINE_UNLOCK, Progress::GIRL_SUITCASE_UNLOCK}},
+         {"front/fork", "front/hungry", "front/mark", "front/doorKnob", "right/money", "right/open_box",
+          "right/open_trash", "back/carrot", "back/ice", "left/broom", "left/up", "left/match", "left/witch",
+          "left/pet"}},
+        {"the cage down and open, the bread inside, the witch gone",
+         {{Items::FORK, Items::MATCH_BOX, Items::WATER},
+          {Items::ROLLER_RED, Items::BROOM, Items::CANDY_BROKEN, Items::KEY},
+          {Progress::CANDLES_LIT}},
+         {"front/hungry", "front/mark", "right/pizzaCutter", "left/open", "left/down", "left/bread"}},
+        {"the hunt begins: five figures to see",
+         {{Items::FORK, Items::MATCH_BOX, Items::WATER}, firstPlaythroughDone, hunt},
+         {"front/bread", "front/mark", "front/doorKnob", "right/open_box", "right/open_trash", "back/bread_hand",
+          "back/ice", "back/bread_rabbit", "left/open", "left/down", "left/bread", "left/unicorn_bread"}},
+        {"the hunt: those five found, the elephant paid again",
+         {{Items::FORK, Items::MATCH_BOX, Items::WATER, Bonus::LOCATION_GIRAFFE, Bonus::LOCATION_ICE_MAN,
+           Bonus::LOCATION_UNICORN, Bonus::LOCATION_RABBIT_BASKET, Bonus::LOCATION_CAGE},
+          [&] {
+              std::vector<int> used = firstPlaythroughDone;
+              used.push_back(Items::MONEY_2);
+              return used;
+          }(),
+          hunt},
+         {"front/mark", "front/doorKnob", "right/money", "right/open_box", "right/open_trash", "back/carrot",
+          "back/ice", "left/open", "left/down", "left/unicorn_carrot"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        restartPlay();
+        ProgressManager::getInstance()->resetAllData();
+        write(c.records);
+        GameScene* game = runReturningGame();
+        HomeLayer* home = hub(game);
+        EXPECT_EQ(shownPictures(home), c.shown);
+        home->loadLayer();
+        EXPECT_EQ(shownPictures(home), c.shown) << "a second refresh changes nothing";
+    }
+}
+
+TEST_F(HomeLayerTest, APoppedViewLeavesTheHubRefreshed) {
+    GameScene* game = runReturningGame();
+    HomeLayer* home = hub(game);
+    turnTo(home, 3);
+    open(game, "VendingMachine");
+    write({{}, {Items::COIN}, {}});
+    engine::Node* bottle = home->find<engine::Node>("pet", home->faces[3].get());
+    EXPECT_FALSE(bottle->isVisible()) << "the hub is refreshed when it shows again, not before";
+    game->removeObjectLayer();
+    EXPECT_TRUE(bottle->isVisible());
+    EXPECT_EQ(home->currentFace, 3) << "back to the wall it was left on";
+    EXPECT_TRUE(home->faces[3]->isVisible());
+}
