@@ -44,9 +44,14 @@ def label(name, words, pos, size=24, color=None):
     return sk.text(name, words, pos, size=size, color=color)
 
 
-def hot_spot(name, pos, size, words, fill, title_size=26, tag=None, children=None, **keys):
-    return sk.button(name, pos, size, title=words, title_size=title_size, fill=fill, tag=tag,
-                     children=children, **keys)
+def hot_spot(name, pos, size, words, fill, title_size=26, title_color=None, tag=None, children=None, **keys):
+    """A tap target: a button drawing a filled box with its word on it (a button's own title would lie
+    under the box, which is its child)."""
+    w, h = size
+    kids = [sk.panel(name + "_box", [w / 2, h / 2], size, fill=fill),
+            label(name + "_word", words, [w / 2, h / 2], size=title_size, color=title_color)]
+    return sk.node("Button", name, pos=list(pos), size=list(size), tag=tag, children=kids + list(children or []),
+                   **keys)
 
 
 def pickup(name, picture, pos, words, size=120):
@@ -124,11 +129,11 @@ def boxes():
 
 # --- Chests of drawers and the cash machine -----------------------------------------------------------
 
-def cabinet(cls, words, colour, inside, drawers, frame_size=(480, 520), frame_pos=(320, 340)):
+def cabinet(cls, words, colour, inside, drawers, frame_size=(480, 520), frame_pos=(320, 340), word_colour=None):
     """Drawer k: a button with tag k, its open picture "k" (hidden) over it, its item "itemk" over that."""
     children = [title(words), sk.panel("frame", frame_pos, frame_size, fill=colour)]
     for k, (words_k, pos, size) in enumerate(drawers, start=1):
-        children.append(hot_spot("drawer%d" % k, pos, size, words_k, fill=inside[0], tag=k))
+        children.append(hot_spot("drawer%d" % k, pos, size, words_k, fill=inside[0], title_color=word_colour, tag=k))
     for k, (words_k, pos, size) in enumerate(drawers, start=1):
         w, h = size[0] + 30, size[1] + 20
         children.append(sk.panel(str(k), pos, [w, h], fill=inside[0], visible=False, children=[
@@ -136,7 +141,7 @@ def cabinet(cls, words, colour, inside, drawers, frame_size=(480, 520), frame_po
             label("open%d_word" % k, "开着", [40, h - 14], size=18, color=[255, 255, 255])]))
     for k, (words_k, pos, size) in enumerate(drawers, start=1):
         picture, name = items[cls][k - 1]
-        item_size = min(110, size[1] - 20)
+        item_size = min(110, size[1] - 50)
         children.append(pickup("item%d" % k, picture, [pos[0], pos[1] + 6], name, size=item_size))
     children.append(label("hint", "点抽屉打开, 再点一下关上", [320, 40], size=22))
     sk.write_scene(FOLDER, cls + ".csb", sk.view(cls, [sk.face(fill=sk.CREAM, children=children)]))
@@ -156,7 +161,7 @@ def cabinets():
     cabinet("BlueDrawer", "蓝色柜子", sk.BLUE, (LIGHT_BLUE, DARK), three)
     cabinet("Atm", "取款机", STEEL, (DARK_STEEL, DARK),
             [("出钞口", [320, 470], [380, 130]), ("下面的柜子", [320, 230], [380, 200])],
-            frame_size=(460, 600), frame_pos=(320, 350))
+            frame_size=(460, 600), frame_pos=(320, 350), word_colour=[255, 255, 255])
 
 
 def approach_views():
@@ -196,7 +201,7 @@ def draw_knob():
 
 
 def sweet_house_door(knob_size):
-    door_pos, door_size = [280, 330], [240, 420]
+    door_pos, door_size = [240, 330], [240, 420]
     shut = sk.panel("door_shut", door_pos, door_size, fill=sk.CHOCOLATE, children=[
         label("door_word", "门", [120, 380], size=30, color=[255, 255, 255]),
         sk.panel("knob_hole", [200, 210], [30, 30], fill=DARK),
@@ -204,12 +209,12 @@ def sweet_house_door(knob_size):
     door = sk.node("Button", "open", pos=door_pos, size=door_size, opacity=0, children=[
         sk.panel("door_inside", [120, 210], door_size, fill=WARM_LIGHT),
         label("door_open_word", "门开了, 进去", [120, 210], size=24)])
-    knob = sk.image("doorknob", KNOB_PICTURE, [400, 330], size=list(knob_size))
+    knob = sk.image("doorknob", KNOB_PICTURE, [440, 330], size=list(knob_size))
     children = [
         title("糖果屋的门"),
         sk.panel("wall", [320, 330], [600, 540], fill=sk.PINK),
         shut, door, knob,
-        hot_spot("girl", [90, 180], [130, 240], "女孩", fill=[255, 200, 210, 255]),
+        hot_spot("girl", [62, 180], [110, 240], "女孩", fill=[255, 200, 210, 255]),
         hot_spot("box", [530, 110], [170, 120], "宝箱", fill=WOOD, title_color=[255, 255, 255]),
     ]
     sk.write_scene(FOLDER, "SweetHouseDoor.csb", sk.view("SweetHouseDoor", [sk.face(fill=sk.GRASS, children=children)]))
