@@ -1,9 +1,13 @@
-// FireplaceView: the fireplace seen from the sweet room.
-// Stand-in: shows the face "front" of "FireplaceView.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// FireplaceView: the sweet room's fireplace from a step away: the fire, the pizza and the hand inside,
+// the pot on top with the oil in it, and the broom leaning in front (its second copy in the hunt).
+// Needs: ObjectLayer, FurnitureState, Fireplace, FireplaceLookup.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 class FireplaceView : public ObjectLayer {
 public:
@@ -11,4 +15,12 @@ public:
     static FireplaceView* create();
     bool init() override;
     void loadLayer() override;
+
+private:
+    int broomItem_ = 0;                                 // the broom this view hands out
+    engine::Node* hand_ = nullptr;
+    engine::Node* pizza_ = nullptr;
+    engine::Node* oleo_ = nullptr;
+    engine::Node* broom_ = nullptr;
+    engine::Node* fire_ = nullptr;
 };
