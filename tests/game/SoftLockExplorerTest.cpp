@@ -1,0 +1,268 @@
+// The soft-lock explorer: no state a player can reach by playing around is a dead end. From states on
+// the walkthrough it tries seeded random legal actions (taps on the visible, touchable hot spots of the
+// top view or of the open close-up or notice, with or without a selected item; bar slots; back; turns),
+// then checks that the rest of the game can still be played to the clear scene: the walkthrough's steps,
+// each keyed by the hint that is current before it, are run from the reached state one by one, the hint
+// naming the next, until the clear scene is on. A step that can no longer be played, or a hint that
+// stays current after its step, is a dead end, reported with the random actions that led there.
+//
+// The walkthrough and the hunt are the scenario scripts tests/scenarios/rooms/walkthrough.scn and
+// hunt.scn: a step there starts at its `expect hint ID` line and runs to the next one, from the hub's
+// front wall with nothing selected and no close-up open, and ends there again. Here the steps are run
+// by the headless host's own script runner, their expects left out (the scenario tests check them).
+//
+// Code locks keep their input for the program run, and every input can always be changed, so a lock
+// can never hold the game: the explorer backs out of a lock without touching it, and the steps enter
+// codes from the input the walkthrough left. Between the exploring and the check the game is restarted
+// on the tables it saved, as a player may close and reopen it at any moment.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "PlayFixture.h"
+#include "desktop/scenario/ScenarioRunner.h"
+#include "desktop/scenario/Script.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
+#include "game/framework/ItemListLayer.h"
+#include "game/rooms/locks/CodeLock.h"
+#include "game/scenes/ClearScene.h"
+#include "game/scenes/GameScene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kBackChance = 0.2;         // of a random action being "back", when back is offered
+
+// The steps of a script: the table cells its prologue writes, then one step per current hint.
+struct Steps {
+    std::string tables;                     // the `set` lines before the first `expect hint`
+    std::map<int, std::string> byHint;      // consecutive steps under the same hint are one
+    std::vector<int> order;                 // the hints in the order the script meets them
+};
+
+Steps readSteps(const std::string& name) {
+    std::ifstream in(std::string(CF_SOURCE_DIR) + "/tests/scenarios/rooms/" + name);
+    EXPECT_TRUE(in) << "cannot read " << name;
+    Steps steps;
+    std::string line;
+    int hint = 0;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string command, key;
+        words >> command >> key;
+        if (command == "expect" && key == "hint") {
+            words >> hint;
+            if (steps.order.empty() || steps.order.back() != hint) steps.order.push_back(hint);
+            continue;
+        }
+        // The scenario tests check the expects; shots are for people.
+        if (command == "expect" || command == "shot") continue;
+        if (hint) steps.byHint[hint] += line + "\n";
+        else if (command == "set") steps.tables += line + "\n";
+    }
+    return steps;
+}
+
+int currentHint() {
+    Hint* hint = ProgressManager::getInstance()->getHint();
+    return hint ? hint->getHintId() : 0;
+}
+
+bool clearSceneIsOn() { return SceneManager::getInstance()->currentSceneAs<ClearScene>() != nullptr; }
+
+// Every visible, touch-enabled widget under `node` (its own visibility and its ancestors' included).
+void touchables(engine::Node* node, std::vector<engine::Widget*>* out) {
+    if (!node->isVisible()) return;
+    auto* widget = dynamic_cast<engine::Widget*>(node);
+    if (widget && widget->isTouchEnabled()) {
+        auto* button = dynamic_cast<engine::Button*>(widget);
+        if (!button || button->isEnabled()) out->push_back(widget);
+    }
+    for (engine::Node* child : node->getChildren()) touchables(child, out);
+}
+
+}  // namespace
+
+class SoftLockExplorerTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        std::string dir = data.path();
+        if (!dir.empty() && dir.back() == '/') dir.pop_back();
+        snapshot = dir + "-snapshot";
+    }
+    void TearDown() override {
+        PlayFixture::TearDown();
+        fs::remove_all(snapshot);
+    }
+
+    // A player coming back: a new process on the tables on disk, in the play scene, 2 s in.
+    GameScene* comeBack() {
+        restartPlay();
+        GameInspector::install();
+        return runReturningGame();
+    }
+
+    // Runs script text through the headless host's runner; "" when it went well, else what it said.
+    static std::string runScript(const std::string& text) {
+        std::ostringstream out, err;
+        desktop::ScenarioRunner runner({"", &out, &err});
+        const int code = runner.run(desktop::Script::parse(text));
+        return code == desktop::kScriptError ? err.str() : "";
+    }
+
+    // Lets running blocks, curtains and scene changes end (at most a few seconds).
+    static void settle() {
+        for (int i = 0; i < 60; ++i) {
+            if (plainLayers().empty() && !engine::Director::instance().isInTransition()) break;
+            testing_support::advance(0.1);
+        }
+        testing_support::frames(3);
+    }
+
+    // The tables on disk, kept aside and put back (a put-back restores the run-kept lock inputs too,
+    // through the data reset that a new game runs, before the tables come back).
+    void keepTables() {
+        fs::remove_all(snapshot);
+        fs::copy(data.path(), snapshot, fs::copy_options::recursive);
+    }
+    GameScene* putTablesBack() {
+        ProgressManager::getInstance()->resetAllData();
+        endRun();
+        for (const auto& entry : fs::directory_iterator(snapshot)) {
+            fs::copy(entry.path(), fs::path(data.path()) / entry.path().filename(), fs::copy_options::overwrite_existing);
+        }
+        return comeBack();
+    }
+
+    // Plays the step of the current hint; "" when it went and the hint moved on.
+    std::string playStep(const Steps& steps) {
+        const int hint = currentHint();
+        auto step = steps.byHint.find(hint);
+        if (step == steps.byHint.end()) return "no step of the script for hint " + std::to_string(hint);
+        const std::string failure = runScript(step->second);
+        settle();
+        if (!failure.empty()) return "the step for hint " + std::to_string(hint) + " cannot be played: " + failure;
+        if (!clearSceneIsOn() && currentHint() == hint) return "hint " + std::to_string(hint) + " is still current after its step";
+        return "";
+    }
+
+    // Plays step after step until the clear scene is on; "" when it is.
+    std::string playToTheEnd(const Steps& steps) {
+        for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
+            if (std::string failure = playStep(steps); !failure.empty()) return failure;
+        }
+        return clearSceneIsOn() ? "" : "the clear scene never came";
+    }
+
+    // One random legal action; returns what it did, for the report.
+    std::string randomAction(std::mt19937& random) {
+        auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+        if (!game) return "";
+        std::vector<std::pair<std::string, engine::Widget*>> choices;
+        auto offer = [&choices](const std::string& what, engine::Widget* widget) { choices.emplace_back(what, widget); };
+
+        // A close-up or a notice over the view takes every tap.
+        if (BaseLayer* overlay = topOverlay()) {
+            std::vector<engine::Widget*> widgets;
+            touchables(overlay, &widgets);
+            for (engine::Widget* widget : widgets) offer(GameInspector::className(*overlay) + "/" + widget->getName(), widget);
+        } else {
+            ObjectLayer* top = game->getTopView();
+            if (!dynamic_cast<CodeLock*>(top)) {
+                std::vector<engine::Widget*> widgets;
+                touchables(top, &widgets);
+                const std::string view = GameInspector::className(*top);
+                for (engine::Widget* widget : widgets) offer(view + "/" + widget->getName(), widget);
+            }
+            ItemListLayer* bar = game->getItemList();
+            for (int slot = 1; slot <= ItemListLayer::SLOT_COUNT; ++slot) {
+                const int item = bar->getSlotItems()[slot - 1];
+                if (item && bar->getSlotButton(slot)->isVisible()) offer("item " + std::to_string(item), bar->getSlotButton(slot));
+            }
+            for (engine::Button* button : {game->getBackButton(), game->getLeftButton(), game->getRightButton()}) {
+                if (button->isVisible() && game->getFooter()->isVisible()) offer("footer/" + button->getName(), button);
+            }
+        }
+        if (choices.empty()) {
+            settle();
+            return "(nothing to tap)";
+        }
+        // Back now and then, so that the walk goes deep as well as wide.
+        std::vector<size_t> forward, backward;
+        for (size_t i = 0; i < choices.size(); ++i) (choices[i].first == "footer/back" ? backward : forward).push_back(i);
+        const bool goBack = forward.empty() || (!backward.empty() && std::bernoulli_distribution(kBackChance)(random));
+        const std::vector<size_t>& pool = goBack ? backward : forward;
+        auto& [what, widget] = choices[pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random)]];
+        tapNode(widget);
+        settle();
+        return what;
+    }
+
+    // The topmost full-screen layer of the game's own kinds over the play area (a close-up, a notice).
+    static BaseLayer* topOverlay() {
+        BaseLayer* found = nullptr;
+        for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
+            auto* layer = dynamic_cast<BaseLayer*>(child);
+            if (layer && layer->isVisible() && typeid(*layer) != typeid(BaseLayer) && !dynamic_cast<ObjectLayer*>(layer)) found = layer;
+        }
+        return found;
+    }
+
+    // From the state of play now: explore, come back on the saved tables, play to the end. The tables
+    // of the starting state are put back afterwards, so the caller goes on from there.
+    void exploreFromHere(const Steps& steps, unsigned seed, int actions) {
+        keepTables();
+        std::mt19937 random(seed);
+        std::vector<std::string> done;
+        for (int i = 0; i < actions && SceneManager::getInstance()->currentSceneAs<GameScene>(); ++i) {
+            done.push_back(randomAction(random));
+        }
+        if (!clearSceneIsOn()) {
+            comeBack();
+            const std::string failure = playToTheEnd(steps);
+            std::string trail;
+            for (const std::string& what : done) trail += "\n  " + what;
+            EXPECT_EQ(failure, "") << "a dead end after these random actions (seed " << seed << "):" << trail;
+        }
+        putTablesBack();
+    }
+
+    // Plays `steps` from the hub and explores from the state before each hint of `startHints`.
+    void exploreAlong(const Steps& steps, const std::vector<int>& startHints, int actions) {
+        for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
+            const int hint = currentHint();
+            if (std::find(startHints.begin(), startHints.end(), hint) != startHints.end()) {
+                SCOPED_TRACE("exploring from hint " + std::to_string(hint));
+                exploreFromHere(steps, static_cast<unsigned>(hint), actions);
+            }
+            const std::string failure = playStep(steps);
+            ASSERT_EQ(failure, "") << "the script itself does not play";
+        }
+        EXPECT_TRUE(clearSceneIsOn());
+    }
+
+    fs::path snapshot;
+};
+
+TEST_F(SoftLockExplorerTest, NoDeadEndOnTheWayToTheEnding) {
+    const Steps steps = readSteps("walkthrough.scn");
+    ASSERT_FALSE(steps.order.empty());
+    comeBack();
+    // Starts spread over the game: each a few steps after the last.
+    exploreAlong(steps, {3000, 3006, 3012, 3018, 3024, 3033, 3041, 3047, 3054, 3060}, 120);
+}
+
+TEST_F(SoftLockExplorerTest, NoDeadEndInTheHunt) {
+    const Steps steps = readSteps("hunt.scn");
+    ASSERT_FALSE(steps.order.empty());
+    // The hunt's script begins by writing the tables of a cleared game.
+    GameInspector::install();
+    ASSERT_EQ(runScript(steps.tables), "");
+    comeBack();
+    exploreAlong(steps, {3064, 3066, 3069, 3071}, 120);
+}
