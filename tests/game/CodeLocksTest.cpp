@@ -1,0 +1,469 @@
+// The code locks: every lock solves on its accepted value after the quiet time and leaves (the ice
+// machine stays), holds a right value back until its clue has been seen, ignores a wrong one; the kinds
+// wrap; a tap restarts the wait; the tap sequences; the press sequence's cancel; the solve sequences'
+// differences; the resets of the run-kept inputs.
+#include <functional>
+
+#include "LockFixture.h"
+#include "game/rooms/furniture/Corn.h"
+#include "game/rooms/locks/AtmInputTop.h"
+#include "game/rooms/locks/BlueDrawerInputTop.h"
+#include "game/rooms/locks/GirlSuitcaseInput.h"
+#include "game/rooms/locks/IceMachine.h"
+#include "game/rooms/locks/PostInput.h"
+#include "game/rooms/locks/StreetPhoneInput.h"
+#include "game/rooms/locks/ToolBoxInput.h"
+#include "game/rooms/locks/TreasureBoxInput.h"
+#include "game/rooms/locks/YellowDrawerInputTop.h"
+
+namespace {
+
+using Taps = std::vector<std::string>;
+using Condition = ProgressManager::ConditionType;
+using Sounds = SoundManager;
+
+// The taps that turn positions "1" … "N" from `from` to `to`, for a kind of `count` values starting at `first`.
+Taps turn(const std::vector<int>& from, const std::vector<int>& to, int first, int count) {
+    Taps taps;
+    for (size_t i = 0; i < to.size(); ++i) {
+        const int steps = ((to[i] - first) - (from[i] - first) + count) % count;
+        for (int k = 0; k < steps; ++k) taps.push_back(std::to_string(i + 1));
+    }
+    return taps;
+}
+Taps selectors(const std::vector<int>& to, int pictures) { return turn(std::vector<int>(to.size(), 0), to, 0, pictures + 1); }
+Taps presses(const std::vector<int>& order, const std::string& prefix = "") {
+    Taps taps;
+    for (int button : order) taps.push_back(prefix + std::to_string(button));
+    return taps;
+}
+// The same value with its last position moved on by one.
+std::vector<int> lastMovedOn(std::vector<int> value, int pictures) {
+    value.back() = value.back() >= pictures ? 0 : value.back() + 1;
+    return value;
+}
+
+struct LockCase {
+    const char* name;
+    Condition condition;
+    std::function<void()> meetPrerequisite;    // empty: the lock has none
+    bool runKept;                               // the input survives leaving and re-opening
+    bool stays;                                 // the view stays open once solved
+    float tapGap;                               // seconds between two taps (the ice machine's flash)
+    Taps right, wrong;
+};
+
+void completeIt(Condition condition) { ProgressManager::getInstance()->complateCondition(condition); }
+void markItemUsed(int item) {
+    if (Item* record = ItemManager::getInstance()->getItem(item)) {
+        record->setValue(CsvConstants::Keys::Item::IS_USE, CsvConstants::Format::TRUE_FLAG);
+    }
+}
+
+std::vector<LockCase> lockCases() {
+    auto used = [](ItemManager::ItemType item) { return [item] { markItemUsed(item); }; };
+    auto condition = [](Condition type) { return [type] { completeIt(type); }; };
+    const std::vector<int> post = {2, 1, 3, 3, 1, 2}, ice = {3, 1, 2, 1, 3, 2};
+    const std::vector<int> yellowTop = {1, 4, 7, 2, 5, 8, 3, 6};
+    const Taps atmCode = {"5", "2", "8", "3"};
+    auto sel = [](std::vector<int> value, int pictures) { return selectors(value, pictures); };
+    auto wrongSel = [](std::vector<int> value, int pictures) { return selectors(lastMovedOn(value, pictures), pictures); };
+    std::vector<int> yellowTopWrong = yellowTop;
+    yellowTopWrong.back() = 7;
+    std::vector<int> postWrong = post, iceWrong = ice;
+    postWrong.back() = 3;
+    iceWrong.back() = 1;
+    return {
+        {"GirlSuitcaseInput", ProgressManager::GIRL_SUITCASE_UNLOCK, condition(ProgressManager::ICE_MACHINE_UNLOCK),
+         true, false, 0, turn({0, 0, 0}, {4, 7, 1}, 0, 10), turn({0, 0, 0}, {4, 7, 2}, 0, 10)},
+        {"PostInput", ProgressManager::POST_UNLOCK, {}, false, false, 0, presses(post), presses(postWrong)},
+        {"ToolBoxInput", ProgressManager::TOOL_BOX_UNLOCK, {}, true, false, 0, sel({4, 1, 2, 5}, 5),
+         wrongSel({4, 1, 2, 5}, 5)},
+        {"TreasureBoxInput", ProgressManager::TREASURE_BOX_UNLOCK, used(ItemManager::CANDY), true, false, 0,
+         sel({2, 4, 1, 3}, 4), wrongSel({2, 4, 1, 3}, 4)},
+        {"YellowDrawerInputTop", ProgressManager::YELLOW_DRAWER_TOP_UNLOCK, used(ItemManager::PIZZA_CUTTER), false,
+         false, 0, presses(yellowTop, "button_"), presses(yellowTopWrong, "button_")},
+        {"YellowDrawerInputCenter", ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK, used(ItemManager::BREAD), true, false,
+         0, sel({3, 5, 2, 4}, 5), wrongSel({3, 5, 2, 4}, 5)},
+        {"YellowDrawerInputBottom", ProgressManager::YELLOW_DRAWER_BOTTOM_UNLOCK, used(ItemManager::FORK), true, false,
+         0, sel({2, 3, 1}, 3), wrongSel({2, 3, 1}, 3)},
+        {"AtmInputTop", ProgressManager::ATM_TOP_UNLOCK, used(ItemManager::COIN), false, false, 0, atmCode,
+         {"5", "2", "8", "4"}},
+        {"AtmInputBottom", ProgressManager::ATM_BOTTOM_UNLOCK, condition(ProgressManager::CHOCOLATE_OPEN), true, false,
+         0, sel({2, 0, 1, 1, 2, 0, 2, 1}, 2), wrongSel({2, 0, 1, 1, 2, 0, 2, 1}, 2)},
+        {"StreetPhoneInput", ProgressManager::STREET_PHONE_UNLOCK, {}, true, false, 0, sel({3, 1, 2, 3, 1}, 3),
+         wrongSel({3, 1, 2, 3, 1}, 3)},
+        {"BlueDrawerInputTop", ProgressManager::BLUE_DRAWER_TOP_UNLOCK,
+         condition(ProgressManager::SWEET_HOUSE_DOOR_OPEN), true, false, 0, turn({1, 1, 1}, {9, 8, 3}, 1, 10),
+         turn({1, 1, 1}, {9, 8, 4}, 1, 10)},
+        {"BlueDrawerInputCenter", ProgressManager::BLUE_DRAWER_CENTER_UNLOCK,
+         condition(ProgressManager::SWEET_HOUSE_DOOR_OPEN), true, false, 0, sel({2, 3, 1, 3}, 3),
+         wrongSel({2, 3, 1, 3}, 3)},
+        {"BlueDrawerInputBottom", ProgressManager::BLUE_DRAWER_BOTTOM_UNLOCK,
+         condition(ProgressManager::SWEET_HOUSE_DOOR_OPEN), true, false, 0, sel({3, 1, 4, 2, 4}, 4),
+         wrongSel({3, 1, 4, 2, 4}, 4)},
+        {"IceMachine", ProgressManager::ICE_MACHINE_UNLOCK, {}, false, true, 0.12f, presses(ice), presses(iceWrong)},
+    };
+}
+
+}  // namespace
+
+class CodeLocksTest : public LockFixture {
+protected:
+    // Opens the lock of `c` and makes it ready for keys (the cash machine's card goes in first).
+    CodeLock* openReady(const LockCase& c) {
+        CodeLock* lock = openLock(c.name);
+        if (std::string(c.name) == "AtmInputTop") insertCard();
+        return lock;
+    }
+    void insertCard() {
+        testing_support::advance(AtmInputTop::OPENING_BLOCK + 0.05);
+        hold(ItemManager::CARD);
+        tapPart("card");
+        testing_support::advance(AtmInputTop::CARD_SECONDS + 0.05);
+    }
+    void enter(const LockCase& c, const Taps& taps) {
+        for (size_t i = 0; i < taps.size(); ++i) {
+            if (i > 0 && c.tapGap > 0) testing_support::advance(c.tapGap);
+            tapPart(taps[i]);
+        }
+    }
+};
+
+TEST_F(CodeLocksTest, EachLockSolvesOnItsAcceptedValueAfterTheQuietTimeAndLeavesASecondLater) {
+    for (const LockCase& c : lockCases()) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        if (c.meetPrerequisite) c.meetPrerequisite();
+        CodeLock* lock = openReady(c);
+        enter(c, c.right);
+        testing_support::advance(0.25);
+        EXPECT_FALSE(isComplete(c.condition)) << "a right input first waits out 0.3 s";
+        EXPECT_TRUE(lock->isSolvePending());
+        EXPECT_FALSE(game->getBackButton()->isTouchEnabled()) << "back is off while a right input waits";
+        tapNode(game->getBackButton());
+        EXPECT_EQ(game->getTopView(), lock);
+        audio->takeEffects();
+
+        testing_support::advance(0.1);
+        EXPECT_TRUE(isComplete(c.condition));
+        EXPECT_EQ(countOf(effectFiles(), Sounds::fileName::CORRECT), 1);
+        EXPECT_TRUE(game->getBackButton()->isTouchEnabled());
+        testing_support::advance(0.85);
+        EXPECT_TRUE(isOnStack(c.name)) << "still there just under 1 s after the solve";
+        testing_support::advance(0.2);
+        EXPECT_EQ(isOnStack(c.name), c.stays);
+    }
+}
+
+TEST_F(CodeLocksTest, AWrongValueIsIgnored) {
+    for (const LockCase& c : lockCases()) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        if (c.meetPrerequisite) c.meetPrerequisite();
+        CodeLock* lock = openReady(c);
+        enter(c, c.wrong);
+        testing_support::advance(1.5);
+        EXPECT_FALSE(isComplete(c.condition));
+        EXPECT_EQ(game->getTopView(), lock);
+        EXPECT_TRUE(game->getBackButton()->isTouchEnabled());
+        EXPECT_EQ(countOf(effectFiles(), Sounds::fileName::CORRECT), 0);
+    }
+}
+
+// A right value waits for the clue: a run-kept input solves by itself when the lock is opened again
+// afterwards; a per-opening one solves as soon as the prerequisite holds.
+TEST_F(CodeLocksTest, APrerequisiteHoldsARightValueBackUntilItIsMet) {
+    for (const LockCase& c : lockCases()) {
+        if (!c.meetPrerequisite) continue;
+        SCOPED_TRACE(c.name);
+        startGame();
+        CodeLock* lock = openReady(c);
+        enter(c, c.right);
+        testing_support::advance(1.0);
+        EXPECT_FALSE(isComplete(c.condition));
+        EXPECT_FALSE(lock->isSolvePending());
+        EXPECT_TRUE(game->getBackButton()->isTouchEnabled()) << "nothing pending: back works";
+
+        if (c.runKept) {
+            backOut();
+            c.meetPrerequisite();
+            openLock(c.name);
+            testing_support::advance(0.25);
+            EXPECT_FALSE(isComplete(c.condition));
+            testing_support::advance(0.1);
+        } else {
+            c.meetPrerequisite();
+            testing_support::frames(2);
+        }
+        EXPECT_TRUE(isComplete(c.condition)) << "solved without a further tap";
+    }
+}
+
+// Values wrap: a selector of five goes 5 → blank, a bar of four from four rings to none, a dial 10 → 1.
+TEST_F(CodeLocksTest, EveryKindOfPositionWrapsRound) {
+    const struct {
+        const char* lock;
+        int taps;
+        int value;
+        std::vector<int> shown;      // the pictures of button "1" that are visible
+        const char* sound;
+        float volume;
+    } cases[] = {
+        {"ToolBoxInput", 5, 5, {5}, Sounds::fileName::VANITY_BTN, 1},
+        {"ToolBoxInput", 6, 0, {}, Sounds::fileName::VANITY_BTN, 1},
+        {"TreasureBoxInput", 3, 3, {1, 2, 3}, Sounds::fileName::VANITY_BTN, 1},
+        {"TreasureBoxInput", 5, 0, {}, Sounds::fileName::VANITY_BTN, 1},
+        {"BlueDrawerInputTop", 0, 1, {1}, Sounds::fileName::DIAL, 0.5f},
+        {"BlueDrawerInputTop", 9, 10, {10}, Sounds::fileName::DIAL, 0.5f},
+        {"BlueDrawerInputTop", 10, 1, {1}, Sounds::fileName::DIAL, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lock) + " after " + std::to_string(c.taps) + " taps");
+        startGame();
+        openLock(c.lock);
+        for (int k = 0; k < c.taps; ++k) tapPart("1");
+        auto* button = partAs<engine::Button>("1");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getTag(), c.value);
+        std::vector<int> shown;
+        for (engine::Node* child : button->getChildren()) {
+            const int k = CodeLock::numberOf(child);
+            if (k > 0 && child->isVisible()) shown.push_back(k);
+        }
+        EXPECT_EQ(shown, c.shown);
+        const auto effects = audio->takeEffects();
+        EXPECT_EQ(static_cast<int>(effects.size()), c.taps);
+        for (const auto& effect : effects) {
+            EXPECT_EQ(effect.file, c.sound);
+            EXPECT_FLOAT_EQ(effect.volume, c.volume);
+        }
+    }
+}
+
+TEST_F(CodeLocksTest, ADigitWheelGoesFromNineToZeroAndKeepsItsDigitInItsTitle) {
+    openLock("GirlSuitcaseInput");
+    for (int k = 0; k < 9; ++k) tapPart("2");
+    EXPECT_EQ(partAs<engine::Button>("2")->getTitleText(), "9");
+    EXPECT_EQ(GirlSuitcaseInput::currentPasswords, (std::vector<int>{0, 9, 0}));
+    tapPart("2");
+    EXPECT_EQ(partAs<engine::Button>("2")->getTitleText(), "0");
+    EXPECT_EQ(GirlSuitcaseInput::currentPasswords, (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(CodeLocksTest, ARunKeptLockShowsItsPositionsAsTheyWereLeft) {
+    openLock("ToolBoxInput");
+    tapAll({"2", "2", "4"});
+    backOut();
+    openLock("ToolBoxInput");
+    EXPECT_EQ(partAs<engine::Button>("2")->getTag(), 2);
+    EXPECT_TRUE(part("2/2")->isVisible());
+    EXPECT_FALSE(part("2/1")->isVisible());
+    EXPECT_TRUE(part("4/1")->isVisible());
+    EXPECT_EQ(ToolBoxInput::currentBarList, (std::vector<int>{0, 2, 0, 1}));
+}
+
+// While a right input waits, the play scene's touch blocker takes every tap on the screen; a tap that
+// reaches a wheel all the same (its handler) restarts the wait, and one that makes the input wrong
+// cancels the solve.
+TEST_F(CodeLocksTest, ATapDuringTheWaitRestartsItAndOneThatMakesTheInputWrongCancelsIt) {
+    complete(ProgressManager::ICE_MACHINE_UNLOCK);
+    auto* lock = dynamic_cast<GirlSuitcaseInput*>(openLock("GirlSuitcaseInput"));
+    ASSERT_NE(lock, nullptr);
+    tapAll(turn({0, 0, 0}, {4, 7, 1}, 0, 10));
+    testing_support::frames(1);
+    tapPart("3");
+    EXPECT_EQ(partAs<engine::Button>("3")->getTitleText(), "1") << "the screen tap went to the blocker";
+
+    testing_support::advance(0.2);
+    auto* first = partAs<engine::Button>("1");
+    for (int k = 0; k < 10; ++k) lock->turn(first);     // round once: right again, the wait starts over
+    testing_support::advance(0.2);
+    EXPECT_FALSE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
+    auto* third = partAs<engine::Button>("3");
+    lock->turn(third);                                  // 4 7 2
+    testing_support::advance(1.0);
+    EXPECT_FALSE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
+    EXPECT_TRUE(game->getBackButton()->isTouchEnabled());
+    for (int k = 0; k < 9; ++k) tapPart("3");           // 4 7 1
+    testing_support::advance(0.25);
+    EXPECT_FALSE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
+    testing_support::advance(0.1);
+    EXPECT_TRUE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
+}
+
+TEST_F(CodeLocksTest, ATapSequenceTakesTheAnswerAtTheEndOfALongerRun) {
+    openLock("PostInput");
+    tapAll({"3", "3", "1", "2", "2", "1", "3", "3", "1", "2"});
+    testing_support::advance(0.35);
+    EXPECT_TRUE(isComplete(ProgressManager::POST_UNLOCK));
+}
+
+TEST_F(CodeLocksTest, ATapSequenceStartsFromZerosAtEveryOpening) {
+    openLock("PostInput");
+    tapAll({"2", "1", "3"});
+    backOut();
+    auto* lock = dynamic_cast<SequenceLock*>(openLock("PostInput"));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getInput(), std::vector<int>(6, 0));
+    tapAll({"3", "1", "2"});
+    testing_support::advance(1.0);
+    EXPECT_FALSE(isComplete(ProgressManager::POST_UNLOCK)) << "the first half was left behind";
+    EXPECT_EQ(lock->getInput(), (std::vector<int>{0, 0, 0, 3, 1, 2}));
+}
+
+TEST_F(CodeLocksTest, TheIceMachineLightsAPressedButtonForATenthOfASecond) {
+    openLock("IceMachine");
+    auto* button = partAs<engine::Button>("2");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getOpacity(), 0);
+    tapPart("2");
+    EXPECT_EQ(button->getOpacity(), 255);
+    EXPECT_FALSE(button->isTouchEnabled());
+    tapPart("2");                                   // unlit only after the flash
+    auto* lock = dynamic_cast<SequenceLock*>(topLock());
+    EXPECT_EQ(lock->getInput(), (std::vector<int>{0, 0, 0, 0, 0, 2}));
+    testing_support::advance(0.12);
+    EXPECT_EQ(button->getOpacity(), 0);
+    EXPECT_TRUE(button->isTouchEnabled());
+}
+
+// Solved, the ice machine stays and drops its cubes one by one, each with a pop; from then on every
+// opening shows them.
+TEST_F(CodeLocksTest, TheIceMachineDropsItsCubesOnceSolvedAndShowsThemFromThenOn) {
+    openLock("IceMachine");
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(part("ice_" + std::to_string(k))->isVisible());
+    for (int button : IceMachine::CORRECT_ARRAY) {
+        tapPart(std::to_string(button));
+        testing_support::advance(0.12);
+    }
+    ASSERT_TRUE(waitForSolve());
+    effectFiles();
+    const struct {
+        float at;                                   // seconds after the solve
+        int shown;
+    } steps[] = {{1.05f, 0}, {1.15f, 1}, {1.3f, 2}, {1.45f, 3}};
+    float now = 0;
+    for (const auto& step : steps) {
+        testing_support::advance(step.at - now);
+        now = step.at;
+        int shown = 0;
+        for (int k = 1; k <= 3; ++k) shown += part("ice_" + std::to_string(k))->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, step.shown) << step.at << " s after the solve";
+    }
+    EXPECT_EQ(countOf(effectFiles(), Sounds::fileName::CORK), 3);
+    EXPECT_TRUE(isOnStack("IceMachine"));
+    backOut();
+    openLock("IceMachine");
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(part("ice_" + std::to_string(k))->isVisible());
+}
+
+TEST_F(CodeLocksTest, ThePressSequenceCountsAPressOnReleaseAndNothingForACancelledOne) {
+    markUsed(ItemManager::PIZZA_CUTTER);
+    auto* lock = dynamic_cast<SequenceLock*>(openLock("YellowDrawerInputTop"));
+    ASSERT_NE(lock, nullptr);
+    const int* answer = YellowDrawerInputTop::CORRECT_ARRAY;
+    for (int k = 0; k < 7; ++k) tapPart("button_" + std::to_string(answer[k]));
+
+    const std::string last = std::to_string(answer[7]);
+    engine::Node* highlight = part(last);
+    const engine::Vec2 centre = partAs<engine::Widget>("button_" + last)->getWorldCentre();
+    touches().touchBegan(centre);
+    EXPECT_TRUE(highlight->isVisible()) << "lit while the finger is on it";
+    touches().touchMoved({centre.x, centre.y + 150});
+    touches().touchEnded({centre.x, centre.y + 150});
+    EXPECT_FALSE(highlight->isVisible());
+    testing_support::advance(0.5);
+    EXPECT_FALSE(isComplete(ProgressManager::YELLOW_DRAWER_TOP_UNLOCK)) << "the slid-off press counted";
+
+    touches().touchBegan(centre);
+    touches().touchEnded(centre);
+    EXPECT_FALSE(highlight->isVisible());
+    testing_support::advance(0.35);
+    EXPECT_TRUE(isComplete(ProgressManager::YELLOW_DRAWER_TOP_UNLOCK));
+}
+
+TEST_F(CodeLocksTest, TheYellowDrawerTopTakesTheMirrorOrderTooAndUsesUpThePeel) {
+    markUsed(ItemManager::PIZZA_CUTTER);
+    hold(ItemManager::PIZZA_PEEL);
+    openLock("YellowDrawerInputTop");
+    for (int button : YellowDrawerInputTop::CORRECT_ARRAY2) tapPart("button_" + std::to_string(button));
+    testing_support::advance(0.35);
+    EXPECT_TRUE(isComplete(ProgressManager::YELLOW_DRAWER_TOP_UNLOCK));
+    EXPECT_TRUE(isUsed(ItemManager::PIZZA_PEEL));
+    EXPECT_EQ(ItemManager::getInstance()->getItemListLayer()->findSlot(ItemManager::PIZZA_PEEL), 0);
+}
+
+TEST_F(CodeLocksTest, TheAlmondLockUsesUpTheChocolate) {
+    complete(ProgressManager::CHOCOLATE_OPEN);
+    hold(ItemManager::CHOCOLATE);
+    openLock("AtmInputBottom");
+    tapAll(selectors({2, 0, 1, 1, 2, 0, 2, 1}, 2));
+    testing_support::advance(0.35);
+    EXPECT_TRUE(isComplete(ProgressManager::ATM_BOTTOM_UNLOCK));
+    EXPECT_TRUE(isUsed(ItemManager::CHOCOLATE));
+}
+
+// The solve sequence blocks input and hides the scene buttons for a while; the street phone keeps them
+// hidden and closes itself with the phone and the phone box.
+TEST_F(CodeLocksTest, TheSolveSequenceBlocksInputAndHidesTheButtonsForItsTime) {
+    const struct {
+        const char* lock;
+        std::vector<std::string> beneath;           // views opened under the lock
+        Taps taps;
+        float tapGap;
+        float blocked;                              // seconds
+        bool buttonsBack;
+        std::vector<std::string> views;             // the stack 1.1 s after the solve
+    } cases[] = {
+        {"ToolBoxInput", {}, selectors({4, 1, 2, 5}, 5), 0, 2.0f, true, {"HomeLayer"}},
+        {"IceMachine", {}, presses({3, 1, 2, 1, 3, 2}), 0.12f, 1.5f, true, {"HomeLayer", "IceMachine"}},
+        {"StreetPhoneInput", {"StreetPhoneView", "StreetPhone"}, selectors({3, 1, 2, 3, 1}, 3), 0, 8.0f, false,
+         {"HomeLayer"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lock);
+        startGame();
+        for (const std::string& view : c.beneath) open(game, view);
+        openLock(c.lock);
+        for (size_t i = 0; i < c.taps.size(); ++i) {
+            if (i > 0 && c.tapGap > 0) testing_support::advance(c.tapGap);
+            tapPart(c.taps[i]);
+        }
+        ASSERT_TRUE(waitForSolve());
+        EXPECT_FALSE(game->getFooter()->isVisible());
+        EXPECT_FALSE(game->getHeader()->isVisible());
+        testing_support::advance(1.1);
+        EXPECT_EQ(viewNames(game), c.views);
+        testing_support::advance(c.blocked - 1.2);
+        EXPECT_FALSE(tapGetsThrough()) << "still blocked just before " << c.blocked << " s";
+        testing_support::advance(0.2);
+        EXPECT_TRUE(tapGetsThrough());
+        EXPECT_EQ(game->getFooter()->isVisible(), c.buttonsBack);
+    }
+}
+
+TEST_F(CodeLocksTest, BothDataResetsRestoreTheRunKeptInputs) {
+    RoomResets::install();
+    const std::function<void()> resets[] = {
+        [] { ProgressManager::getInstance()->resetAllData(); },
+        [] { ProgressManager::getInstance()->resetGingerBread(); },
+    };
+    for (const auto& reset : resets) {
+        ToolBoxInput::currentBarList = {1, 2, 3, 4};
+        GirlSuitcaseInput::currentPasswords = {9, 9, 9};
+        BlueDrawerInputTop::currentBarList = {10, 4, 2};
+        StreetPhoneInput::currentBarList = {1, 1, 1, 1, 1};
+        AtmInputTop::currentPasswords = "12";
+        Corn::currentScrewFlgs[0] = Corn::currentScrewFlgs[1] = false;
+        reset();
+        EXPECT_EQ(ToolBoxInput::currentBarList, std::vector<int>(4, 0));
+        EXPECT_EQ(GirlSuitcaseInput::currentPasswords, std::vector<int>(3, 0));
+        EXPECT_EQ(BlueDrawerInputTop::currentBarList, std::vector<int>(3, 1));
+        EXPECT_EQ(StreetPhoneInput::currentBarList, std::vector<int>(5, 0));
+        EXPECT_EQ(AtmInputTop::currentPasswords, "");
+        EXPECT_TRUE(Corn::currentScrewFlgs[0] && Corn::currentScrewFlgs[1]);
+    }
+    openLock("ToolBoxInput");
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(partAs<engine::Button>(std::to_string(n))->getTag(), 0);
+}

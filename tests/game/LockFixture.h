@@ -1,0 +1,101 @@
+// LockFixture: the ground of the code locks' tests: a play scene of a returning player with the run-kept
+// lock inputs at their defaults, and short ways to open a lock, tap its buttons by name, hold an item
+// and meet a prerequisite.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PlayFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/constants/CsvConstants.h"
+#include "game/framework/ItemListLayer.h"
+#include "game/rooms/RoomResets.h"
+#include "game/rooms/locks/CodeLock.h"
+
+class LockFixture : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        startGame();
+    }
+
+    // A new process on a fresh disk, as at the very first start: the run-kept inputs at their defaults.
+    void startGame() {
+        endRun();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+        restartPlay();
+        RoomResets::restoreAll();
+        game = runReturningGame();
+        audio->takeEffects();
+    }
+
+    CodeLock* openLock(const std::string& className) {
+        auto* lock = dynamic_cast<CodeLock*>(open(game, className));
+        EXPECT_NE(lock, nullptr) << className << " is not a code lock";
+        testing_support::frames(1);
+        audio->takeEffects();
+        return lock;
+    }
+    // The lock on top, or null when the top view is something else.
+    CodeLock* topLock() const { return dynamic_cast<CodeLock*>(game->getTopView()); }
+    bool isOnStack(const std::string& className) const {
+        const std::vector<std::string> names = viewNames(game);
+        return std::find(names.begin(), names.end(), className) != names.end();
+    }
+    void backOut() {
+        game->removeObjectLayer();
+        testing_support::frames(1);
+    }
+
+    // Runs frames until the lock on top has solved itself (at most a second); false if it did not.
+    bool waitForSolve() {
+        for (int frame = 0; frame < 60; ++frame) {
+            if (topLock() && topLock()->isSolved()) return true;
+            testing_support::frames(1);
+        }
+        return false;
+    }
+
+    // A node of the top view's face, by a path of names ("1", "2/3" for picture 3 of button 2).
+    engine::Node* part(const std::string& path) const {
+        engine::Node* node = game->getTopView()->faces[0].get();
+        size_t start = 0;
+        while (node && start <= path.size()) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            node = node->getChildByName(path.substr(start, end - start));
+            start = end + 1;
+        }
+        EXPECT_NE(node, nullptr) << path;
+        return node;
+    }
+    template <class T>
+    T* partAs(const std::string& path) const {
+        return dynamic_cast<T*>(part(path));
+    }
+    void tapPart(const std::string& path) const {
+        if (engine::Node* node = part(path)) tapNode(node);
+    }
+    void tapAll(const std::vector<std::string>& paths) const {
+        for (const std::string& path : paths) tapPart(path);
+    }
+
+    // Puts `item` into the bar, as a pick-up would, and selects it.
+    static void hold(ItemManager::ItemType item) {
+        ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
+        ASSERT_NE(bar, nullptr);
+        if (!bar->findSlot(item)) bar->addItem(item, false);
+        if (bar->getSelectedItem() != item) tapNode(bar->getSlotButton(bar->findSlot(item)));
+    }
+    static void markUsed(int item) {
+        Item* record = ItemManager::getInstance()->getItem(item);
+        ASSERT_NE(record, nullptr) << item;
+        record->setValue(CsvConstants::Keys::Item::IS_USE, CsvConstants::Format::TRUE_FLAG);
+    }
+    static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
+    static bool isComplete(ProgressManager::ConditionType condition) { return ItemManager::isComplate(condition); }
+
+    GameScene* game = nullptr;
+};
