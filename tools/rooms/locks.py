@@ -63,6 +63,14 @@ def picture(file_name, width, height, draw):
     return file_name
 
 
+def button(name, pos, size, fill=None, **keys):
+    """A tap target with a filled box drawn behind the button's own title (the box at local z -1)."""
+    out = sk.button(name, pos, size, fill=fill, **keys)
+    if fill is not None:
+        out["children"][0]["z"] = -1
+    return out
+
+
 def title(words):
     return sk.text("title", words, [320, 696], size=34)
 
@@ -82,7 +90,7 @@ def value_button(n, pos, size, values, fill, tag=None, extra=None):
         child["name"] = str(k)
         child["visible"] = False
         kids.append(child)
-    return sk.button(str(n), pos, size, fill=fill, tag=tag, children=kids)
+    return button(str(n), pos, size, fill=fill, tag=tag, children=kids)
 
 
 def centred_image(file_name, size, box, dy=0, caption_words=None):
@@ -265,7 +273,7 @@ def selector_view(class_name, words, fill, pictures, count, box, spacing, box_fi
 
 def post_input():
     colours = [(sk.RED, "红"), (sk.YELLOW, "黄"), (sk.BLUE, "蓝")]
-    buttons = [sk.button(str(n), [x, 360], [130, 130], title=word, title_size=40, title_color=[255, 255, 255],
+    buttons = [button(str(n), [x, 360], [130, 130], title=word, title_size=40, title_color=[255, 255, 255],
                          fill=colour, tag=n)
                for n, (x, (colour, word)) in enumerate(zip(row(3, 160), colours), start=1)]
     write("PostInput", [200, 70, 70, 255], [
@@ -282,7 +290,7 @@ def ice_machine():
                       children=[sk.text("digit", str(n), [50, 50], size=48, color=[255, 255, 255])])
              for n, x in enumerate(xs, start=1)]
     # The buttons themselves are the lit state: shown at full opacity for a moment after each press.
-    buttons = [sk.button(str(n), [x, 520], [100, 100], title=str(n), title_size=48, fill=[255, 236, 120, 255],
+    buttons = [button(str(n), [x, 520], [100, 100], title=str(n), title_size=48, fill=[255, 236, 120, 255],
                          tag=n, opacity=0)
                for n, x in enumerate(xs, start=1)]
     cubes = [sk.panel("ice_%d" % (k + 1), [x, 230], [96, 96], fill=ICE, visible=False,
@@ -317,7 +325,7 @@ def yellow_drawer_input_top():
 
 
 def girl_suitcase_input():
-    wheels = [sk.button(str(n), [x, 380], [110, 160], title="0", title_size=80, title_color=DARK[:3], fill=MILK, tag=n)
+    wheels = [button(str(n), [x, 380], [110, 160], title="0", title_size=80, title_color=DARK[:3], fill=MILK, tag=n)
               for n, x in enumerate(row(3, 140), start=1)]
     write("GirlSuitcaseInput", [150, 96, 70, 255], [
         title("行李箱的密码锁"),
@@ -420,12 +428,12 @@ def atm_input_top():
     for i in range(9):
         x = 330 + (i % 3) * 120
         y = 500 - (i // 3) * 110
-        keys.append(sk.button(str(i + 1), [x, y], [100, 90], title=str(i + 1), title_size=40, fill=MILK, tag=i))
+        keys.append(button(str(i + 1), [x, y], [100, 90], title=str(i + 1), title_size=40, fill=MILK, tag=i))
     write("AtmInputTop", STEEL, [
         title("取款机"),
         sk.panel("screen", [320, 620], [580, 100], fill=SCREEN),
         sk.text("label", "", [320, 620], size=32, color=[200, 255, 210]),
-        sk.button("card", [35, 467], [64, 180], title="卡", title_size=28, title_color=[255, 255, 255], fill=SLOT),
+        button("card", [35, 467], [64, 180], title="卡", title_size=28, title_color=[255, 255, 255], fill=SLOT),
         *keys,
         # The card picture: faded in, then slid into the slot (at the card slot's centre) by the code.
         sk.panel("action", [180, 467], [150, 92], fill=DARK_BLUE, opacity=0,
