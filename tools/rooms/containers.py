@@ -204,8 +204,7 @@ def sweet_house_door(knob_size):
     door_pos, door_size = [240, 330], [240, 420]
     shut = sk.panel("door_shut", door_pos, door_size, fill=sk.CHOCOLATE, children=[
         label("door_word", "门", [120, 380], size=30, color=[255, 255, 255]),
-        sk.panel("knob_hole", [200, 210], [30, 30], fill=DARK),
-        label("knob_missing", "没有门把手", [120, 150], size=22, color=[255, 255, 255])])
+        sk.panel("knob_hole", [200, 210], [30, 30], fill=DARK)])
     door = sk.node("Button", "open", pos=door_pos, size=door_size, opacity=0, children=[
         sk.panel("door_inside", [120, 210], door_size, fill=WARM_LIGHT),
         label("door_open_word", "门开了, 进去", [120, 210], size=24)])
@@ -213,7 +212,10 @@ def sweet_house_door(knob_size):
     children = [
         title("糖果屋的门"),
         sk.panel("wall", [320, 330], [600, 540], fill=sk.PINK),
-        shut, door, knob,
+        shut, door,
+        # Under the knob, so that the fitted knob covers it.
+        label("knob_missing", "没有门把手", [440, 330], size=24, color=DARK),
+        knob,
         hot_spot("girl", [62, 180], [110, 240], "女孩", fill=[255, 200, 210, 255]),
         hot_spot("box", [530, 110], [170, 120], "宝箱", fill=WOOD, title_color=[255, 255, 255]),
     ]
