@@ -5,6 +5,14 @@
 #include "game/rooms/locks/BlueDrawerInputCenter.h"
 #include "game/rooms/locks/BlueDrawerInputBottom.h"
 
+namespace {
+
+using Sound = DrawerCabinet::Sound;
+const Sound kDrawerOpen{SoundManager::fileName::DRAWER_OPEN, 0.4f};
+const Sound kShut{SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f};
+
+}  // namespace
+
 BlueDrawer* BlueDrawer::create() { return engine::createAndInit<BlueDrawer>(); }
 
 bool BlueDrawer::init() {
@@ -14,14 +22,14 @@ bool BlueDrawer::init() {
         {ProgressManager::BLUE_DRAWER_TOP_UNLOCK, ProgressManager::BLUE_DRAWER_TOP_OPEN,
          []() -> ObjectLayer* { return BlueDrawerInputTop::create(); },
          ItemManager::CARROT, ItemManager::CARROT_3,
-         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+         kDrawerOpen, kDrawerOpen, Sound{}},
         {ProgressManager::BLUE_DRAWER_CENTER_UNLOCK, ProgressManager::BLUE_DRAWER_CENTER_OPEN,
          []() -> ObjectLayer* { return BlueDrawerInputCenter::create(); },
          ItemManager::CARD, ItemManager::NONE,
-         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+         kDrawerOpen, kDrawerOpen, Sound{}},
         {ProgressManager::BLUE_DRAWER_BOTTOM_UNLOCK, ProgressManager::BLUE_DRAWER_BOTTOM_OPEN,
          []() -> ObjectLayer* { return BlueDrawerInputBottom::create(); },
          ItemManager::COIN, ItemManager::NONE,
-         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
-    }, {SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f}});
+         kDrawerOpen, kDrawerOpen, Sound{}},
+    }, kShut});
 }

@@ -5,6 +5,14 @@
 #include "game/rooms/locks/YellowDrawerInputCenter.h"
 #include "game/rooms/locks/YellowDrawerInputBottom.h"
 
+namespace {
+
+using Sound = DrawerCabinet::Sound;
+const Sound kDrawerOpen{SoundManager::fileName::DRAWER_OPEN, 0.4f};
+const Sound kShut{SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f};
+
+}  // namespace
+
 YellowDrawer* YellowDrawer::create() { return engine::createAndInit<YellowDrawer>(); }
 
 bool YellowDrawer::init() {
@@ -14,14 +22,14 @@ bool YellowDrawer::init() {
         {ProgressManager::YELLOW_DRAWER_TOP_UNLOCK, ProgressManager::YELLOW_DRAWER_TOP_OPEN,
          []() -> ObjectLayer* { return YellowDrawerInputTop::create(); },
          ItemManager::MAGIC, ItemManager::NONE,
-         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+         kDrawerOpen, kDrawerOpen, Sound{}},
         {ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK, ProgressManager::YELLOW_DRAWER_CENTER_OPEN,
          []() -> ObjectLayer* { return YellowDrawerInputCenter::create(); },
          ItemManager::DRIVER, ItemManager::NONE,
-         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
+         kDrawerOpen, kDrawerOpen, Sound{}},
         {ProgressManager::YELLOW_DRAWER_BOTTOM_UNLOCK, ProgressManager::YELLOW_DRAWER_BOTTOM_OPEN,
          []() -> ObjectLayer* { return YellowDrawerInputBottom::create(); },
          ItemManager::KEY, ItemManager::NONE,
-         {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {SoundManager::fileName::DRAWER_OPEN, 0.4f}, {}},
-    }, {SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f}});
+         kDrawerOpen, kDrawerOpen, Sound{}},
+    }, kShut});
 }
