@@ -26,7 +26,9 @@ void RoomResets::install() {
     ProgressManager::addInputReset(&RoomResets::restoreAll);
 }
 
-bool RoomResets::isInstalled() { return installed; }
+bool RoomResets::isInstalled() {
+    return installed;
+}
 
 void RoomResets::restoreAll() {
     GirlSuitcaseInput::resetInput();

@@ -22,7 +22,8 @@ using Taps = std::vector<std::string>;
 using Condition = ProgressManager::ConditionType;
 using Sounds = SoundManager;
 
-// The taps that turn positions "1" … "N" from `from` to `to`, for a kind of `count` values starting at `first`.
+// The taps that turn positions "1" … "N" from `from` to `to`, for a kind of `count` values starting at
+// `first`.
 Taps turn(const std::vector<int>& from, const std::vector<int>& to, int first, int count) {
     Taps taps;
     for (size_t i = 0; i < to.size(); ++i) {
@@ -31,7 +32,9 @@ Taps turn(const std::vector<int>& from, const std::vector<int>& to, int first, i
     }
     return taps;
 }
-Taps selectors(const std::vector<int>& to, int pictures) { return turn(std::vector<int>(to.size(), 0), to, 0, pictures + 1); }
+Taps selectors(const std::vector<int>& to, int pictures) {
+    return turn(std::vector<int>(to.size(), 0), to, 0, pictures + 1);
+}
 Taps presses(const std::vector<int>& order, const std::string& prefix = "") {
     Taps taps;
     for (int button : order) taps.push_back(prefix + std::to_string(button));
@@ -46,14 +49,16 @@ std::vector<int> lastMovedOn(std::vector<int> value, int pictures) {
 struct LockCase {
     const char* name;
     Condition condition;
-    std::function<void()> meetPrerequisite;    // empty: the lock has none
-    bool runKept;                               // the input survives leaving and re-opening
-    bool stays;                                 // the view stays open once solved
-    float tapGap;                               // seconds between two taps (the ice machine's flash)
+    std::function<void()> meetPrerequisite;  // empty: the lock has none
+    bool runKept;                            // the input survives leaving and re-opening
+    bool stays;                              // the view stays open once solved
+    float tapGap;                            // seconds between two taps (the ice machine's flash)
     Taps right, wrong;
 };
 
-void completeIt(Condition condition) { ProgressManager::getInstance()->complateCondition(condition); }
+void completeIt(Condition condition) {
+    ProgressManager::getInstance()->complateCondition(condition);
+}
 void markItemUsed(int item) {
     if (Item* record = ItemManager::getInstance()->getItem(item)) {
         record->setValue(CsvConstants::Keys::Item::IS_USE, CsvConstants::Format::TRUE_FLAG);
@@ -67,31 +72,52 @@ std::vector<LockCase> lockCases() {
     const std::vector<int> yellowTop = {1, 4, 7, 2, 5, 8, 3, 6};
     const Taps atmCode = {"5", "2", "8", "3"};
     auto sel = [](std::vector<int> value, int pictures) { return selectors(value, pictures); };
-    auto wrongSel = [](std::vector<int> value, int pictures) { return selectors(lastMovedOn(value, pictures), pictures); };
+    auto wrongSel = [](std::vector<int> value, int pictures) {
+        return selectors(lastMovedOn(value, pictures), pictures);
+    };
     std::vector<int> yellowTopWrong = yellowTop;
     yellowTopWrong.back() = 7;
     std::vector<int> postWrong = post, iceWrong = ice;
     postWrong.back() = 3;
     iceWrong.back() = 1;
     return {
-        {"GirlSuitcaseInput", ProgressManager::GIRL_SUITCASE_UNLOCK, condition(ProgressManager::ICE_MACHINE_UNLOCK),
-         true, false, 0, turn({0, 0, 0}, {4, 7, 1}, 0, 10), turn({0, 0, 0}, {4, 7, 2}, 0, 10)},
+        {"GirlSuitcaseInput", ProgressManager::GIRL_SUITCASE_UNLOCK,
+         condition(ProgressManager::ICE_MACHINE_UNLOCK), true, false, 0, turn({0, 0, 0}, {4, 7, 1}, 0, 10),
+         turn({0, 0, 0}, {4, 7, 2}, 0, 10)},
         {"PostInput", ProgressManager::POST_UNLOCK, {}, false, false, 0, presses(post), presses(postWrong)},
-        {"ToolBoxInput", ProgressManager::TOOL_BOX_UNLOCK, {}, true, false, 0, sel({4, 1, 2, 5}, 5),
+        {"ToolBoxInput",
+         ProgressManager::TOOL_BOX_UNLOCK,
+         {},
+         true,
+         false,
+         0,
+         sel({4, 1, 2, 5}, 5),
          wrongSel({4, 1, 2, 5}, 5)},
         {"TreasureBoxInput", ProgressManager::TREASURE_BOX_UNLOCK, used(ItemManager::CANDY), true, false, 0,
          sel({2, 4, 1, 3}, 4), wrongSel({2, 4, 1, 3}, 4)},
-        {"YellowDrawerInputTop", ProgressManager::YELLOW_DRAWER_TOP_UNLOCK, used(ItemManager::PIZZA_CUTTER), false,
-         false, 0, presses(yellowTop, "button_"), presses(yellowTopWrong, "button_")},
-        {"YellowDrawerInputCenter", ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK, used(ItemManager::BREAD), true, false,
-         0, sel({3, 5, 2, 4}, 5), wrongSel({3, 5, 2, 4}, 5)},
-        {"YellowDrawerInputBottom", ProgressManager::YELLOW_DRAWER_BOTTOM_UNLOCK, used(ItemManager::FORK), true, false,
-         0, sel({2, 3, 1}, 3), wrongSel({2, 3, 1}, 3)},
-        {"AtmInputTop", ProgressManager::ATM_TOP_UNLOCK, used(ItemManager::COIN), false, false, 0, atmCode,
+        {"YellowDrawerInputTop", ProgressManager::YELLOW_DRAWER_TOP_UNLOCK, used(ItemManager::PIZZA_CUTTER),
+         false, false, 0, presses(yellowTop, "button_"), presses(yellowTopWrong, "button_")},
+        {"YellowDrawerInputCenter", ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK, used(ItemManager::BREAD),
+         true, false, 0, sel({3, 5, 2, 4}, 5), wrongSel({3, 5, 2, 4}, 5)},
+        {"YellowDrawerInputBottom", ProgressManager::YELLOW_DRAWER_BOTTOM_UNLOCK, used(ItemManager::FORK),
+         true, false, 0, sel({2, 3, 1}, 3), wrongSel({2, 3, 1}, 3)},
+        {"AtmInputTop",
+         ProgressManager::ATM_TOP_UNLOCK,
+         used(ItemManager::COIN),
+         false,
+         false,
+         0,
+         atmCode,
          {"5", "2", "8", "4"}},
-        {"AtmInputBottom", ProgressManager::ATM_BOTTOM_UNLOCK, condition(ProgressManager::CHOCOLATE_OPEN), true, false,
-         0, sel({2, 0, 1, 1, 2, 0, 2, 1}, 2), wrongSel({2, 0, 1, 1, 2, 0, 2, 1}, 2)},
-        {"StreetPhoneInput", ProgressManager::STREET_PHONE_UNLOCK, {}, true, false, 0, sel({3, 1, 2, 3, 1}, 3),
+        {"AtmInputBottom", ProgressManager::ATM_BOTTOM_UNLOCK, condition(ProgressManager::CHOCOLATE_OPEN),
+         true, false, 0, sel({2, 0, 1, 1, 2, 0, 2, 1}, 2), wrongSel({2, 0, 1, 1, 2, 0, 2, 1}, 2)},
+        {"StreetPhoneInput",
+         ProgressManager::STREET_PHONE_UNLOCK,
+         {},
+         true,
+         false,
+         0,
+         sel({3, 1, 2, 3, 1}, 3),
          wrongSel({3, 1, 2, 3, 1}, 3)},
         {"BlueDrawerInputTop", ProgressManager::BLUE_DRAWER_TOP_UNLOCK,
          condition(ProgressManager::SWEET_HOUSE_DOOR_OPEN), true, false, 0, turn({1, 1, 1}, {9, 8, 3}, 1, 10),
@@ -102,7 +128,14 @@ std::vector<LockCase> lockCases() {
         {"BlueDrawerInputBottom", ProgressManager::BLUE_DRAWER_BOTTOM_UNLOCK,
          condition(ProgressManager::SWEET_HOUSE_DOOR_OPEN), true, false, 0, sel({3, 1, 4, 2, 4}, 4),
          wrongSel({3, 1, 4, 2, 4}, 4)},
-        {"IceMachine", ProgressManager::ICE_MACHINE_UNLOCK, {}, false, true, 0.12f, presses(ice), presses(iceWrong)},
+        {"IceMachine",
+         ProgressManager::ICE_MACHINE_UNLOCK,
+         {},
+         false,
+         true,
+         0.12f,
+         presses(ice),
+         presses(iceWrong)},
     };
 }
 
@@ -206,7 +239,7 @@ TEST_F(CodeLocksTest, EveryKindOfPositionWrapsRound) {
         const char* lock;
         int taps;
         int value;
-        std::vector<int> shown;      // the pictures of button "1" that are visible
+        std::vector<int> shown;  // the pictures of button "1" that are visible
         const char* sound;
         float volume;
     } cases[] = {
@@ -277,15 +310,15 @@ TEST_F(CodeLocksTest, ATapDuringTheWaitRestartsItAndOneThatMakesTheInputWrongCan
 
     testing_support::advance(0.2);
     auto* first = partAs<engine::Button>("1");
-    for (int k = 0; k < 10; ++k) lock->turn(first);     // round once: right again, the wait starts over
+    for (int k = 0; k < 10; ++k) lock->turn(first);  // round once: right again, the wait starts over
     testing_support::advance(0.2);
     EXPECT_FALSE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
     auto* third = partAs<engine::Button>("3");
-    lock->turn(third);                                  // 4 7 2
+    lock->turn(third);  // 4 7 2
     testing_support::advance(1.0);
     EXPECT_FALSE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
     EXPECT_TRUE(game->getBackButton()->isTouchEnabled());
-    for (int k = 0; k < 9; ++k) tapPart("3");           // 4 7 1
+    for (int k = 0; k < 9; ++k) tapPart("3");  // 4 7 1
     testing_support::advance(0.25);
     EXPECT_FALSE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
     testing_support::advance(0.1);
@@ -320,7 +353,7 @@ TEST_F(CodeLocksTest, TheIceMachineLightsAPressedButtonForATenthOfASecond) {
     tapPart("2");
     EXPECT_EQ(button->getOpacity(), 255);
     EXPECT_FALSE(button->isTouchEnabled());
-    tapPart("2");                                   // unlit only after the flash
+    tapPart("2");  // unlit only after the flash
     auto* lock = dynamic_cast<SequenceLock*>(topLock());
     EXPECT_EQ(lock->getInput(), (std::vector<int>{0, 0, 0, 0, 0, 2}));
     testing_support::advance(0.12);
@@ -340,7 +373,7 @@ TEST_F(CodeLocksTest, TheIceMachineDropsItsCubesOnceSolvedAndShowsThemFromThenOn
     ASSERT_TRUE(waitForSolve());
     effectFiles();
     const struct {
-        float at;                                   // seconds after the solve
+        float at;  // seconds after the solve
         int shown;
     } steps[] = {{1.05f, 0}, {1.15f, 1}, {1.3f, 2}, {1.45f, 3}};
     float now = 0;
@@ -409,16 +442,21 @@ TEST_F(CodeLocksTest, TheAlmondLockUsesUpTheChocolate) {
 TEST_F(CodeLocksTest, TheSolveSequenceBlocksInputAndHidesTheButtonsForItsTime) {
     const struct {
         const char* lock;
-        std::vector<std::string> beneath;           // views opened under the lock
+        std::vector<std::string> beneath;  // views opened under the lock
         Taps taps;
         float tapGap;
-        float blocked;                              // seconds
+        float blocked;  // seconds
         bool buttonsBack;
-        std::vector<std::string> views;             // the stack 1.1 s after the solve
+        std::vector<std::string> views;  // the stack 1.1 s after the solve
     } cases[] = {
         {"ToolBoxInput", {}, selectors({4, 1, 2, 5}, 5), 0, 2.0f, true, {"HomeLayer"}},
         {"IceMachine", {}, presses({3, 1, 2, 1, 3, 2}), 0.12f, 1.5f, true, {"HomeLayer", "IceMachine"}},
-        {"StreetPhoneInput", {"StreetPhoneView", "StreetPhone"}, selectors({3, 1, 2, 3, 1}, 3), 0, 8.0f, false,
+        {"StreetPhoneInput",
+         {"StreetPhoneView", "StreetPhone"},
+         selectors({3, 1, 2, 3, 1}, 3),
+         0,
+         8.0f,
+         false,
          {"HomeLayer"}},
     };
     for (const auto& c : cases) {

@@ -25,7 +25,9 @@ protected:
     // A new process on a fresh disk, as at the very first start: the run-kept inputs at their defaults.
     void startGame() {
         endRun();
-        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            std::filesystem::remove_all(entry);
+        }
         restartPlay();
         RoomResets::restoreAll();
         game = runReturningGame();
@@ -95,7 +97,9 @@ protected:
         record->setValue(CsvConstants::Keys::Item::IS_USE, CsvConstants::Format::TRUE_FLAG);
     }
     static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
-    static bool isComplete(ProgressManager::ConditionType condition) { return ItemManager::isComplate(condition); }
+    static bool isComplete(ProgressManager::ConditionType condition) {
+        return ItemManager::isComplate(condition);
+    }
 
     GameScene* game = nullptr;
 };

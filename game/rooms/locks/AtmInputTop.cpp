@@ -19,16 +19,21 @@ constexpr float kCardMove = 1.0f;
 constexpr float kCardMoveRate = 2.0f;
 constexpr float kCardSettle = 0.2f;
 
-bool cardInserted() { return ItemManager::getInstance()->isUse(ItemManager::CARD); }
+bool cardInserted() {
+    return ItemManager::getInstance()->isUse(ItemManager::CARD);
+}
 
 }  // namespace
 
 std::string AtmInputTop::currentPasswords = DEFAULT_PASSWORDS;
 
-AtmInputTop* AtmInputTop::create() { return engine::createAndInit<AtmInputTop>(); }
+AtmInputTop* AtmInputTop::create() {
+    return engine::createAndInit<AtmInputTop>();
+}
 
 bool AtmInputTop::init() {
-    if (!initLock(LAYER_NAME, ProgressManager::ATM_TOP_UNLOCK, Prerequisite::itemUsed(ItemManager::COIN))) return false;
+    if (!initLock(LAYER_NAME, ProgressManager::ATM_TOP_UNLOCK, Prerequisite::itemUsed(ItemManager::COIN)))
+        return false;
     currentPasswords = DEFAULT_PASSWORDS;
     engine::Node* front = faces[0].get();
     label_ = find<engine::Text>("label", front);
@@ -45,7 +50,9 @@ bool AtmInputTop::init() {
     return true;
 }
 
-void AtmInputTop::resetInput() { currentPasswords = DEFAULT_PASSWORDS; }
+void AtmInputTop::resetInput() {
+    currentPasswords = DEFAULT_PASSWORDS;
+}
 
 void AtmInputTop::tapCard() {
     if (ItemManager::getInstance()->getCurrentItemType() != ItemManager::CARD) return;
@@ -53,7 +60,8 @@ void AtmInputTop::tapCard() {
     block(CARD_SECONDS);
     cardPicture_->runAction(engine::Sequence::create(
         engine::FadeIn::create(kCardFadeIn), engine::Delay::create(kCardPause),
-        engine::EaseInOut::create(engine::MoveTo::create(kCardMove, {CARD_SLOT_X, CARD_SLOT_Y}), kCardMoveRate),
+        engine::EaseInOut::create(engine::MoveTo::create(kCardMove, {CARD_SLOT_X, CARD_SLOT_Y}),
+                                  kCardMoveRate),
         engine::Delay::create(kCardSettle), engine::CallFunc::create([this] {
             label_->setString(INPUT_PASSWORD);
             blink(kCardBlinks);
@@ -87,7 +95,8 @@ void AtmInputTop::blink(int times) {
     label_->stopActionByTag(kBlinkTag);
     label_->setOpacity(255);
     engine::Action* blinking = engine::Repeat::create(
-        engine::Sequence::create(engine::FadeOut::create(kBlinkHalf), engine::FadeIn::create(kBlinkHalf)), times);
+        engine::Sequence::create(engine::FadeOut::create(kBlinkHalf), engine::FadeIn::create(kBlinkHalf)),
+        times);
     blinking->setTag(kBlinkTag);
     label_->runAction(blinking);
 }

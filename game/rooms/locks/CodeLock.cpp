@@ -12,14 +12,18 @@
 
 bool CodeLock::Prerequisite::isMet() const {
     switch (kind) {
-        case ITEM_USED: return ItemManager::getInstance()->isUse(id);
-        case CONDITION: return ItemManager::isComplate(id);
-        case NONE: break;
+        case ITEM_USED:
+            return ItemManager::getInstance()->isUse(id);
+        case CONDITION:
+            return ItemManager::isComplate(id);
+        case NONE:
+            break;
     }
     return true;
 }
 
-bool CodeLock::initLock(const char* layerName, ProgressManager::ConditionType condition, Prerequisite prerequisite) {
+bool CodeLock::initLock(const char* layerName, ProgressManager::ConditionType condition,
+                        Prerequisite prerequisite) {
     if (!initWithFile(layerName)) return false;
     lockCondition_ = condition;
     prerequisite_ = prerequisite;
@@ -36,9 +40,13 @@ void CodeLock::startSolveCheck() {
     loadLayer();
 }
 
-bool CodeLock::isSolved() const { return ItemManager::isComplate(lockCondition_); }
+bool CodeLock::isSolved() const {
+    return ItemManager::isComplate(lockCondition_);
+}
 
-bool CodeLock::isSolvePending() const { return isInputAccepted() && !isSolved() && prerequisite_.isMet(); }
+bool CodeLock::isSolvePending() const {
+    return isInputAccepted() && !isSolved() && prerequisite_.isMet();
+}
 
 bool CodeLock::isInputAccepted() const {
     assert(input_ && "a CodeLock compares no input: call setInput() in the lock's init()");
@@ -74,7 +82,9 @@ void CodeLock::close() {
     onSolved();
 }
 
-void CodeLock::onSolved() { removeSelfAfter(CLOSE_DELAY); }
+void CodeLock::onSolved() {
+    removeSelfAfter(CLOSE_DELAY);
+}
 
 bool CodeLock::acceptTap() {
     if (isSolved()) return false;
@@ -82,7 +92,9 @@ bool CodeLock::acceptTap() {
     return true;
 }
 
-void CodeLock::playTapSound() { SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1); }
+void CodeLock::playTapSound() {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1);
+}
 
 int CodeLock::numberOf(const engine::Node* node) {
     const std::string& name = node->getName();

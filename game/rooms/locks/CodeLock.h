@@ -18,7 +18,7 @@
 
 class CodeLock : public ObjectLayer {
 public:
-    static constexpr float SOLVE_WAIT = 0.3f;           // quiet time after the last tap before a right input counts
+    static constexpr float SOLVE_WAIT = 0.3f;           // quiet time after the last tap before a solve
     static constexpr float SOLVE_BLOCK = 1.0f;          // input block laid the moment the lock reacts
     static constexpr float CLOSE_DELAY = 1.0f;          // the lock leaves this long after the success sound
 
@@ -35,8 +35,8 @@ public:
 
     // How the solve sequence differs from lock to lock.
     struct SolveStyle {
-        float blockSeconds = 2.0f;                      // the touch-blocking layer and the hidden scene buttons
-        bool buttonsStayHidden = false;                 // the scene buttons come back only when someone shows them
+        float blockSeconds = 2.0f;                      // the touch block and the hidden scene buttons
+        bool buttonsStayHidden = false;                 // the scene buttons stay hidden (no timed return)
         ItemManager::ItemType spentItem = ItemManager::NONE;   // an item the lock uses up when solved
     };
 
@@ -48,7 +48,7 @@ public:
     ProgressManager::ConditionType getLockCondition() const { return lockCondition_; }
     bool isSolved() const;                              // the lock condition is complete
     bool isInputRight() const { return isInputAccepted(); }   // the input equals an accepted value
-    bool isSolvePending() const;                        // right, unsolved, prerequisite met: waiting out SOLVE_WAIT
+    bool isSolvePending() const;                        // right, unsolved, prerequisite met: waiting
 
     // The decimal number a node is named by ("3" → 3); 0 for any other name.
     static int numberOf(const engine::Node* node);
@@ -66,7 +66,7 @@ protected:
     // The common start of every tap: false (ignore the tap) once solved, else the wait starts over.
     bool acceptTap();
     virtual bool isInputAccepted() const;               // default: the input equals one accepted list
-    virtual void onSolved();                            // after the common solve steps: default, leave after 1 s
+    virtual void onSolved();                            // after the common steps (default: leave 1 s later)
 
     static void playTapSound();                         // VANITY_BTN at volume 1
 

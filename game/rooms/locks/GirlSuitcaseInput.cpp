@@ -8,7 +8,9 @@
 
 std::vector<int> GirlSuitcaseInput::currentPasswords = listOf(DEFAULT_PASSWORDS);
 
-GirlSuitcaseInput* GirlSuitcaseInput::create() { return engine::createAndInit<GirlSuitcaseInput>(); }
+GirlSuitcaseInput* GirlSuitcaseInput::create() {
+    return engine::createAndInit<GirlSuitcaseInput>();
+}
 
 bool GirlSuitcaseInput::init() {
     if (!initLock(LAYER_NAME, ProgressManager::GIRL_SUITCASE_UNLOCK,
@@ -16,12 +18,15 @@ bool GirlSuitcaseInput::init() {
         return false;
     }
     setInput(&currentPasswords, {CORRECT_PASSWORDS});
-    for (int n = 1; n <= WHEEL_COUNT; ++n) setupButton(find<engine::Button>(std::to_string(n), faces[0].get()));
+    for (int n = 1; n <= WHEEL_COUNT; ++n)
+        setupButton(find<engine::Button>(std::to_string(n), faces[0].get()));
     startSolveCheck();
     return true;
 }
 
-void GirlSuitcaseInput::resetInput() { currentPasswords = listOf(DEFAULT_PASSWORDS); }
+void GirlSuitcaseInput::resetInput() {
+    currentPasswords = listOf(DEFAULT_PASSWORDS);
+}
 
 int GirlSuitcaseInput::slotOf(const engine::Button* button) {
     const int slot = button->getTag() - 1;
@@ -31,7 +36,8 @@ int GirlSuitcaseInput::slotOf(const engine::Button* button) {
 void GirlSuitcaseInput::setupButton(engine::Button* button) {
     const int slot = slotOf(button);
     if (slot < 0) {
-        engine::log("%s: wheel '%s' has no position tag", getSceneFileName().c_str(), button->getName().c_str());
+        engine::log("%s: wheel '%s' has no position tag", getSceneFileName().c_str(),
+                    button->getName().c_str());
     }
     button->setTitleText(std::to_string(slot >= 0 ? currentPasswords[slot] : 0));
     setWidgetEvent(button, [this, button] { turn(button); });

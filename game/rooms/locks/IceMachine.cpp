@@ -11,12 +11,15 @@ constexpr uint8_t kUnlit = 0;
 
 }  // namespace
 
-IceMachine* IceMachine::create() { return engine::createAndInit<IceMachine>(); }
+IceMachine* IceMachine::create() {
+    return engine::createAndInit<IceMachine>();
+}
 
 bool IceMachine::init() {
     if (!initLock(LAYER_NAME, ProgressManager::ICE_MACHINE_UNLOCK)) return false;
     setSolveStyle({.blockSeconds = SOLVE_BLOCK_SECONDS});
-    for (int k = 0; k < ICE_COUNT; ++k) ice_[k] = find<engine::Node>("ice_" + std::to_string(k + 1), faces[0].get());
+    for (int k = 0; k < ICE_COUNT; ++k)
+        ice_[k] = find<engine::Node>("ice_" + std::to_string(k + 1), faces[0].get());
     setupSequence("", BUTTON_COUNT, std::size(CORRECT_ARRAY), {CORRECT_ARRAY});
     startSolveCheck();
     return true;
@@ -30,19 +33,22 @@ void IceMachine::loadLayer() {
 void IceMachine::onPress(engine::Button* button) {
     button->setTouchEnabled(false);
     button->setOpacity(kLit);
-    button->runAction(engine::Sequence::create(engine::Delay::create(FLASH_SECONDS), engine::CallFunc::create([button] {
-        button->setOpacity(kUnlit);
-        button->setTouchEnabled(true);
-    })));
+    button->runAction(
+        engine::Sequence::create(engine::Delay::create(FLASH_SECONDS), engine::CallFunc::create([button] {
+                                     button->setOpacity(kUnlit);
+                                     button->setTouchEnabled(true);
+                                 })));
 }
 
 void IceMachine::onSolved() {
     runAction(engine::Sequence::create(engine::Delay::create(CLOSE_DELAY), engine::CallFunc::create([this] {
-        for (int k = 0; k < ICE_COUNT; ++k) {
-            ice_[k]->runAction(engine::Sequence::create(
-                engine::Delay::create(ICE_DELAYS[k]), engine::Show::create(), engine::CallFunc::create([] {
-                    SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORK, 1);
-                })));
-        }
-    })));
+                                           for (int k = 0; k < ICE_COUNT; ++k) {
+                                               ice_[k]->runAction(engine::Sequence::create(
+                                                   engine::Delay::create(ICE_DELAYS[k]),
+                                                   engine::Show::create(), engine::CallFunc::create([] {
+                                                       SoundManager::getInstance()->soundEffect(
+                                                           SoundManager::fileName::CORK, 1);
+                                                   })));
+                                           }
+                                       })));
 }

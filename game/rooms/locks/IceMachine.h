@@ -13,7 +13,7 @@ class Node;
 class IceMachine : public SequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "IceMachine.csb";
-    static constexpr int CORRECT_ARRAY[6] = {3, 1, 2, 1, 3, 2};    // the lamp show plays it too
+    static constexpr int CORRECT_ARRAY[6] = {3, 1, 2, 1, 3, 2};  // the lamp show plays it too
     static constexpr int BUTTON_COUNT = 3;
     static constexpr int ICE_COUNT = 3;
     static constexpr float FLASH_SECONDS = 0.1f;        // a pressed button stays lit (and untouchable)

@@ -16,7 +16,8 @@ public:
     int getFirstValue() const { return first_; }        // the value after the wrap
 
 private:
-    PositionKind(int pictures, int first, bool cumulative) : pictures_(pictures), first_(first), cumulative_(cumulative) {}
+    PositionKind(int pictures, int first, bool cumulative)
+        : pictures_(pictures), first_(first), cumulative_(cumulative) {}
     int pictures_;
     int first_;
     bool cumulative_;

@@ -6,7 +6,8 @@
 #include "engine/ui/Button.h"
 #include "game/framework/SoundManager.h"
 
-void PositionLock::setupPositions(const PositionKind& kind, std::vector<int>& input, std::span<const int> accepted) {
+void PositionLock::setupPositions(const PositionKind& kind, std::vector<int>& input,
+                                  std::span<const int> accepted) {
     assert(input.size() == accepted.size() && "a PositionLock's accepted list must be as long as its input");
     kind_ = kind;
     input_ = &input;
@@ -20,7 +21,8 @@ void PositionLock::setupPositions(const PositionKind& kind, std::vector<int>& in
 void PositionLock::setupButton(engine::Button* button) {
     assert(input_ && "PositionLock::setupButton comes after setupPositions has named the input");
     Position position{button, {}};
-    for (int k = 1; k <= kind_.getPictureCount(); ++k) position.pictures.push_back(find<engine::Node>(std::to_string(k), button));
+    for (int k = 1; k <= kind_.getPictureCount(); ++k)
+        position.pictures.push_back(find<engine::Node>(std::to_string(k), button));
     const int slot = slotOf(button);
     const int value = slot >= 0 ? (*input_)[slot] : kind_.getFirstValue();
     button->setTag(value);
@@ -42,7 +44,8 @@ void PositionLock::tapPosition(engine::Button* button) {
 int PositionLock::slotOf(const engine::Button* button) const {
     const int n = numberOf(button);
     if (n >= 1 && n <= static_cast<int>(input_->size())) return n - 1;
-    engine::log("%s: button '%s' names no input position", getSceneFileName().c_str(), button->getName().c_str());
+    engine::log("%s: button '%s' names no input position", getSceneFileName().c_str(),
+                button->getName().c_str());
     return -1;
 }
 

@@ -19,7 +19,7 @@ class Button;
 class PositionLock : public CodeLock {
 public:
     void setupButton(engine::Button* button);           // shows its position's value and wires its taps
-    void tapPosition(engine::Button* button);           // the next value: shown, kept in the tag and the input
+    void tapPosition(engine::Button* button);           // the next value, shown and kept (tag and input)
 
 protected:
     // One button per element of `input`, each of `kind`, accepted when `input` equals `accepted`.

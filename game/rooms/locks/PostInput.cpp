@@ -1,6 +1,8 @@
 #include "game/rooms/locks/PostInput.h"
 
-PostInput* PostInput::create() { return engine::createAndInit<PostInput>(); }
+PostInput* PostInput::create() {
+    return engine::createAndInit<PostInput>();
+}
 
 bool PostInput::init() {
     if (!initLock(LAYER_NAME, ProgressManager::POST_UNLOCK)) return false;

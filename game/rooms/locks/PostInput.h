@@ -8,7 +8,7 @@
 class PostInput : public SequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "PostInput.csb";
-    static constexpr int CORRECT_ARRAY[6] = {2, 1, 3, 3, 1, 2};    // the chimneys' smoke clouds ① to ⑥
+    static constexpr int CORRECT_ARRAY[6] = {2, 1, 3, 3, 1, 2};  // the chimneys' smoke clouds ① to ⑥
     static constexpr int BUTTON_COUNT = 3;
 
     static PostInput* create();

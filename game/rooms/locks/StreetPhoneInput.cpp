@@ -6,7 +6,9 @@
 
 std::vector<int> StreetPhoneInput::currentBarList = listOf(DEFAULT_BAR_LIST);
 
-StreetPhoneInput* StreetPhoneInput::create() { return engine::createAndInit<StreetPhoneInput>(); }
+StreetPhoneInput* StreetPhoneInput::create() {
+    return engine::createAndInit<StreetPhoneInput>();
+}
 
 bool StreetPhoneInput::init() {
     if (!initLock(LAYER_NAME, ProgressManager::STREET_PHONE_UNLOCK)) return false;
@@ -17,10 +19,14 @@ bool StreetPhoneInput::init() {
     return true;
 }
 
-void StreetPhoneInput::resetInput() { currentBarList = listOf(DEFAULT_BAR_LIST); }
+void StreetPhoneInput::resetInput() {
+    currentBarList = listOf(DEFAULT_BAR_LIST);
+}
 
 void StreetPhoneInput::onSolved() {
     runAction(engine::Sequence::create(engine::Delay::create(CLOSE_DELAY), engine::CallFunc::create([] {
-        if (GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) game->removeObjectLayer(VIEWS_CLOSED);
-    })));
+                                           if (GameScene* game =
+                                                   SceneManager::getInstance()->currentSceneAs<GameScene>())
+                                               game->removeObjectLayer(VIEWS_CLOSED);
+                                       })));
 }

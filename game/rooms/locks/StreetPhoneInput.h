@@ -11,7 +11,7 @@
 class StreetPhoneInput : public PositionLock {
 public:
     static constexpr const char* LAYER_NAME = "StreetPhoneInput.csb";
-    static constexpr int CORRECT_BAR_LIST[5] = {3, 1, 2, 3, 1};     // the pizza box's number: ♦ ♠ ♥ ♦ ♠
+    static constexpr int CORRECT_BAR_LIST[5] = {3, 1, 2, 3, 1};  // the pizza box's number: ♦ ♠ ♥ ♦ ♠
     static constexpr int DEFAULT_BAR_LIST[5] = {0, 0, 0, 0, 0};
     static constexpr float SOLVE_BLOCK_SECONDS = 8.0f;  // input stays blocked into the ending
     static constexpr int VIEWS_CLOSED = 3;              // the lock, StreetPhone and StreetPhoneView

@@ -2,7 +2,9 @@
 
 std::vector<int> ToolBoxInput::currentBarList = listOf(DEFAULT_BAR_LIST);
 
-ToolBoxInput* ToolBoxInput::create() { return engine::createAndInit<ToolBoxInput>(); }
+ToolBoxInput* ToolBoxInput::create() {
+    return engine::createAndInit<ToolBoxInput>();
+}
 
 bool ToolBoxInput::init() {
     if (!initLock(LAYER_NAME, ProgressManager::TOOL_BOX_UNLOCK)) return false;
@@ -11,4 +13,6 @@ bool ToolBoxInput::init() {
     return true;
 }
 
-void ToolBoxInput::resetInput() { currentBarList = listOf(DEFAULT_BAR_LIST); }
+void ToolBoxInput::resetInput() {
+    currentBarList = listOf(DEFAULT_BAR_LIST);
+}

@@ -9,7 +9,7 @@
 class ToolBoxInput : public PositionLock {
 public:
     static constexpr const char* LAYER_NAME = "ToolBoxInput.csb";
-    static constexpr int CORRECT_BAR_LIST[4] = {4, 1, 2, 5};              // the sign by the unicorn: ★ ● ▲ ♥
+    static constexpr int CORRECT_BAR_LIST[4] = {4, 1, 2, 5};  // the sign by the unicorn: ★ ● ▲ ♥
     static constexpr int DEFAULT_BAR_LIST[4] = {0, 0, 0, 0};
     static std::vector<int> currentBarList;             // the positions as the player left them, for the run
 

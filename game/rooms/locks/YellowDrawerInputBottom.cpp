@@ -2,13 +2,19 @@
 
 std::vector<int> YellowDrawerInputBottom::currentBarList = listOf(DEFAULT_BAR_LIST);
 
-YellowDrawerInputBottom* YellowDrawerInputBottom::create() { return engine::createAndInit<YellowDrawerInputBottom>(); }
+YellowDrawerInputBottom* YellowDrawerInputBottom::create() {
+    return engine::createAndInit<YellowDrawerInputBottom>();
+}
 
 bool YellowDrawerInputBottom::init() {
-    if (!initLock(LAYER_NAME, ProgressManager::YELLOW_DRAWER_BOTTOM_UNLOCK, Prerequisite::itemUsed(ItemManager::FORK))) return false;
+    if (!initLock(LAYER_NAME, ProgressManager::YELLOW_DRAWER_BOTTOM_UNLOCK,
+                  Prerequisite::itemUsed(ItemManager::FORK)))
+        return false;
     setupPositions(PositionKind::selector(3), currentBarList, CORRECT_BAR_LIST);
     startSolveCheck();
     return true;
 }
 
-void YellowDrawerInputBottom::resetInput() { currentBarList = listOf(DEFAULT_BAR_LIST); }
+void YellowDrawerInputBottom::resetInput() {
+    currentBarList = listOf(DEFAULT_BAR_LIST);
+}

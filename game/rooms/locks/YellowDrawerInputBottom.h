@@ -9,7 +9,7 @@
 class YellowDrawerInputBottom : public PositionLock {
 public:
     static constexpr const char* LAYER_NAME = "YellowDrawerInputBottom.csb";
-    static constexpr int CORRECT_BAR_LIST[3] = {2, 3, 1};                 // the witch's tombstone: star, sun, moon
+    static constexpr int CORRECT_BAR_LIST[3] = {2, 3, 1};  // the witch's tombstone: star, sun, moon
     static constexpr int DEFAULT_BAR_LIST[3] = {0, 0, 0};
     static std::vector<int> currentBarList;             // the positions as the player left them, for the run
 

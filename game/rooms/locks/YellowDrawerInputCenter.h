@@ -9,7 +9,7 @@
 class YellowDrawerInputCenter : public PositionLock {
 public:
     static constexpr const char* LAYER_NAME = "YellowDrawerInputCenter.csb";
-    static constexpr int CORRECT_BAR_LIST[4] = {3, 5, 2, 4};              // the candles the fed girl holds
+    static constexpr int CORRECT_BAR_LIST[4] = {3, 5, 2, 4};  // the candles the fed girl holds
     static constexpr int DEFAULT_BAR_LIST[4] = {0, 0, 0, 0};
     static std::vector<int> currentBarList;             // the positions as the player left them, for the run
 

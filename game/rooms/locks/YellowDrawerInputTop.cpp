@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "game/framework/GameManager.h"
 
-YellowDrawerInputTop* YellowDrawerInputTop::create() { return engine::createAndInit<YellowDrawerInputTop>(); }
+YellowDrawerInputTop* YellowDrawerInputTop::create() {
+    return engine::createAndInit<YellowDrawerInputTop>();
+}
 
 bool YellowDrawerInputTop::init() {
     if (!initLock(LAYER_NAME, ProgressManager::YELLOW_DRAWER_TOP_UNLOCK,
@@ -23,21 +25,22 @@ void YellowDrawerInputTop::setupButton(engine::Button* button) {
     const std::string number = button->getName().substr(std::string(BUTTON_PREFIX).size());
     engine::Node* highlight = find<engine::Node>(number, faces[0].get());
     highlight->setVisible(false);
-    button->addTouchEventListener([this, highlight](engine::Widget* sender, engine::Widget::TouchEventType type) {
-        if (GameManager::isTouch) return;   // the memo pad is open
-        switch (type) {
-            case engine::Widget::TouchEventType::BEGAN:
-                highlight->setVisible(!isSolved());
-                break;
-            case engine::Widget::TouchEventType::ENDED:
-                highlight->setVisible(false);
-                press(static_cast<engine::Button*>(sender));
-                break;
-            case engine::Widget::TouchEventType::CANCELED:
-                highlight->setVisible(false);
-                break;
-            case engine::Widget::TouchEventType::MOVED:
-                break;
-        }
-    });
+    button->addTouchEventListener(
+        [this, highlight](engine::Widget* sender, engine::Widget::TouchEventType type) {
+            if (GameManager::isTouch) return;  // the memo pad is open
+            switch (type) {
+                case engine::Widget::TouchEventType::BEGAN:
+                    highlight->setVisible(!isSolved());
+                    break;
+                case engine::Widget::TouchEventType::ENDED:
+                    highlight->setVisible(false);
+                    press(static_cast<engine::Button*>(sender));
+                    break;
+                case engine::Widget::TouchEventType::CANCELED:
+                    highlight->setVisible(false);
+                    break;
+                case engine::Widget::TouchEventType::MOVED:
+                    break;
+            }
+        });
 }

@@ -11,7 +11,7 @@
 class YellowDrawerInputTop : public SequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "YellowDrawerInputTop.csb";
-    static constexpr int CORRECT_ARRAY[8] = {1, 4, 7, 2, 5, 8, 3, 6};   // the order the cut pizza's slices light
+    static constexpr int CORRECT_ARRAY[8] = {1, 4, 7, 2, 5, 8, 3, 6};  // the cut pizza's slices light in it
     static constexpr int CORRECT_ARRAY2[8] = {1, 6, 3, 8, 5, 2, 7, 4};  // the same, read from the other side
     static constexpr int BUTTON_COUNT = 8;
     static constexpr const char* BUTTON_PREFIX = "button_";
