@@ -4,18 +4,19 @@ thumbnail (the close-up name + ".png", 72 x 72), the parts the interactive close
 the bar's slot, menu and close buttons. Each item is a simple shape in its own colour with its name in
 block letters, so a screenshot tells the items apart; the opened chocolate carries the almond clue
 (2 0 1 1 2 0 2 1 from left to right).
-    python3 tools/make_item_pictures.py [RES_DIR]   (default: the res/ folder beside tools/)
-Only the standard library is used (zlib for the PNG data).
+    python3 tools/make_item_pictures.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
+Only the standard library is used; the PNG writer and the shapes are scenekit's.
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenekit as sk  # noqa: E402
+from scenekit import bar, box, disc, ellipse, ring  # noqa: E402
 
 CLOSE_UP = 440
 THUMBNAIL = 72
-CLEAR = (0, 0, 0, 0)
 
 # 5 x 7 block letters, one string of five columns' bits per row, top row first.
 FONT = {
@@ -49,53 +50,8 @@ FONT = {
 }
 
 
-def write_png(path, width, height, pixel):
-    """Writes an RGBA PNG; pixel(x, y) gives (r, g, b, a) with y = 0 at the top."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(data)
-
-
-# Shapes: each is a function (x, y) -> colour or None, in a unit square (0..1, y down) so that one
+# Every shape here (scenekit's and the two below) lives in a unit square (0..1, y down), so that one
 # drawing serves both sizes.
-def disc(colour, cx, cy, r):
-    return lambda u, v: colour if math.hypot(u - cx, v - cy) <= r else None
-
-
-def ring(colour, cx, cy, r, width):
-    return lambda u, v: colour if abs(math.hypot(u - cx, v - cy) - r) <= width / 2 else None
-
-
-def box(colour, x0, y0, x1, y1):
-    return lambda u, v: colour if x0 <= u <= x1 and y0 <= v <= y1 else None
-
-
-def ellipse(colour, cx, cy, rx, ry):
-    return lambda u, v: colour if ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1 else None
-
-
-def bar(colour, x0, y0, x1, y1, width):
-    """A thick line from (x0, y0) to (x1, y1)."""
-    dx, dy = x1 - x0, y1 - y0
-    length2 = dx * dx + dy * dy
-
-    def inside(u, v):
-        t = max(0.0, min(1.0, ((u - x0) * dx + (v - y0) * dy) / length2))
-        return colour if math.hypot(u - x0 - t * dx, v - y0 - t * dy) <= width / 2 else None
-    return inside
-
-
 def text(colour, label, cy, height):
     """Block letters centred on the line cy, `height` tall (unit square)."""
     cell = height / 7
@@ -109,18 +65,6 @@ def text(colour, label, cy, height):
         glyph = FONT.get(label[column // 6], FONT[" "])
         return colour if column % 6 < 5 and glyph[row][column % 6] == "1" else None
     return inside
-
-
-def picture(size, layers):
-    """Paints layers bottom to top into a size x size picture."""
-    def pixel(x, y):
-        u, v = (x + 0.5) / size, (y + 0.5) / size
-        for layer in reversed(layers):
-            got = layer(u, v)
-            if got:
-                return got
-        return CLEAR
-    return pixel
 
 
 CARD = (255, 252, 244, 255)
@@ -230,16 +174,14 @@ def parts():
 
 
 def main():
-    res = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res")
-    folder = os.path.join(res, "Items", "Images")
-    os.makedirs(folder, exist_ok=True)
+    folder = os.path.join(sk.use_res(), "Items", "Images")
     for name, label, shapes in items():
-        write_png(os.path.join(folder, name), CLOSE_UP, CLOSE_UP,
-                  picture(CLOSE_UP, [card()] + shapes + [text(INK, label, 0.84, 0.07)]))
-        write_png(os.path.join(folder, name + ".png"), THUMBNAIL, THUMBNAIL,
-                  picture(THUMBNAIL, [card()] + shapes + [text(INK, label[:10], 0.86, 0.1)]))
+        sk.write_png(os.path.join(folder, name), CLOSE_UP, CLOSE_UP,
+                     sk.layered([card()] + shapes + [text(INK, label, 0.84, 0.07)], CLOSE_UP))
+        sk.write_png(os.path.join(folder, name + ".png"), THUMBNAIL, THUMBNAIL,
+                     sk.layered([card()] + shapes + [text(INK, label[:10], 0.86, 0.1)], THUMBNAIL))
     for name, size, shapes in parts():
-        write_png(os.path.join(folder, name), size, size, picture(size, shapes))
+        sk.write_png(os.path.join(folder, name), size, size, sk.layered(shapes, size))
 
 
 if __name__ == "__main__":

@@ -3,13 +3,16 @@
 res/GameScene/ItemListLayer.csb, res/GameScene/ItemViewLayer.csb and res/Items/{MagicHand,Match,Mixer,
 Water,Pizza}.csb. Their layouts are computed here (slot spacing, the pizza's slice circle), so they can
 be made again after a change:
-    python3 tools/make_item_scenes.py [RES_DIR]   (default: the res/ folder beside tools/)
+    python3 tools/make_item_scenes.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
+The node builders and the writer are scenekit's; number lists stay on one line, as people write them.
 """
-import json
 import math
 import os
-import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenekit as sk  # noqa: E402
+from scenekit import image, node  # noqa: E402
 
 CLOSE_UP = 440          # every close-up picture is drawn at this size (ItemLayer::SIZE)
 SLOT = 80               # a slot button of the bar
@@ -23,52 +26,37 @@ SLICE_AT = [1, 4, 7, 2, 5, 8, 3, 6]
 SLICE_RADIUS = 95
 
 
-def image(name, picture, pos, size, **extra):
-    node = {"type": "Image", "name": name, "image": picture, "pos": pos, "size": size}
-    node.update(extra)
-    return node
-
-
 def full(name, picture, **extra):
     """A picture laid over the whole close-up."""
     return image(name, picture, [CLOSE_UP // 2, CLOSE_UP // 2], [CLOSE_UP, CLOSE_UP], **extra)
 
 
 def widget_root(name, children):
-    return {"type": "Node", "name": name, "size": [CLOSE_UP, CLOSE_UP], "children": children}
+    """A node the size of the close-up: each widget file's root, and the layers inside it."""
+    return node("Node", name, size=[CLOSE_UP, CLOSE_UP], children=children)
 
 
 def item_list():
-    slots = []
-    for slot in range(1, 7):
-        slots.append({
-            "type": "Button", "name": "item%d" % slot, "tag": 0, "image": "item_slot.png",
-            "pos": [52 + (slot - 1) * 92, SLOT_Y], "size": [SLOT, SLOT], "visible": False,
-            "children": [image("itemImage", "clear.png", [SLOT // 2, SLOT // 2], [THUMBNAIL, THUMBNAIL])],
-        })
-    menu = {"type": "Button", "name": "menu", "image": "item_menu.png", "pos": [596, SLOT_Y], "size": [76, 76],
-            "title": "菜单", "titleSize": 24, "titleColor": [90, 50, 40]}
+    slots = [node("Button", "item%d" % slot, tag=0, image="item_slot.png", pos=[52 + (slot - 1) * 92, SLOT_Y],
+                  size=[SLOT, SLOT], visible=False,
+                  children=[image("itemImage", "clear.png", [SLOT // 2, SLOT // 2], [THUMBNAIL, THUMBNAIL])])
+             for slot in range(1, 7)]
+    menu = node("Button", "menu", image="item_menu.png", pos=[596, SLOT_Y], size=[76, 76], title="菜单",
+                titleSize=24, titleColor=[90, 50, 40])
     # The list stands where the bar goes in the header: the header node sits 100 above the top of the
     # screen and its strip reaches 300 below it.
-    return {"type": "Node", "name": "ItemListLayer", "size": [640, BAR_HEIGHT], "children": [
-        {"type": "Node", "name": "itemList", "pos": [0, -300], "size": [640, BAR_HEIGHT],
-         "children": slots + [menu]},
-    ]}
+    return node("Node", "ItemListLayer", size=[640, BAR_HEIGHT], children=[
+        node("Node", "itemList", pos=[0, -300], size=[640, BAR_HEIGHT], children=slots + [menu]),
+    ])
 
 
 def item_view():
-    close_title = {"title": "×", "titleSize": 40, "titleColor": [255, 255, 255]}
-    panel = {"type": "Panel", "name": "itemViewLayer", "pos": [320, 468], "size": [560, 560],
-             "fill": [255, 248, 236, 255], "touch": False, "children": [
-                 dict({"type": "Button", "name": "close", "image": "item_close.png", "pos": [524, 524],
-                       "size": [56, 56]}, **close_title),
-             ]}
-    outer = dict({"type": "Button", "name": "close", "image": "item_close.png", "pos": [580, 956],
-                  "size": [72, 72], "visible": False}, **close_title)
-    return {"type": "Node", "name": "ItemViewLayer", "size": [640, 936], "children": [
-        panel,
-        outer,
-    ]}
+    def close(pos, size, **keys):
+        return node("Button", "close", image="item_close.png", pos=pos, size=size, **keys, title="×", titleSize=40,
+                    titleColor=[255, 255, 255])
+    panel = node("Panel", "itemViewLayer", pos=[320, 468], size=[560, 560], fill=[255, 248, 236, 255], touch=False,
+                 children=[close([524, 524], [56, 56])])
+    return node("Node", "ItemViewLayer", size=[640, 936], children=[panel, close([580, 956], [72, 72], visible=False)])
 
 
 def magic_hand():
@@ -106,35 +94,28 @@ def pizza():
         pos = [round(centre_x + SLICE_RADIUS * math.sin(angle)), round(centre_y + SLICE_RADIUS * math.cos(angle))]
         slices.append(image(str(k), "Pizza_slice.png", pos, [70, 70], visible=False))
     return widget_root("pizzaPeel", [
-        {"type": "Node", "name": "peel", "size": [CLOSE_UP, CLOSE_UP], "children": [
+        widget_root("peel", [
             full("pizza", "PizzaPeel_pizza.png", visible=False),
             full("cut", "PizzaPeel_cut.png", visible=False),
-        ]},
-        {"type": "Node", "name": "pizza", "size": [CLOSE_UP, CLOSE_UP], "children": [
+        ]),
+        widget_root("pizza", [
             full("cut", "Pizza_cut.png", opacity=0),
             image("action", "Pizza_cutter.png", [318, 167], [160, 160], opacity=0),
-        ] + slices},
+        ] + slices),
     ])
 
 
-def write(path, tree):
-    text = json.dumps(tree, ensure_ascii=False, indent=2)
-    # Number pairs and colours on one line, as people write them.
-    text = re.sub(r"\[\s+([-\d.,\s]+?)\s+\]", lambda m: "[" + re.sub(r",\s+", ", ", m.group(1)) + "]", text)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text + "\n")
+def write(folder, name, tree):
+    sk.write_scene(folder, name, tree, indent=2, inline_numbers=True)
 
 
 def main():
-    res = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res")
-    game, items = os.path.join(res, "GameScene"), os.path.join(res, "Items")
-    os.makedirs(game, exist_ok=True)
-    os.makedirs(items, exist_ok=True)
-    write(os.path.join(game, "ItemListLayer.csb"), item_list())
-    write(os.path.join(game, "ItemViewLayer.csb"), item_view())
+    sk.use_res()
+    write("res/GameScene", "ItemListLayer.csb", item_list())
+    write("res/GameScene", "ItemViewLayer.csb", item_view())
     for name, tree in [("MagicHand", magic_hand()), ("Match", match()), ("Mixer", mixer()), ("Water", water()),
                        ("Pizza", pizza())]:
-        write(os.path.join(items, name + ".csb"), tree)
+        write("res/Items", name + ".csb", tree)
 
 
 if __name__ == "__main__":

@@ -3,26 +3,23 @@
 "TutorialLayer.csb" and "ClearScene.csb". Their pictures are drawn from filled panels and their words
 are text nodes, so every screen reads without any art; the node names are the ones the code looks up.
 
-    python3 tools/make_story_scenes.py [RES_DIR]   (default: the res/ folder beside tools/)
+    python3 tools/make_story_scenes.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
+The node maker and the writer are scenekit's.
 """
-import json
 import os
 import sys
 
-RES = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenekit as sk  # noqa: E402
+from scenekit import node  # noqa: E402
+
+sk.use_res()
 BROWN = [96, 52, 66]
 PINK = [214, 120, 156, 255]
 LIGHT = [255, 244, 248, 255]
 WHITE = [255, 255, 255]
 
-def node(t, name=None, **kw):
-    d = {"type": t}
-    if name: d["name"] = name
-    children = kw.pop("children", None)
-    d.update(kw)
-    if children: d["children"] = children
-    return d
-
+# The builders here take the size before the position, and the files keep that key order.
 def panel(name, size, pos, fill, **kw): return node("Panel", name, size=size, pos=pos, fill=fill, **kw)
 def text(name, s, size, pos, color=BROWN, **kw): return node("Text", name, text=s, fontSize=size, pos=pos, color=color, **kw)
 def button(name, title, size, pos, fill, titleSize=32, titleColor=WHITE, **kw):
@@ -31,20 +28,9 @@ def button(name, title, size, pos, fill, titleSize=32, titleColor=WHITE, **kw):
     return node("Button", name, pos=pos, size=size, title=title, titleSize=titleSize, titleColor=titleColor,
                 children=[face] + kids, **kw)
 
-def clean(v):
-    """Whole numbers without a fraction, so the files read as hand-written ones."""
-    if isinstance(v, dict): return {k: clean(x) for k, x in v.items()}
-    if isinstance(v, list): return [clean(x) for x in v]
-    if isinstance(v, float) and v.is_integer(): return int(v)
-    return v
-
-
 def write(folder, fname, root):
-    path = os.path.join(RES, folder, fname)
-    with open(path, "w", encoding="utf-8") as out:
-        json.dump(clean(root), out, ensure_ascii=False, indent=2)
-        out.write("\n")
-    print("wrote", path)
+    """Writes res/<folder>/<fname>, whole numbers without a fraction so the files read as hand-written ones."""
+    print("wrote", sk.write_scene("res/" + folder, fname, root, indent=2, whole_numbers=True))
 
 # ---------------------------------------------------------------- TutorialLayer.csb
 PAGES = [

@@ -17,7 +17,9 @@ Only the Python standard library is used.
 import json
 import math
 import os
+import re
 import struct
+import sys
 import zlib
 
 RES = os.path.normpath(os.environ.get("CF_RES_DIR") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res"))
@@ -102,14 +104,55 @@ def view(class_name, faces):
                 children=faces)
 
 
-def write_scene(folder, file_name, root):
-    """Writes res/ObjectLayers/<folder>/<file_name> (or res/<folder> when folder starts with "res/")."""
+def write_scene(folder, file_name, root, indent=1, whole_numbers=False, inline_numbers=False):
+    """Writes res/ObjectLayers/<folder>/<file_name> (or res/<folder> when folder starts with "res/").
+
+    The layout options are write_json's; the defaults are the room generators' layout."""
     base = os.path.join(RES, folder[4:]) if folder.startswith("res/") else os.path.join(RES, "ObjectLayers", folder)
-    os.makedirs(base, exist_ok=True)
-    path = os.path.join(base, file_name)
+    return write_json(os.path.join(base, file_name), root, indent=indent, whole_numbers=whole_numbers,
+                      inline_numbers=inline_numbers)
+
+
+def use_res(argv=None):
+    """Points every writer here at the res/ folder a tool was given (python3 tool.py RES_DIR) and returns it.
+
+    Without an argument RES stays as it is: CF_RES_DIR, else the res/ folder beside tools/."""
+    global RES
+    args = sys.argv[1:] if argv is None else argv
+    if args:
+        RES = os.path.normpath(args[0])
+    return RES
+
+
+def res_path(*parts):
+    """A path under the res/ folder in use."""
+    return os.path.join(RES, *parts)
+
+
+def whole(value):
+    """The same JSON value with every whole float written as an int (160.0 reads as 160)."""
+    if isinstance(value, dict):
+        return {k: whole(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [whole(v) for v in value]
+    if isinstance(value, float) and value.is_integer():
+        return int(value)
+    return value
+
+
+def write_json(path, data, indent=1, whole_numbers=False, inline_numbers=False, ensure_ascii=False):
+    """Writes data as UTF-8 JSON ending in a newline, making the folder; returns the path.
+
+    whole_numbers writes 160.0 as 160; inline_numbers keeps lists of numbers (positions, sizes, colours)
+    on one line, as people write them."""
+    if whole_numbers:
+        data = whole(data)
+    words = json.dumps(data, ensure_ascii=ensure_ascii, indent=indent)
+    if inline_numbers:
+        words = re.sub(r"\[\s+([-\d.,\s]+?)\s+\]", lambda m: "[" + re.sub(r",\s+", ", ", m.group(1)) + "]", words)
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
     with open(path, "w", encoding="utf-8") as out:
-        json.dump(root, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+        out.write(words + "\n")
     return path
 
 
@@ -176,24 +219,86 @@ class Canvas:
         self.polygon([(cx - r * 1.02, cy - r * 0.05), (cx + r * 1.02, cy - r * 0.05), (cx, cy + r)], color)
 
     def save(self, path):
-        rows = bytearray()
-        for y in range(self.height):
-            rows.append(0)
-            for x in range(self.width):
-                rows.extend(bytes(self.pixels[y * self.width + x]))
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as out:
-            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                      chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
-        return path
+        return write_png(path, self.width, self.height, lambda x, y: self.pixels[y * self.width + x])
 
 
 def picture_path(folder, file_name):
     """Where a generated picture goes: res/ObjectLayers/<folder>/Images/<file_name>."""
     return os.path.join(RES, "ObjectLayers", folder, "Images", file_name)
+
+
+# --- pictures from pixels -------------------------------------------------------------------------------
+
+def png_bytes(width, height, pixel):
+    """An RGBA PNG file's bytes; pixel(x, y) gives (r, g, b, a) with y = 0 at the top (rows unfiltered)."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(bytes(pixel(x, y)))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
+            chunk(b"IEND", b""))
+
+
+def write_png(path, width, height, pixel):
+    """Writes png_bytes(width, height, pixel) to path, making the folder; returns the path."""
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(png_bytes(width, height, pixel))
+    return path
+
+
+# Shapes as tests: each returns a function (u, v) -> colour, or None outside the shape, over whatever
+# coordinates the caller samples (a unit square, or pixel centres), so one drawing serves every size.
+# layered() paints them into a pixel function for write_png.
+CLEAR = (0, 0, 0, 0)
+
+
+def disc(colour, cx, cy, r):
+    """A filled circle."""
+    return lambda u, v: colour if math.hypot(u - cx, v - cy) <= r else None
+
+
+def ring(colour, cx, cy, r, width):
+    """A circle's outline, width across, centred on radius r."""
+    return lambda u, v: colour if abs(math.hypot(u - cx, v - cy) - r) <= width / 2 else None
+
+
+def box(colour, x0, y0, x1, y1):
+    """A filled rectangle between two corners (edges included)."""
+    return lambda u, v: colour if x0 <= u <= x1 and y0 <= v <= y1 else None
+
+
+def ellipse(colour, cx, cy, rx, ry):
+    """A filled ellipse."""
+    return lambda u, v: colour if ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1 else None
+
+
+def bar(colour, x0, y0, x1, y1, width):
+    """A thick line with round ends from (x0, y0) to (x1, y1)."""
+    dx, dy = x1 - x0, y1 - y0
+    length2 = dx * dx + dy * dy
+
+    def inside(u, v):
+        t = max(0.0, min(1.0, ((u - x0) * dx + (v - y0) * dy) / length2))
+        return colour if math.hypot(u - x0 - t * dx, v - y0 - t * dy) <= width / 2 else None
+    return inside
+
+
+def layered(shapes, scale=1):
+    """A pixel function for write_png: the topmost shape (last listed) that holds the pixel's centre, else
+    CLEAR. Shapes see the centre divided by scale (the picture's size for unit-square shapes)."""
+    def pixel(x, y):
+        u, v = (x + 0.5) / scale, (y + 0.5) / scale
+        for shape in reversed(shapes):
+            got = shape(u, v)
+            if got:
+                return got
+        return CLEAR
+    return pixel
