@@ -33,7 +33,6 @@ GINGER = (186, 112, 58, 255)
 ICING = (255, 255, 255, 255)
 FLAME = (255, 160, 40, 255)
 WAX = (250, 246, 230, 255)
-GLASS = (200, 230, 250, 110)
 STEEL = (190, 190, 200, 255)
 OIL = (230, 190, 60, 255)
 
@@ -59,17 +58,20 @@ def candle(c):
 
 
 def dome(c):
-    c.ellipse(150, 120, 146, 116, GLASS)
-    c.rect(4, 120, 292, 116, (0, 0, 0, 0))
+    """The upper half of a glass bell on its rim (the candles show through)."""
+    top = [(150 + 144 * math.cos(a), 216 - 200 * math.sin(a)) for a in [i * math.pi / 40 for i in range(41)]]
+    for (x0, y0), (x1, y1) in zip(top, top[1:]):
+        c.line(x0, y0, x1, y1, 4, (150, 190, 220, 255))
+    c.line(60, 150, 80, 60, 4, (235, 245, 255, 255))
     c.rect(0, 214, 300, 16, (170, 200, 220, 200))
-    c.circle(150, 8, 8, (170, 200, 220, 255))
+    c.circle(150, 12, 10, (170, 200, 220, 255))
 
 
 def dome_broken(c):
     c.rect(0, 214, 300, 16, (170, 200, 220, 200))
     for x0, y0, x1, y1, x2, y2 in ((10, 214, 40, 150, 60, 214), (240, 214, 270, 170, 296, 214),
                                    (90, 228, 110, 205, 130, 228), (170, 228, 200, 200, 215, 228)):
-        c.polygon([(x0, y0), (x1, y1), (x2, y2)], GLASS)
+        c.polygon([(x0, y0), (x1, y1), (x2, y2)], (150, 190, 220, 255))
 
 
 def hammer(c):
@@ -215,20 +217,20 @@ CANDLE_FLAMES = (3, 5, 2, 4)
 
 
 def girl_with_candles(c):
-    """The girl, fed, holding four candles with 3, 5, 2, 4 flames, left to right."""
-    c.circle(120, 34, 28, (120, 70, 40, 255))
-    c.circle(120, 42, 22, SKIN)
-    c.circle(112, 40, 3, DARK)
-    c.circle(128, 40, 3, DARK)
-    c.line(112, 52, 128, 52, 3, DARK)
-    c.polygon([(120, 62), (74, 236), (166, 236)], (236, 120, 150, 255))
-    c.rect(30, 150, 180, 10, SKIN)
+    """The girl, fed, holding four candles in a row with 3, 5, 2, 4 flames, left to right."""
+    c.circle(120, 30, 26, (120, 70, 40, 255))
+    c.circle(120, 38, 20, SKIN)
+    c.circle(113, 36, 3, DARK)
+    c.circle(127, 36, 3, DARK)
+    c.line(113, 48, 127, 48, 3, DARK)
+    c.polygon([(120, 58), (70, 250), (170, 250)], (236, 120, 150, 255))
     for i, flames in enumerate(CANDLE_FLAMES):
-        x = 16 + i * 56
-        c.rect(x, 100, 44, 60, WAX)
-        step = 44 / flames
+        x = 4 + i * 60
+        c.rect(x, 130, 52, 60, WAX)
+        c.rect(x, 186, 52, 8, SKIN)
+        step = 52 / flames
         for f in range(flames):
-            flame_shape(c, x + step * (f + 0.5), 98, min(step - 2, 12), 26)
+            flame_shape(c, x + step * (f + 0.5), 126, step - 3, 34)
 
 
 def boy(c):
@@ -283,7 +285,7 @@ def pictures():
     p["screw"] = picture("Corn", "screw", 60, 60, screw)
     p["ginger"] = picture("CornOleo", "ginger", 60, 72, ginger)
     p["puddle"] = picture("CornOleo", "puddle", 220, 90, oil_puddle)
-    p["girl"] = picture("CornView", "girl", 240, 240, girl_with_candles)
+    p["girl"] = picture("CornView", "girl", 240, 256, girl_with_candles)
     p["boy"] = picture("CornView", "boy", 90, 170, boy)
     p["phone_box"] = picture("StreetPhoneView", "box", 200, 400, phone_box)
     p["phone"] = picture("StreetPhone", "phone", 240, 360, phone)
@@ -440,7 +442,8 @@ def fireplace(p):
         pic("pizza_open", p["pizza"], [390, 260], [110, 110]),
         # The shut door with its window; through the window the pizza and the hand.
         sk.group("xxx", children=[
-            prop("close", door_pos, door_size, WOOD, "门 · 点击打开", word_size=24)]),
+            sk.panel("close", door_pos, door_size, fill=WOOD,
+                     children=[sk.text(None, "门 · 点击打开", [190, 60], size=24)])]),
         sk.panel("window", [320, 380], [260, 110], fill=[255, 230, 170, 255]),
         pic("hand_close", p["hand"], [230, 380], [70, 60]),
         pic("pizza_close", p["pizza"], [380, 380], [80, 80]),
@@ -461,8 +464,8 @@ def fireplace_lookup(p):
     front = sk.face(fill=WALL, children=[
         heading("锅"),
         sk.panel(None, [320, 110], [420, 100], fill=list(BRICK)),
-        emitter("particle", [320, 160], "small_fire"),
         sk.image(None, p["pot"], [320, 280], [360, 270]),
+        emitter("particle", [320, 140], "fire"),
         sk.image(None, p["lid"], [320, 420], [360, 94]),
         pic("oleo", p["jar"], [430, 440], [30, 44], "油"),
         # The lifted lid (its state is its opacity): the pot's dark mouth and the lid held up beside it.
@@ -487,7 +490,7 @@ def scale(p):
         heading("秤"),
         target("touch", [320, 400], [440, 560], None, children=[
             sk.panel(None, [220, 260], [400, 470], fill=[236, 150, 180, 255]),
-            sk.panel(None, [220, 535], [320, 24], fill=[200, 200, 210, 255])]),
+            sk.panel(None, [220, 440], [320, 24], fill=[200, 200, 210, 255])]),
         sk.image(None, p["dial"], [cx, cy], [2 * r, 2 * r]),
         *numbers,
         sk.image("needle", p["needle"], [cx, cy], [20, 130], anchor=[0.5, 0.08], rotation=287),
@@ -503,18 +506,18 @@ def corn_view(p):
     front = sk.face(fill=STREET, children=[
         sk.panel(None, [0, 0], [640, 200], fill=GROUND, anchor=[0, 0]),
         heading("玉米摊"),
-        sk.panel(None, [320, 330], [300, 220], fill=[245, 205, 60, 255],
-                 children=[sk.text(None, "玉米摊", [150, 150], size=26)]),
-        sk.panel(None, [220, 200], [30, 30], fill=sk.BLACK),
-        sk.panel(None, [420, 200], [30, 30], fill=sk.BLACK),
-        target("obj", [320, 470], [320, 70], "盖子", fill=[220, 170, 40, 255]),
-        pic("1", p["screw"], [190, 470], [34, 34]),
-        pic("2", p["screw"], [450, 470], [34, 34]),
+        sk.panel(None, [370, 330], [260, 220], fill=[245, 205, 60, 255],
+                 children=[sk.text(None, "玉米摊", [130, 150], size=26)]),
+        sk.panel(None, [280, 200], [30, 30], fill=sk.BLACK),
+        sk.panel(None, [460, 200], [30, 30], fill=sk.BLACK),
+        target("obj", [370, 470], [280, 70], "盖子", fill=[220, 170, 40, 255]),
+        pic("1", p["screw"], [260, 470], [34, 34]),
+        pic("2", p["screw"], [480, 470], [34, 34]),
         # The crack: held, it shows the inside ("action_"); opaque once the lid is off.
-        label("缝隙 · 按住偷看", [260, 240], size=16),
-        target("break", [260, 290], [110, 70], None, opacity=0, children=[
+        label("缝隙 · 按住偷看", [320, 240], size=16),
+        target("break", [320, 290], [110, 70], None, opacity=0, children=[
             prop(None, [55, 35], [110, 70], [255, 240, 180, 255], "侧板松了", word_size=16)]),
-        sk.panel(None, [260, 290], [60, 6], fill=list(DARK)),
+        sk.panel(None, [320, 290], [60, 6], fill=list(DARK)),
         prop("action_", [320, 610], [340, 110], [255, 250, 220, 255], "偷看：里面装满了玉米", word_size=20,
              opacity=0),
         # The oil spot beside the stand; the puddle is its content once poured.
@@ -523,9 +526,9 @@ def corn_view(p):
         target("oleo", [500, 110], [180, 70], None, opacity=0, children=[
             sk.image(None, p["puddle"], [90, 35], [180, 70])]),
         target("street", [590, 420], [100, 380], "街道 →", fill=[200, 196, 186, 255], title_size=20),
-        pic("girl", p["girl"], [80, 330], [150, 150], "女孩拿着蜡烛"),
-        pic("boy", p["boy"], [500, 310], [70, 130], "男孩"),
-        target("suitcase", [80, 160], [110, 70], "行李箱", fill=[160, 100, 70, 255], title_size=18),
+        pic("girl", p["girl"], [120, 360], [240, 256], "女孩拿着蜡烛"),
+        pic("boy", p["boy"], [530, 290], [70, 130], "男孩"),
+        target("suitcase", [110, 150], [120, 70], "行李箱", fill=[160, 100, 70, 255], title_size=18),
     ])
     return sk.view("CornView", [front])
 
