@@ -1,11 +1,49 @@
 #include "game/rooms/characters/Elephant.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/ui/Widget.h"
+#include "game/aids/BonusListLayer.h"
+#include "game/constants/ObjectConstants.h"
+#include "game/framework/SoundManager.h"
+#include "game/rooms/characters/CharacterTrade.h"
+
+namespace {
+
+using Trade = CharacterTrade;
+
+constexpr float kFade = 1.0f;
+constexpr float kHold = 1.0f;
+constexpr float kCoinVolume = 1.0f;
+constexpr float kCoinDelay = 1.0f;
+
+}  // namespace
+
 Elephant* Elephant::create() { return engine::createAndInit<Elephant>(); }
 
 bool Elephant::init() {
     if (!initWithFile(LAYER_NAME)) return false;
+    engine::Widget* front = findWidget(ObjectName::FRONT);
+    bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    pizza_ = find<engine::Node>("pizza", front);
+    front->setTouchEnabled(true);
+    setWidgetEvent(front, [this] {
+        const ItemManager::ItemType item = Trade::selected();
+        if (item == ItemManager::MONEY || item == ItemManager::MONEY_2) trade(item);
+    });
     loadLayer();
     return true;
 }
 
-void Elephant::loadLayer() {}
+void Elephant::loadLayer() {
+    Trade::show(pizza_, !Trade::isGot(ItemManager::PIZZA_CUTTER));
+    Trade::show(bread_, isHunt() && !ItemManager::getInstance()->isUse(ItemManager::MONEY_2));
+}
+
+void Elephant::trade(ItemManager::ItemType money) {
+    block(TRADE_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::INSERT_COIN, kCoinVolume, kCoinDelay);
+    const bool hunt = isHunt();
+    const int gift = hunt ? static_cast<int>(BonusListLayer::LOCATION_ELEPHANT) : ItemManager::PIZZA_CUTTER;
+    engine::Node* given = hunt ? bread_ : pizza_;
+    given->runAction(Trade::fadeHoldThen(false, kFade, kHold, [money, gift] { Trade::settle(money, gift); }));
+}

@@ -1,14 +1,28 @@
-// Elephant: the elephant.
-// Stand-in: shows the face "front" of "Elephant.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// Elephant: the elephant by the bin, who wants money. She holds the pizza cutter and gives it for the
+// money from the cash machine; in the hunt she holds a gingerbread figure and gives it for the second
+// money. The whole face takes the tap.
+// Needs: ObjectLayer, CharacterTrade, ItemManager, SoundManager, BonusListLayer.
 #pragma once
 
+#include "game/framework/ItemManager.h"
 #include "game/framework/ObjectLayer.h"
+
+namespace engine {
+class Node;
+}
 
 class Elephant : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "Elephant.csb";
+    static constexpr float TRADE_BLOCK = 2.2f;
+
     static Elephant* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // "pizza" (the cutter) and "bread" from the records
+
+private:
+    void trade(ItemManager::ItemType money);
+
+    engine::Node* bread_ = nullptr;
+    engine::Node* pizza_ = nullptr;
 };

@@ -1,14 +1,26 @@
-// ForkliftWitch: the witch on the forklift.
-// Stand-in: shows the face "front" of "ForkliftWitch.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// ForkliftWitch: the witch on the forklift, looking for her broom. She holds the pizza peel once the
+// girl's suitcase has been opened; given the broom, she lets the peel go and takes the broom.
+// Needs: ObjectLayer, CharacterTrade, ItemManager, ProgressManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
 
+namespace engine {
+class Node;
+}
+
 class ForkliftWitch : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "ForkliftWitch.csb";
+    static constexpr float TRADE_BLOCK = 2.2f;
+
     static ForkliftWitch* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // "peel" and "broom" from the records
+
+private:
+    void trade();                                       // the broom for the peel
+
+    engine::Node* peel_ = nullptr;
+    engine::Node* broom_ = nullptr;
 };

@@ -1,11 +1,56 @@
 #include "game/rooms/characters/Giraffe.h"
 
+#include "engine/actions/Actions.h"
+#include "game/aids/BonusListLayer.h"
+#include "game/constants/ObjectConstants.h"
+#include "game/framework/ItemManager.h"
+#include "game/rooms/characters/CharacterTrade.h"
+
+namespace {
+
+using Trade = CharacterTrade;
+
+constexpr float kReach = 1.0f;
+constexpr float kHold = 1.0f;
+constexpr float kVanish = 0.2f;
+
+}  // namespace
+
 Giraffe* Giraffe::create() { return engine::createAndInit<Giraffe>(); }
 
 bool Giraffe::init() {
     if (!initWithFile(LAYER_NAME)) return false;
+    engine::Node* front = faces[0].get();
+    action_ = find<engine::Node>("action", front);
+    bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    fork_ = find<engine::Node>("fork", front);
+    Trade::show(action_, false);
+    setWidgetEvent(findWidget(ObjectName::FACE, front), [this] {
+        // The hand is not spent, so the records say too whether its catch is still there: the block ends
+        // in the same frame as the catch, a frame before the pictures start to fade.
+        const ItemManager::ItemType item = Trade::selected();
+        if (item == ItemManager::MAGIC_HAND && Trade::isOpaque(fork_) && !Trade::isGot(ItemManager::FORK)) {
+            fetch(ItemManager::FORK);
+        } else if (item == ItemManager::MAGIC_HAND_2 && Trade::isOpaque(bread_) &&
+                   !Trade::isGot(BonusListLayer::LOCATION_GIRAFFE)) {
+            fetch(BonusListLayer::LOCATION_GIRAFFE);
+        }
+    });
     loadLayer();
     return true;
 }
 
-void Giraffe::loadLayer() {}
+void Giraffe::loadLayer() {
+    Trade::show(fork_, !Trade::isGot(ItemManager::FORK));
+    Trade::show(bread_, isHunt() && !Trade::isGot(BonusListLayer::LOCATION_GIRAFFE));
+}
+
+void Giraffe::fetch(int gift) {
+    block(FETCH_BLOCK);
+    action_->runAction(Trade::fadeHoldThen(true, kReach, kHold, [this, gift] {
+        Trade::settle(ItemManager::NONE, gift);
+        fork_->runAction(engine::FadeOut::create(kVanish));
+        bread_->runAction(engine::FadeOut::create(kVanish));
+        action_->runAction(engine::FadeOut::create(kVanish));
+    }));
+}

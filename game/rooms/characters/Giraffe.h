@@ -1,14 +1,27 @@
-// Giraffe: the giraffe.
-// Stand-in: shows the face "front" of "Giraffe.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// Giraffe: the giraffe holding a fork out of reach. The magic hand fetches it (and stays in the bar);
+// in the hunt the second magic hand fetches the gingerbread figure she holds instead.
+// Needs: ObjectLayer, CharacterTrade, ItemManager, BonusListLayer.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
 
+namespace engine {
+class Node;
+}
+
 class Giraffe : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "Giraffe.csb";
+    static constexpr float FETCH_BLOCK = 2.0f;
+
     static Giraffe* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // "fork" and "bread" from the records
+
+private:
+    void fetch(int gift);                               // the hand reaches out and takes `gift`
+
+    engine::Node* action_ = nullptr;
+    engine::Node* bread_ = nullptr;
+    engine::Node* fork_ = nullptr;
 };

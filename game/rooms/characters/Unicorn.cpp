@@ -1,11 +1,52 @@
 #include "game/rooms/characters/Unicorn.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/ui/Widget.h"
+#include "game/aids/BonusListLayer.h"
+#include "game/constants/ObjectConstants.h"
+#include "game/framework/SoundManager.h"
+#include "game/rooms/characters/CharacterTrade.h"
+
+namespace {
+
+using Trade = CharacterTrade;
+
+constexpr float kFade = 1.0f;
+constexpr float kHold = 1.0f;
+constexpr float kNightVolume = 1.0f;
+constexpr float kNightDelay = 1.0f;
+
+}  // namespace
+
 Unicorn* Unicorn::create() { return engine::createAndInit<Unicorn>(); }
 
 bool Unicorn::init() {
     if (!initWithFile(LAYER_NAME)) return false;
+    engine::Node* front = faces[0].get();
+    engine::Widget* carrot = findWidget("carrot", front);
+    carrot_ = carrot;
+    bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    setWidgetEvent(carrot, [this] {
+        const ItemManager::ItemType item = Trade::selected();
+        if ((item == ItemManager::CARROT_3 || item == ItemManager::CARROT_2) && Trade::isOpaque(bread_)) trade(item);
+    });
     loadLayer();
     return true;
 }
 
-void Unicorn::loadLayer() {}
+void Unicorn::loadLayer() { showFeeding(carrot_, bread_); }
+
+void Unicorn::showFeeding(engine::Node* carrot, engine::Node* bread) {
+    const bool found = Trade::isGot(BonusListLayer::LOCATION_UNICORN);
+    Trade::show(carrot, found);
+    Trade::show(bread, isHunt() && !found);
+}
+
+void Unicorn::trade(ItemManager::ItemType carrot) {
+    block(TRADE_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::NIGHT, kNightVolume, kNightDelay);
+    bread_->runAction(engine::FadeOut::create(kFade));
+    carrot_->runAction(Trade::fadeHoldThen(true, kFade, kHold, [carrot] {
+        Trade::settle(carrot, BonusListLayer::LOCATION_UNICORN);
+    }));
+}

@@ -1,11 +1,94 @@
 #include "game/rooms/characters/Witch.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "game/aids/BonusListLayer.h"
+#include "game/app/OrlunScene.h"
+#include "game/app/SceneManager.h"
+#include "game/constants/ObjectConstants.h"
+#include "game/framework/BaseLayer.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/rooms/characters/CharacterTrade.h"
+
+namespace {
+
+using Trade = CharacterTrade;
+using Sound = SoundManager::fileName;
+
+constexpr float kBroomFade = 1.0f;
+constexpr float kBroomHold = 1.0f;
+constexpr float kFigureFade = 0.2f;
+constexpr float kBlackoutEaseRate = 2.0f;
+constexpr float kVolume = 1.0f;
+constexpr float kDieDelay = 7.0f;
+constexpr float kEatDelays[] = {3.5f, 3.8f, 4.5f, 4.8f};
+
+}  // namespace
+
 Witch* Witch::create() { return engine::createAndInit<Witch>(); }
 
 bool Witch::init() {
     if (!initWithFile(LAYER_NAME)) return false;
+    engine::Node* front = faces[0].get();
+    fork_ = find<engine::Node>("fork", front);
+    broom_ = find<engine::Node>("broom", front);
+    bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    setWidgetEvent(findWidget("touch", front), [this] {
+        const ItemManager::ItemType item = Trade::selected();
+        if (item != ItemManager::FORK && item != ItemManager::BROOM_2) return;
+        if (isHunt()) {
+            trade(item);
+        } else {
+            defeat(item);
+        }
+    });
     loadLayer();
     return true;
 }
 
-void Witch::loadLayer() {}
+void Witch::loadLayer() {
+    ItemManager* items = ItemManager::getInstance();
+    const bool forkUsed = items->isUse(ItemManager::FORK);
+    Trade::show(broom_, !forkUsed || items->isUse(ItemManager::BROOM_2));
+    Trade::show(fork_, forkUsed && !isHunt());
+    // The figure she holds in the hunt, so the player sees what the broom is for.
+    Trade::show(bread_, isHunt() && !Trade::isGot(BonusListLayer::LOCATION_WITCH));
+}
+
+void Witch::defeat(ItemManager::ItemType item) {
+    block(DEFEAT_BLOCK);
+    ItemManager::getInstance()->removeItem(item);
+    SoundManager* sound = SoundManager::getInstance();
+    sound->soundEffect(Sound::TIIIN, kVolume, kDieDelay);
+    sound->soundEffect(Sound::BBA, kVolume);
+    for (float delay : kEatDelays) sound->soundEffect(Sound::EAT, kVolume, delay);
+    Trade::show(fork_, true);
+    broom_->runAction(Trade::fadeHoldThen(false, kBroomFade, kBroomHold, [this] { fade(); }));
+}
+
+void Witch::trade(ItemManager::ItemType item) {
+    block(HUNT_BLOCK);
+    broom_->runAction(Trade::fadeHoldThen(true, kBroomFade, kBroomHold, [this, item] {
+        bread_->runAction(engine::FadeOut::create(kFigureFade));
+        Trade::settle(item, BonusListLayer::LOCATION_WITCH);
+    }));
+}
+
+void Witch::fade() {
+    Orlun::Scene* content = SceneManager::getInstance()->getCurrentScene();
+    if (!content) {
+        engine::log("%s: no scene to black out; the witch leaves at once", LAYER_NAME);
+        removeSelfAfter(0);
+        return;
+    }
+    // Laid on the scene, not on the view: it outlasts the view, which leaves while the screen is black.
+    BaseLayer* black = GameManager::createBlockingLayer(engine::Color4B::BLACK);
+    black->setOpacity(0);
+    black->runAction(engine::Sequence::create(
+        engine::EaseInOut::create(engine::FadeIn::create(BLACKOUT_FADE), kBlackoutEaseRate),
+        engine::Delay::create(BLACKOUT_HOLD),
+        engine::EaseInOut::create(engine::FadeOut::create(BLACKOUT_FADE), kBlackoutEaseRate), engine::RemoveSelf::create()));
+    content->addChild(black);
+    removeSelfAfter(LEAVES_AFTER);
+}
