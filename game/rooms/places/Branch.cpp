@@ -1,11 +1,39 @@
 #include "game/rooms/places/Branch.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "game/constants/ObjectConstants.h"
+#include "game/framework/ItemManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/rooms/furniture/FurnitureState.h"
+
+using State = FurnitureState;
+
 Branch* Branch::create() { return engine::createAndInit<Branch>(); }
 
 bool Branch::init() {
     if (!initWithFile(LAYER_NAME)) return false;
+    engine::Node* front = faces[0].get();
+    item_ = find<engine::Button>(ObjectName::ITEM, front);
+    action_ = find<engine::Node>("action", front);
+    action_->setOpacity(0);
+    setWidgetEvent(item_, [this] {
+        // The stand fades but stays touchable until the next refresh: the record tells it is gone.
+        if (State::selected() == ItemManager::MAGIC_HAND && !State::got(ItemManager::PHOTOLER)) fetch();
+    });
     loadLayer();
     return true;
 }
 
-void Branch::loadLayer() {}
+void Branch::loadLayer() { item_->setVisible(!State::got(ItemManager::PHOTOLER)); }
+
+void Branch::fetch() {
+    block(FETCH_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1);
+    action_->runAction(engine::Sequence::create(
+        engine::FadeIn::create(REACH), engine::Delay::create(HOLD), engine::CallFunc::create([this] {
+            item_->runAction(engine::FadeOut::create(VANISH));
+            action_->runAction(engine::FadeOut::create(VANISH));
+            ItemManager::getInstance()->addItem(ItemManager::PHOTOLER);
+        })));
+}

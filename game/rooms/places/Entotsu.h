@@ -1,5 +1,6 @@
-// Entotsu: the chimneys (a clue).
-// Stand-in: shows the face "front" of "Entotsu.csb" and nothing else until the view is built.
+// Entotsu: the sweet house's three chimneys (red, yellow, blue) puffing six numbered smoke clouds: the
+// order of the colours is the post box's code.
+// A picture only: its face has no hot spot and nothing in it follows the records.
 // Needs: ObjectLayer.
 #pragma once
 
@@ -8,7 +9,8 @@
 class Entotsu : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "Entotsu.csb";
+
     static Entotsu* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // nothing to refresh
 };

@@ -1,5 +1,6 @@
-// PizzaCase: the pizza box (a clue).
-// Stand-in: shows the face "front" of "PizzaCase.csb" and nothing else until the view is built.
+// PizzaCase: the pizza box by the bin, with the pizzeria's delivery number in card suits: the street
+// phone's number.
+// A picture only: its face has no hot spot and nothing in it follows the records.
 // Needs: ObjectLayer.
 #pragma once
 
@@ -8,7 +9,8 @@
 class PizzaCase : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "PizzaCase.csb";
+
     static PizzaCase* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // nothing to refresh
 };

@@ -1,5 +1,6 @@
-// PizzaSweetRoom: the pizza in the sweet room (a clue).
-// Stand-in: shows the face "front" of "PizzaSweetRoom.csb" and nothing else until the view is built.
+// PizzaSweetRoom: the pizza on the round table, five slices with their olives counted clockwise from the marked
+// one: the blue chest's bottom drawer.
+// A picture only: its face has no hot spot and nothing in it follows the records.
 // Needs: ObjectLayer.
 #pragma once
 
@@ -8,7 +9,8 @@
 class PizzaSweetRoom : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "PizzaSweetRoom.csb";
+
     static PizzaSweetRoom* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // nothing to refresh
 };

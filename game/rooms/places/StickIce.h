@@ -1,5 +1,6 @@
-// StickIce: the ice lollies (a clue).
-// Stand-in: shows the face "front" of "StickIce.csb" and nothing else until the view is built.
+// StickIce: the ice lollies on the sweet room's wall, four in a row (lemon, mint, strawberry, mint): the
+// order of the flavours is the blue chest's middle drawer.
+// A picture only: its face has no hot spot and nothing in it follows the records.
 // Needs: ObjectLayer.
 #pragma once
 
@@ -8,7 +9,8 @@
 class StickIce : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "StickIce.csb";
+
     static StickIce* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // nothing to refresh
 };

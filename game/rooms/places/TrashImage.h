@@ -1,5 +1,5 @@
-// TrashImage: the bin's picture (a clue).
-// Stand-in: shows the face "front" of "TrashImage.csb" and nothing else until the view is built.
+// TrashImage: the picture on the bin: a dumbbell left on the pedal keeps the lid open.
+// A picture only: its face has no hot spot and nothing in it follows the records.
 // Needs: ObjectLayer.
 #pragma once
 
@@ -8,7 +8,8 @@
 class TrashImage : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "TrashImage.csb";
+
     static TrashImage* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // nothing to refresh
 };

@@ -1,5 +1,5 @@
-// UnicornSign: the sign by the unicorn (a clue).
-// Stand-in: shows the face "front" of "UnicornSign.csb" and nothing else until the view is built.
+// UnicornSign: the sign by the unicorn, four shapes in a row: the tool box's code.
+// A picture only: its face has no hot spot and nothing in it follows the records.
 // Needs: ObjectLayer.
 #pragma once
 
@@ -8,7 +8,8 @@
 class UnicornSign : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "UnicornSign.csb";
+
     static UnicornSign* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // nothing to refresh
 };
