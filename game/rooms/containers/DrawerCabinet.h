@@ -46,8 +46,8 @@ public:
     bool isClose() const;                               // no drawer is open
     bool canOpen() const { return isClose(); }          // a tap may open a drawer: none is open
     bool isOpen(int drawer) const;                      // drawer 1, 2, ... shows open
-    engine::Widget* getButton(int drawer) const { return buttons_.at(drawer - 1); }
-    engine::Widget* getItemNode(int drawer) const { return items_.at(drawer - 1); }
+    engine::Widget* getButton(int drawer) const { return buttons_.at(drawer - 1); }    // the face's tag `drawer`
+    engine::Widget* getItemNode(int drawer) const { return items_.at(drawer - 1); }  // "item" + `drawer`
 
 protected:
     // The view's init() with its scene file and its table: the nodes, the taps, the hidden items, loadLayer.

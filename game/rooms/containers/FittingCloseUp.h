@@ -17,11 +17,11 @@ class Widget;
 class FittingCloseUp : public ObjectLayer {
 public:
     static constexpr float STEP = 1.0f;                 // each picture's fade and hold; the pop after close()
-    static constexpr float SECOND_PICTURE_DELAY = 2.0f;
-    static constexpr float SOUND_DELAY = 2.5f;
-    static constexpr float SOUND_VOLUME = 0.5f;
+    static constexpr float SECOND_PICTURE_DELAY = 2.0f; // from the tap to picture "2" starting to show
+    static constexpr float SOUND_DELAY = 2.5f;          // from the tap to the door sound
+    static constexpr float SOUND_VOLUME = 0.5f;         // the door sound's
 
-    struct Setup {
+    struct Setup {                                      // what makes one close-up differ from the other
         ItemManager::ItemType item;                     // the one item that fits
         float blockSeconds;                             // input ignored and scene buttons hidden
         bool picturesFadeOut;                           // each picture fades away again after its hold

@@ -28,8 +28,8 @@ public:
         ProgressManager::ConditionType unlock;          // L, completed by the lock view
         ProgressManager::ConditionType opened;          // O, completed here
         ObjectLayer* (*createLock)();                   // the lock view
-        std::vector<Content> contents;
-        const char* openSound;
+        std::vector<Content> contents;                  // what lies inside
+        const char* openSound;                          // the lid opening, and its volume
         float openVolume;
         bool lidLocksWhenOpen;                          // the lid takes no taps once open (post box, suitcase)
     };
