@@ -255,8 +255,9 @@ TEST_F(RoomsContainersTest, TwoDrawersSolvedTogetherOpenTogetherTopFirst) {
     struct Case {
         const char* view;
         std::vector<int> drawers;
+        int locked;   // a drawer still locked, 0: none
     };
-    for (const Case& c : {Case{"YellowDrawer", {1, 3}}, Case{"BlueDrawer", {2, 3}}, Case{"Atm", {1, 2}}}) {
+    for (const Case& c : {Case{"YellowDrawer", {1, 3}, 2}, Case{"BlueDrawer", {2, 3}, 1}, Case{"Atm", {1, 2}, 0}}) {
         SCOPED_TRACE(c.view);
         restartGame();
         const CabinetCase& cabinet = *std::find_if(std::begin(kCabinets), std::end(kCabinets),
@@ -277,6 +278,12 @@ TEST_F(RoomsContainersTest, TwoDrawersSolvedTogetherOpenTogetherTopFirst) {
             expected.push_back(cabinet.drawers[k - 1].selfOpen);
         }
         EXPECT_EQ(effects(), expected);
+        if (c.locked == 0) continue;
+        // A locked drawer tapped while others are open: they shut, its lock does not open.
+        tapNode(view->getButton(c.locked));
+        testing_support::frames(1);
+        EXPECT_TRUE(view->isClose());
+        EXPECT_EQ(topView(), c.view);
     }
 }
 
