@@ -1,0 +1,77 @@
+// FurnitureFixture: the ground of the furniture and street-device tests: a returning player's play scene,
+// records set as earlier steps of the game would leave them, an item held (selected) in the bar, and
+// look-ups of a view's nodes by their path below its face.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "PlayFixture.h"
+#include "engine/scene/ParticleEmitter.h"
+#include "engine/ui/Widget.h"
+#include "game/framework/ItemListLayer.h"
+#include "game/rooms/furniture/Corn.h"
+
+class FurnitureFixture : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        Corn::currentScrewFlgs[0] = Corn::currentScrewFlgs[1] = true;
+        game = runReturningGame();
+    }
+    void TearDown() override {
+        Corn::currentScrewFlgs[0] = Corn::currentScrewFlgs[1] = true;
+        PlayFixture::TearDown();
+    }
+
+    static void markGot(int item) { setCell("Item.csv", item, "isGet", "1"); }
+    static void markUsed(int item) {
+        markGot(item);
+        setCell("Item.csv", item, "isUse", "1");
+    }
+    static bool used(int item) { return ItemManager::getInstance()->isUse(item); }
+    static bool done(ProgressManager::ConditionType condition) { return ItemManager::isComplate(condition); }
+
+    // Puts `item` in the bar (as a pick-up, without its close-up) and selects it.
+    void hold(int item) {
+        ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
+        ASSERT_NE(bar, nullptr);
+        if (!bar->findSlot(item)) bar->addItem(item, false);
+        if (bar->getSelectedItem() != item) bar->showButton(bar->findSlot(item));
+        ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(), item);
+    }
+
+    template <class View = ObjectLayer>
+    View* openView(const std::string& className) {
+        auto* view = dynamic_cast<View*>(open(game, className));
+        EXPECT_NE(view, nullptr) << className;
+        testing_support::frames(1);
+        return view;
+    }
+
+    // A node by its path below the view's face ("xxx/close"), failing the test when it is missing.
+    static engine::Node* part(ObjectLayer* view, const std::string& path) {
+        engine::Node* node = view->faces[0].get();
+        std::stringstream names(path);
+        std::string name;
+        while (node && std::getline(names, name, '/')) node = node->getChildByName(name);
+        EXPECT_NE(node, nullptr) << path;
+        return node;
+    }
+    static engine::Widget* widget(ObjectLayer* view, const std::string& path) {
+        auto* found = dynamic_cast<engine::Widget*>(part(view, path));
+        EXPECT_NE(found, nullptr) << path << " is not a widget";
+        return found;
+    }
+    static engine::ParticleEmitter* emitter(ObjectLayer* view, const std::string& path) {
+        auto* found = dynamic_cast<engine::ParticleEmitter*>(part(view, path));
+        EXPECT_NE(found, nullptr) << path << " is not a particle emitter";
+        return found;
+    }
+    static void tapPart(ObjectLayer* view, const std::string& path) { tapNode(part(view, path)); }
+
+    std::vector<std::string> views() const { return viewNames(game); }
+    std::string topView() const { return views().back(); }
+
+    GameScene* game = nullptr;
+};

@@ -1,0 +1,295 @@
+// The sweet room's furniture: the round table (from afar and close up), the fireplace, its close-up and
+// the pot on it, and the scale. Each view is driven through the play scene as a player would.
+#include <cmath>
+
+#include "FurnitureFixture.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/SoundManager.h"
+#include "game/rooms/furniture/CircleTable.h"
+#include "game/rooms/furniture/Fireplace.h"
+#include "game/rooms/furniture/FireplaceLookup.h"
+#include "game/rooms/furniture/Scale.h"
+
+namespace {
+
+using Items = ItemManager;
+using Progress = ProgressManager;
+using Sound = SoundManager::fileName;
+
+// A point of the table's close-up where no other widget lies: a tap there is a tap on the table.
+const engine::Vec2 kBareTable{600, 300};
+
+}  // namespace
+
+class SweetRoomFurnitureTest : public FurnitureFixture {
+protected:
+    // Every record the round table reads, back to a new game's value.
+    static void forgetTableRecords() {
+        for (int item : {Items::HAMMER, Items::MATCH, Items::FORK, Items::CANDY_BROKEN, Items::OLEO, Items::HAND,
+                         Items::WATER}) {
+            setCell("Item.csv", item, "isGet", "0");
+            setCell("Item.csv", item, "isUse", "0");
+        }
+        for (int condition : {Progress::GAME_CLEAR, Progress::CIRCLE_TABLE_SHOWN, Progress::FIREPLACE_PIZZA_PEEL})
+            setCell("Condition.csv", condition, "isComplate", "0");
+    }
+    void closeAllViews() {
+        while (game->getStack().size() > 1) game->removeObjectLayer();
+        testing_support::frames(1);
+    }
+};
+
+TEST_F(SweetRoomFurnitureTest, BothTableViewsShowTheRecords) {
+    struct Case {
+        const char* what;
+        std::vector<int> used, got;
+        std::vector<Progress::ConditionType> done;
+        bool broken, tombstone, candy, oil, pizza, hand, fire, burning;
+    };
+    const Case cases[] = {
+        {"a new game", {}, {}, {}, false, false, false, true, true, true, true, false},
+        {"dome broken, candles lit", {Items::HAMMER, Items::MATCH}, {}, {}, true, false, false, true, true, true, true,
+         true},
+        {"the fork drove the witch off: the candles go out",
+         {Items::HAMMER, Items::MATCH, Items::FORK}, {}, {Progress::CIRCLE_TABLE_SHOWN},
+         true, true, true, true, true, true, true, false},
+        {"candy, hand and oil taken, pizza out, fire out",
+         {Items::HAMMER, Items::MATCH, Items::FORK, Items::WATER}, {Items::CANDY_BROKEN, Items::HAND, Items::OLEO},
+         {Progress::CIRCLE_TABLE_SHOWN, Progress::FIREPLACE_PIZZA_PEEL},
+         true, true, false, false, false, false, false, false},
+        {"the hunt: no tombstone", {Items::HAMMER, Items::MATCH, Items::FORK}, {},
+         {Progress::CIRCLE_TABLE_SHOWN, Progress::GAME_CLEAR}, true, false, false, true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        forgetTableRecords();
+        for (int item : c.used) markUsed(item);
+        for (int item : c.got) markGot(item);
+        for (Progress::ConditionType condition : c.done) complete(condition);
+        for (const char* className : {"CircleTableView", "CircleTable"}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + className);
+            ObjectLayer* view = openView(className);
+            const bool far = std::string(className) == "CircleTableView";
+            EXPECT_EQ(part(view, "open")->isVisible(), c.broken);
+            EXPECT_EQ(part(view, "dome")->isVisible(), !c.broken);
+            EXPECT_EQ(part(view, "rip")->isVisible(), c.tombstone);
+            EXPECT_EQ(part(view, far ? "candy" : "item")->isVisible(), c.candy);
+            EXPECT_EQ(part(view, "oleo")->isVisible(), c.oil);
+            EXPECT_EQ(part(view, "pizza_fireplace")->isVisible(), c.pizza);
+            EXPECT_EQ(part(view, "hand_fireplace")->isVisible(), c.hand);
+            EXPECT_EQ(part(view, "particle_fireplace")->isVisible(), c.fire);
+            for (const char* flame : {"1", "2", "3", "4"}) EXPECT_EQ(emitter(view, flame)->isActive(), c.burning) << flame;
+            closeAllViews();
+        }
+    }
+}
+
+TEST_F(SweetRoomFurnitureTest, AfterTheForkTheTableViewOpensItsCloseUpByItselfOnlyOnce) {
+    markUsed(Items::FORK);
+    openView("CircleTableView");
+    testing_support::advance(0.1);
+    EXPECT_EQ(topView(), "CircleTableView") << "it waits a moment first";
+    testing_support::advance(0.15);
+    EXPECT_EQ(topView(), "CircleTable");
+    EXPECT_TRUE(done(Progress::CIRCLE_TABLE_SHOWN));
+
+    game->removeObjectLayer();
+    testing_support::advance(1);
+    EXPECT_EQ(topView(), "CircleTableView") << "back from the close-up, it stays put";
+    game->removeObjectLayer();
+    openView("CircleTableView");
+    testing_support::advance(1);
+    EXPECT_EQ(topView(), "CircleTableView") << "opened again, it stays put";
+}
+
+TEST_F(SweetRoomFurnitureTest, TheHammerBreaksTheDomeAndOnlyThenTheMatchLightsTheCandlesOneByOne) {
+    auto* table = openView<CircleTable>("CircleTable");
+    hold(Items::MATCH);
+    tapAt(kBareTable);
+    testing_support::advance(5);
+    EXPECT_FALSE(used(Items::MATCH)) << "the match cannot reach the wicks through the glass";
+
+    hold(Items::HAMMER);
+    effectFiles();
+    tapAt(kBareTable);
+    EXPECT_TRUE(used(Items::HAMMER));
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    testing_support::advance(2.4);
+    EXPECT_FALSE(part(table, "open")->isVisible());
+    testing_support::advance(0.2);
+    EXPECT_TRUE(part(table, "open")->isVisible()) << "the dome breaks as the hammer lands, 2.5 s in";
+    EXPECT_FALSE(part(table, "dome")->isVisible());
+    EXPECT_TRUE(emitter(table, "particle")->isActive()) << "glass shards";
+    EXPECT_EQ(countOf(effectFiles(), Sound::BREAK_GLASS), 1);
+    testing_support::advance(1.5);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
+
+    hold(Items::MATCH);
+    tapAt(kBareTable);
+    EXPECT_TRUE(used(Items::MATCH));
+    engine::ParticleEmitter* matchFlame = emitter(table, "match/particle");
+    const auto lit = [&] {
+        int count = 0;
+        for (const char* flame : {"1", "2", "3", "4"}) count += emitter(table, flame)->isActive();
+        return count;
+    };
+    // Candle i lights 2.2 + 0.7 i seconds in; the match burns from 0.5 s to 4 s.
+    const struct {
+        double at;
+        int lit;
+        bool matchBurns;
+    } moments[] = {{0.4, 0, false}, {1.0, 0, true}, {2.3, 1, true}, {3.0, 2, true}, {3.7, 3, true}, {4.1, 3, false},
+                   {4.4, 4, false}};
+    double now = 0;
+    for (const auto& moment : moments) {
+        testing_support::advance(moment.at - now);
+        now = moment.at;
+        SCOPED_TRACE(moment.at);
+        EXPECT_EQ(lit(), moment.lit);
+        EXPECT_EQ(matchFlame->isActive(), moment.matchBurns);
+    }
+}
+
+TEST_F(SweetRoomFurnitureTest, TheCandyCaneOnTheTombstoneIsAPickUp) {
+    markUsed(Items::FORK);
+    complete(Progress::CIRCLE_TABLE_SHOWN);
+    auto* table = openView<CircleTable>("CircleTable");
+    ASSERT_TRUE(part(table, "item")->isVisible());
+    tapPart(table, "item");
+    testing_support::advance(0.3);
+    EXPECT_TRUE(isGot(Items::CANDY_BROKEN));
+}
+
+TEST_F(SweetRoomFurnitureTest, TheFireplaceDoorOpensFirstThenThePeelTakesThePizza) {
+    auto* fireplace = openView<Fireplace>("Fireplace");
+    hold(Items::PIZZA_PEEL);
+    effectFiles();
+    tapPart(fireplace, "open");
+    EXPECT_EQ(part(fireplace, "open")->getOpacity(), 255) << "the first tap opens the door, whatever is held";
+    EXPECT_FALSE(part(fireplace, "xxx/close")->isVisible());
+    EXPECT_FALSE(part(fireplace, "window")->isVisible());
+    EXPECT_FALSE(part(fireplace, "pizza_close")->isVisible());
+    EXPECT_TRUE(part(fireplace, "pizza_open")->isVisible());
+    EXPECT_TRUE(part(fireplace, "hand_open")->isVisible());
+    EXPECT_FALSE(widget(fireplace, "hand_open")->isTouchEnabled()) << "the hand lies in the fire";
+    EXPECT_FALSE(done(Progress::FIREPLACE_PIZZA_PEEL));
+    EXPECT_EQ(countOf(effectFiles(), Sound::DOOR_OPEN_LIGHT), 1);
+
+    tapPart(fireplace, "open");
+    EXPECT_TRUE(done(Progress::FIREPLACE_PIZZA_PEEL));
+    EXPECT_FALSE(used(Items::PIZZA_PEEL)) << "the peel keeps the pizza";
+    testing_support::advance(2.1);
+    EXPECT_TRUE(GameManager::getInstance()->isItemViewOpen) << "the peel's close-up shows the pizza on it";
+    testing_support::advance(0.3);
+    EXPECT_EQ(part(fireplace, "pizza_open")->getOpacity(), 0);
+    EXPECT_EQ(part(fireplace, "action")->getOpacity(), 0);
+    const std::vector<std::string> sounds = effectFiles();
+    EXPECT_EQ(countOf(sounds, Sound::GREATE), 1);
+    EXPECT_EQ(countOf(sounds, Sound::ITEM_GET), 1);
+}
+
+TEST_F(SweetRoomFurnitureTest, TheWaterIsRefusedUntilUncorkedAndThenPutsTheFireOut) {
+    auto* fireplace = openView<Fireplace>("Fireplace");
+    ASSERT_TRUE(emitter(fireplace, "particle")->isActive());
+    hold(Items::WATER);
+    tapPart(fireplace, "open");
+    ASSERT_EQ(part(fireplace, "open")->getOpacity(), 255);
+    tapPart(fireplace, "open");
+    testing_support::advance(4);
+    EXPECT_FALSE(used(Items::WATER)) << "the bottle is still corked";
+    EXPECT_TRUE(emitter(fireplace, "particle")->isActive());
+
+    complete(Progress::WATER_OPEN);
+    tapPart(fireplace, "open");
+    EXPECT_TRUE(used(Items::WATER));
+    testing_support::advance(1.6);
+    EXPECT_TRUE(emitter(fireplace, "water")->isActive()) << "the spray, 1.5 s in";
+    EXPECT_TRUE(emitter(fireplace, "particle")->isActive());
+    testing_support::advance(0.5);
+    EXPECT_FALSE(emitter(fireplace, "water")->isActive());
+    EXPECT_FALSE(emitter(fireplace, "particle")->isActive()) << "the fire is out, 2 s in";
+    EXPECT_TRUE(widget(fireplace, "hand_open")->isTouchEnabled());
+    testing_support::advance(1.5);
+    tapPart(fireplace, "hand_open");
+    testing_support::advance(0.3);
+    EXPECT_TRUE(isGot(Items::HAND));
+
+    ItemManager::getInstance()->closeItemViewLayer();
+    testing_support::advance(0.5);
+    game->removeObjectLayer();
+    fireplace = openView<Fireplace>("Fireplace");
+    EXPECT_FALSE(emitter(fireplace, "particle")->isActive()) << "the fire stays out";
+    EXPECT_FALSE(part(fireplace, "hand_close")->isVisible());
+}
+
+TEST_F(SweetRoomFurnitureTest, TheFireplaceFromAfarShowsTheRecordsAndHandsOutTheHuntsBroom) {
+    ObjectLayer* view = openView("FireplaceView");
+    for (const char* shown : {"particle", "oleo", "pizza", "hand", "broom"}) EXPECT_TRUE(part(view, shown)->isVisible()) << shown;
+    game->removeObjectLayer();
+
+    markUsed(Items::WATER);
+    markGot(Items::OLEO);
+    markUsed(Items::HAND);
+    markUsed(Items::BROOM);
+    complete(Progress::FIREPLACE_PIZZA_PEEL);
+    view = openView("FireplaceView");
+    for (const char* hidden : {"particle", "oleo", "pizza", "hand", "broom"}) EXPECT_FALSE(part(view, hidden)->isVisible()) << hidden;
+    game->removeObjectLayer();
+
+    complete(Progress::GAME_CLEAR);
+    view = openView("FireplaceView");
+    ASSERT_TRUE(part(view, "broom")->isVisible()) << "the hunt's second broom";
+    tapPart(view, "broom");
+    testing_support::advance(0.3);
+    EXPECT_TRUE(isGot(Items::BROOM_2));
+}
+
+TEST_F(SweetRoomFurnitureTest, TheSpatulaLiftsThePotsLidAndTheNextTapTakesTheOilWhateverIsHeld) {
+    auto* pot = openView<FireplaceLookup>("FireplaceLookup");
+    EXPECT_FALSE(part(pot, "item")->isVisible());
+    hold(Items::HAMMER);
+    tapPart(pot, "open");
+    EXPECT_EQ(part(pot, "open")->getOpacity(), 0) << "only the spatula lifts the lid";
+
+    hold(Items::PHOTOLER);
+    const float steam = part(pot, "smoke")->getPositionY();
+    tapPart(pot, "open");
+    EXPECT_EQ(part(pot, "open")->getOpacity(), 255);
+    EXPECT_TRUE(part(pot, "item")->isVisible());
+    EXPECT_FALSE(part(pot, "oleo")->isVisible());
+    EXPECT_FLOAT_EQ(part(pot, "smoke")->getPositionY(), steam + FireplaceLookup::STEAM_RISE);
+    EXPECT_FALSE(used(Items::PHOTOLER));
+
+    hold(Items::HAMMER);
+    tapPart(pot, "open");
+    testing_support::advance(0.6);
+    EXPECT_TRUE(used(Items::PHOTOLER));
+    EXPECT_TRUE(isGot(Items::OLEO));
+    EXPECT_FALSE(used(Items::HAMMER));
+    EXPECT_FALSE(part(pot, "item")->isVisible());
+    EXPECT_FALSE(widget(pot, "open")->isTouchEnabled());
+}
+
+TEST_F(SweetRoomFurnitureTest, TheScaleWeighsTheRedTheGreenAndTheBlueSweetInTurn) {
+    auto* scale = openView<Scale>("Scale");
+    engine::Node* needle = part(scale, "needle");
+    EXPECT_FLOAT_EQ(needle->getRotation(), Scale::NEEDLE_START);
+    // The dial's mark v sits at (v - 1) x 36 degrees: 287 reads 9, 251 reads 8, 72 reads 3.
+    const struct {
+        const char* sweet;
+        float settles;
+        double swing;
+    } steps[] = {{"1", 251, 0.5}, {"2", 72, 0.55}, {"0", 287, 0.6}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.sweet);
+        effectFiles();
+        tapPart(scale, "touch");
+        for (const char* sweet : {"0", "1", "2"})
+            EXPECT_EQ(part(scale, sweet)->isVisible(), std::string(sweet) == step.sweet) << sweet;
+        EXPECT_EQ(countOf(effectFiles(), Sound::BTN_CUTE), 1);
+        EXPECT_EQ(scale->getTouchBlockCount(), 1u);
+        testing_support::advance(step.swing + 0.05);
+        EXPECT_EQ(scale->getTouchBlockCount(), 0u);
+        const float reading = std::fmod(std::fmod(needle->getRotation(), 360.0f) + 360.0f, 360.0f);
+        EXPECT_NEAR(reading, step.settles, 0.01);
+    }
+}
