@@ -7,7 +7,9 @@ block letters, so a screenshot tells the items apart; the opened chocolate carri
     python3 tools/make_item_pictures.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
 Only the standard library is used; the PNG writer and the shapes are scenekit's.
 """
+import itertools
 import math
+import multiprocessing
 import os
 import sys
 
@@ -173,15 +175,26 @@ def parts():
     ]
 
 
-def main():
-    folder = os.path.join(sk.use_res(), "Items", "Images")
+def jobs():
+    """Every picture to draw: (file name, size, shapes bottom to top)."""
     for name, label, shapes in items():
-        sk.write_png(os.path.join(folder, name), CLOSE_UP, CLOSE_UP,
-                     sk.layered([card()] + shapes + [text(INK, label, 0.84, 0.07)], CLOSE_UP))
-        sk.write_png(os.path.join(folder, name + ".png"), THUMBNAIL, THUMBNAIL,
-                     sk.layered([card()] + shapes + [text(INK, label[:10], 0.86, 0.1)], THUMBNAIL))
-    for name, size, shapes in parts():
-        sk.write_png(os.path.join(folder, name), size, size, sk.layered(shapes, size))
+        yield name, CLOSE_UP, [card()] + shapes + [text(INK, label, 0.84, 0.07)]
+        yield name + ".png", THUMBNAIL, [card()] + shapes + [text(INK, label[:10], 0.86, 0.1)]
+    yield from parts()
+
+
+def draw(index):
+    """Draws the index-th job (a worker rebuilds the list: shapes are closures and do not travel)."""
+    name, size, shapes = next(itertools.islice(jobs(), index, None))
+    sk.write_png(os.path.join(sk.RES, "Items", "Images", name), size, size, sk.layered(shapes, size))
+
+
+def main():
+    sk.use_res()
+    # The pictures are independent and each is drawn pixel by pixel, so they share the cores; a worker
+    # re-reads the folder from the command line or CF_RES_DIR as this process did.
+    with multiprocessing.Pool(initializer=sk.use_res, initargs=(sys.argv[1:],)) as pool:
+        pool.map(draw, range(sum(1 for _ in jobs())))
 
 
 if __name__ == "__main__":

@@ -2,10 +2,13 @@
 // their words come out in the game's font: the three host-page buttons of the menu ("res/yszc.png",
 // "res/cxx.png", "res/kfqq.png") and the ten digits of the gingerbread counter
 // ("res/GameScene/Images/number/number_<n>.png"). The output is committed; run it again after a change:
-//     cmake -S tools/aids_pictures -B build/aids-pictures -G Ninja && cmake --build build/aids-pictures
-//     SDL_VIDEODRIVER=offscreen build/aids-pictures/make_aids_pictures [RES_DIR]   (default: ./res)
-// Needs: the engine (Director, Panel, Text, the SDL renderer offscreen), a CJK font through fontconfig.
+//     cmake --build build/<yours> --target make_aids_pictures      (built with the game, outside all)
+//     SDL_VIDEODRIVER=offscreen build/<yours>/tools/aids_pictures/make_aids_pictures [RES_DIR]
+// RES_DIR defaults to CF_RES_DIR, else ./res. Needs: the engine (Director, Panel, Text, the SDL renderer
+// offscreen), a CJK font through fontconfig (fonts-wqy-microhei).
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,10 +66,17 @@ engine::Scene* compose(const Picture& picture) {
     return scene;
 }
 
+// The resource folder: the argument, else CF_RES_DIR (as the Python generators take it), else ./res.
+std::string resourceFolder(int argc, char** argv) {
+    if (argc > 1) return argv[1];
+    const char* fromEnvironment = std::getenv("CF_RES_DIR");
+    return fromEnvironment && *fromEnvironment ? fromEnvironment : "res";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string res = argc > 1 ? argv[1] : "res";
+    const std::string res = resourceFolder(argc, argv);
     if (!engine::Fonts::instance().hasRealFont()) {
         std::fprintf(stderr, "make_aids_pictures: no CJK font found (install fonts-wqy-microhei)\n");
         return 1;
@@ -87,6 +97,8 @@ int main(int argc, char** argv) {
         director.mainLoop(1.0f / 60);
         director.drawFrame();
         const std::string path = res + "/" + picture.path;
+        std::error_code ignored;  // a folder that cannot be made shows as the write failing below
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
         if (!renderer->saveScreenshot(path)) {
             std::fprintf(stderr, "make_aids_pictures: could not write %s\n", path.c_str());
             ++failures;
