@@ -227,6 +227,15 @@ def picture_path(folder, file_name):
     return os.path.join(RES, "ObjectLayers", folder, "Images", file_name)
 
 
+def draw_picture(folder, file_name, width, height, draw):
+    """Draws draw(canvas) on a clear width × height Canvas, saves it at picture_path(folder, file_name) and
+    gives back file_name, the name a scene file uses."""
+    canvas = Canvas(width, height)
+    draw(canvas)
+    canvas.save(picture_path(folder, file_name))
+    return file_name
+
+
 # --- pictures from pixels -------------------------------------------------------------------------------
 
 def png_bytes(width, height, pixel):
