@@ -445,12 +445,12 @@ def fireplace(p):
             sk.panel("close", door_pos, door_size, fill=WOOD,
                      children=[sk.text(None, "门 · 点击打开", [190, 60], size=24)])]),
         sk.panel("window", [320, 380], [260, 110], fill=[255, 230, 170, 255]),
-        pic("hand_close", p["hand"], [230, 380], [70, 60]),
+        pic("hand_close", p["hand"], [190, 380], [60, 52]),
         pic("pizza_close", p["pizza"], [380, 380], [80, 80]),
         # The open door (its state is its opacity): the leaf swung to the left, over the window's hand.
         target("open", door_pos, door_size, None, opacity=0, children=[
             prop(None, [60, 160], [120, 320], [120, 80, 50, 255], "门开着", word_size=18)]),
-        pic("hand_open", p["hand"], [260, 200], [86, 76], touch=True),
+        pic("hand_open", p["hand"], [310, 210], [86, 76], touch=True),
         sk.image("action", p["peel"], [380, 250], [190, 60], opacity=0),
         sk.image("pet", p["bottle"], [420, 450], [36, 70], opacity=0),
         emitter("water", [400, 420], "spray"),
