@@ -1,11 +1,63 @@
 #include "game/rooms/devices/Forklift.h"
 
+#include "engine/ui/Widget.h"
+#include "game/aids/BonusListLayer.h"
+#include "game/constants/ObjectConstants.h"
+#include "game/data/ProgressManager.h"
+#include "game/framework/ItemManager.h"
+#include "game/rooms/characters/ForkliftWitch.h"
+#include "game/rooms/containers/Cage.h"
+#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/devices/ForkliftLever.h"
+#include "game/rooms/devices/ForkliftLookup.h"
+
+namespace {
+
+using Items = ItemManager;
+
+bool done(ProgressManager::ConditionType condition) { return ItemManager::isComplate(condition); }
+
+}  // namespace
+
 Forklift* Forklift::create() { return engine::createAndInit<Forklift>(); }
 
 bool Forklift::init() {
     if (!initWithFile(LAYER_NAME)) return false;
+    engine::Node* front = faces[0].get();
+    down_ = find<engine::Node>("down", front);
+    match_ = find<engine::Node>(ObjectName::MATCH, front);
+    up_ = find<engine::Node>("up", front);
+    broom_ = find<engine::Node>("broom", front);
+    peel_ = find<engine::Node>("peel", front);
+    open_ = find<engine::Node>("open", front);
+    lever_ = find<engine::Node>("lever", front);
+    bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    engine::Widget* witch = findWidget("witch", front);
+    witch_ = witch;
+    setWidgetEvent(findWidget("fork", front), [this] { showNextLayer(ForkliftLever::create()); });
+    setWidgetEvent(witch, [this] { showNextLayer(ForkliftWitch::create()); });
+    setWidgetEvent(findWidget("cage", front), [this] {
+        if (isForkRaised()) showNextLayer(ForkliftLookup::create());
+        else showNextLayer(Cage::create());
+    });
     loadLayer();
     return true;
 }
 
-void Forklift::loadLayer() {}
+void Forklift::loadLayer() {
+    const bool lowered = DeviceState::used(Items::CANDY_BROKEN);
+    down_->setVisible(lowered);
+    lever_->setVisible(lowered);
+    up_->setVisible(!lowered);
+    match_->setVisible(!DeviceState::got(Items::MATCH_BOX));
+    const bool candlesLit = done(ProgressManager::CANDLES_LIT);
+    broom_->setVisible(DeviceState::used(Items::BROOM) && !candlesLit);
+    peel_->setVisible(!DeviceState::used(Items::BROOM) && done(ProgressManager::GIRL_SUITCASE_UNLOCK));
+    const bool unlocked = DeviceState::used(Items::KEY);
+    open_->setVisible(unlocked);
+    const bool breadLeft = unlocked && !DeviceState::got(Items::BREAD);
+    bread_->setVisible(breadLeft || (isHunt() && !DeviceState::got(BonusListLayer::LOCATION_CAGE)));
+    witch_->setVisible(!candlesLit);
+}
+
+bool Forklift::isForkRaised() const { return up_->isVisible(); }

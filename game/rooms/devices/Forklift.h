@@ -1,6 +1,9 @@
-// Forklift: the forklift.
-// Stand-in: shows the face "front" of "Forklift.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// Forklift: the forklift by the hub's left wall, the witch sitting on it and the boy's cage up on its
+// fork. The lever "fork" opens ForkliftLever; the cage opens ForkliftLookup (seen from below) while the
+// fork is raised and Cage once the candy cane has pulled the lever; the witch opens ForkliftWitch until
+// the candles are lit and she leaves for the sweet room. Everything else is pictures of the records.
+// Needs: ObjectLayer, DeviceState, ItemManager, ProgressManager, BonusListLayer, ForkliftLever,
+// ForkliftLookup, Cage, ForkliftWitch.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
@@ -10,5 +13,17 @@ public:
     static constexpr const char* LAYER_NAME = "Forklift.csb";
     static Forklift* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // the fork, the cage, the witch from the records
+    bool isForkRaised() const;                          // the raised cage "up" shows
+
+private:
+    engine::Node* down_ = nullptr;
+    engine::Node* up_ = nullptr;
+    engine::Node* lever_ = nullptr;
+    engine::Node* match_ = nullptr;
+    engine::Node* broom_ = nullptr;
+    engine::Node* peel_ = nullptr;
+    engine::Node* open_ = nullptr;
+    engine::Node* bread_ = nullptr;
+    engine::Node* witch_ = nullptr;
 };

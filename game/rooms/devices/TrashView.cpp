@@ -1,11 +1,45 @@
 #include "game/rooms/devices/TrashView.h"
 
+#include "engine/ui/Widget.h"
+#include "game/constants/ObjectConstants.h"
+#include "game/framework/ItemManager.h"
+#include "game/rooms/characters/Elephant.h"
+#include "game/rooms/devices/Cardboard.h"
+#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/devices/Trash.h"
+#include "game/rooms/places/PizzaCase.h"
+
+namespace {
+
+using Items = ItemManager;
+
+}  // namespace
+
 TrashView* TrashView::create() { return engine::createAndInit<TrashView>(); }
 
 bool TrashView::init() {
     if (!initWithFile(LAYER_NAME)) return false;
+    engine::Node* front = faces[0].get();
+    openBox_ = find<engine::Node>("open_box", front);
+    open_ = find<engine::Node>("open", front);
+    money_ = find<engine::Node>("money", front);
+    cutter_ = find<engine::Node>("cutter", front);
+    candy_ = find<engine::Node>("candy", front);
+    bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    setWidgetEvent(findWidget("elephant", front), [this] { showNextLayer(Elephant::create()); });
+    setWidgetEvent(findWidget("trash", front), [this] { showNextLayer(Trash::create()); });
+    setWidgetEvent(findWidget("pizza", front), [this] { showNextLayer(PizzaCase::create()); });
+    setWidgetEvent(findWidget("box", front), [this] { showNextLayer(Cardboard::create()); });
     loadLayer();
     return true;
 }
 
-void TrashView::loadLayer() {}
+void TrashView::loadLayer() {
+    const bool hunt = isHunt();
+    cutter_->setVisible(DeviceState::used(Items::DUMBBELL) && !DeviceState::got(Items::CUTTER));
+    open_->setVisible(DeviceState::used(Items::DUMBBELL));
+    openBox_->setVisible(DeviceState::used(Items::CUTTER));
+    candy_->setVisible(DeviceState::used(Items::CUTTER) && !DeviceState::got(Items::CANDY));
+    money_->setVisible(DeviceState::used(Items::MONEY_2) || (!hunt && DeviceState::used(Items::MONEY)));
+    bread_->setVisible(hunt && !DeviceState::used(Items::MONEY_2));
+}

@@ -1,6 +1,8 @@
-// TrashView: the corner with the bin, the box and the elephant.
-// Stand-in: shows the face "front" of "TrashView.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// TrashView: the corner by the hub's right wall: the elephant, the pedal bin, the pizza box and the
+// cardboard box, each opening its close-up. The pictures only mirror what the close-ups did: the bin
+// held open by the dumbbell, the cutter in it, the cut box with the candy, the elephant's money and, in
+// the hunt, the gingerbread the elephant holds until it is paid again.
+// Needs: ObjectLayer, DeviceState, ItemManager, Elephant, Trash, PizzaCase, Cardboard.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
@@ -10,5 +12,13 @@ public:
     static constexpr const char* LAYER_NAME = "TrashView.csb";
     static TrashView* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // the pictures from the records
+
+private:
+    engine::Node* openBox_ = nullptr;
+    engine::Node* open_ = nullptr;
+    engine::Node* money_ = nullptr;
+    engine::Node* cutter_ = nullptr;
+    engine::Node* candy_ = nullptr;
+    engine::Node* bread_ = nullptr;
 };

@@ -1,6 +1,6 @@
-// VendingMachinePocket: the vending machine's output pocket.
-// Stand-in: shows the face "front" of "VendingMachinePocket.csb" and nothing else until the view is built.
-// Needs: ObjectLayer.
+// VendingMachinePocket: the vending machine's output pocket: the bottle of water "item" to pick up once
+// the coin is in, and the pocket's lit sign "label" from then on.
+// Needs: ObjectLayer, DeviceState, ItemManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
@@ -10,5 +10,9 @@ public:
     static constexpr const char* LAYER_NAME = "VendingMachinePocket.csb";
     static VendingMachinePocket* create();
     bool init() override;
-    void loadLayer() override;
+    void loadLayer() override;                          // the bottle until taken, the sign, from the coin
+
+private:
+    engine::Node* item_ = nullptr;
+    engine::Node* label_ = nullptr;
 };
