@@ -12,6 +12,12 @@ panels, simple generated pictures and text nodes, so every screen reads and ever
     sk.write_scene("View1", "PostView.csb", sk.view("PostView", [front]))
 
 Positions are design points, origin lower left, relative to the parent; views are 640 × 736.
+
+What is here: node builders (node, group, panel, text, image, button, particle, face, view); writers
+(write_scene, write_json with the layouts the generators use, write_png); where files go (RES, taken
+from CF_RES_DIR, else the res/ folder beside tools/; use_res for a tool's RES_DIR argument; res_path,
+picture_path); Canvas, a raster drawn from shapes, and draw_picture; point-test shapes (disc, ring,
+box, ellipse, bar) painted by layered() for pictures defined by what lies under each pixel.
 Only the Python standard library is used.
 """
 import json
