@@ -235,7 +235,10 @@ TEST_F(GameSceneTest, SetVisibleAdsWithStripsPlacesHeaderAndFooterButLeavesTheir
     EXPECT_FALSE(game->getHeader()->isVisible()) << "the tutorial has not been shown";
 }
 
-TEST_F(GameSceneTest, TouchBlockerTakesTapsAndTheBackButtonStopsWhileDisabled) {
+TEST_F(GameSceneTest, TouchBlockerStopsTheSceneButtonsButNotTheView) {
+    // A code lock holds the scene's buttons while a right entry waits out its last moment, and must
+    // still hear taps on its own keys meanwhile (a tap restarts the wait), so the blocker covers the
+    // footer's strip only.
     GameScene* game = runReturningGame();
     ObjectLayer* view = open(game, "PlayTestView");
     engine::Node* next = view->findNode("next", view->faces[0].get());
@@ -243,14 +246,16 @@ TEST_F(GameSceneTest, TouchBlockerTakesTapsAndTheBackButtonStopsWhileDisabled) {
     game->setTouchBlockEnabled(false);
     EXPECT_FALSE(game->getBackButton()->isTouchEnabled());
     EXPECT_TRUE(game->getTouchBlocker()->isTouchEnabled());
-    tapNode(next);
     tapNode(game->getBackButton());
     EXPECT_EQ(game->getStack().size(), 2u);
+    tapNode(next);
+    EXPECT_EQ(game->getStack().size(), 3u);
 
     game->setTouchBlockEnabled(true);
     EXPECT_FALSE(game->getTouchBlocker()->isTouchEnabled());
-    tapNode(next);
-    EXPECT_EQ(game->getStack().size(), 3u);
+    tapNode(game->getBackButton());
+    testing_support::frames(1);
+    EXPECT_EQ(game->getStack().size(), 2u);
 }
 
 // Touches are counted unless the menu or the tutorial is open.
