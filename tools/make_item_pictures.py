@@ -186,7 +186,7 @@ def jobs():
 def draw(index):
     """Draws the index-th job (a worker rebuilds the list: shapes are closures and do not travel)."""
     name, size, shapes = next(itertools.islice(jobs(), index, None))
-    sk.write_png(os.path.join(sk.RES, "Items", "Images", name), size, size, sk.layered(shapes, size))
+    sk.write_png(sk.res_path("Items", "Images", name), size, size, sk.layered(shapes, size))
 
 
 def main():

@@ -38,6 +38,7 @@ def warning_icon(size):
 
 # The sheet's shapes, like scenekit's, take the point they test: here the pixel's centre.
 def star(colour, cx, cy, r):
+    """A soft five-pointed star reaching r."""
     def inside(u, v):
         angle = math.atan2(v - cy, u - cx)
         reach = r * (0.55 + 0.45 * abs(math.cos(2.5 * angle)))
@@ -46,6 +47,7 @@ def star(colour, cx, cy, r):
 
 
 def heart(colour, cx, cy, r):
+    """The heart curve, about r from its middle to each side."""
     def inside(u, v):
         u, v = (u - cx) / r, (cy - v) / r
         return colour if (u * u + v * v - 1) ** 3 - u * u * v ** 3 <= 0 else None
@@ -53,6 +55,7 @@ def heart(colour, cx, cy, r):
 
 
 def leaf(colour, cx, cy, r):
+    """A leaf pointing up and down, r from its middle to each tip."""
     def inside(u, v):
         u, v = (u - cx) / r, (v - cy) / r
         return colour if abs(u) + v * v <= 1 and abs(v) <= 1 else None
