@@ -88,7 +88,8 @@ def button(name, pos, size, title=None, title_size=26, title_color=None, image_f
     """A tap target. Without a picture it draws nothing but its title; give fill to show a box behind it."""
     kids = list(children or [])
     if fill is not None:
-        kids.insert(0, panel(name + "_box", [size[0] / 2, size[1] / 2], size, fill=fill))
+        # Local z −1 draws the box before the button itself, so the title stays on top of it.
+        kids.insert(0, panel(name + "_box", [size[0] / 2, size[1] / 2], size, fill=fill, z=-1))
     return node("Button", name, pos=list(pos), size=list(size), image=image_file, title=title,
                 titleSize=title_size if title else None, titleColor=(title_color or TEXT) if title else None,
                 children=kids, **keys)
