@@ -21,9 +21,8 @@ bool GirlTakePic::init() {
 
 void GirlTakePic::loadLayer() {
     if (suitcase_->getNumberOfRunningActions() > 0) return;
-    suitcase_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::CallFunc::create([] {
-            SoundManager::getInstance()->soundEffect(SoundManager::fileName::CAMERA_1, SHUTTER_VOLUME);
-        }),
-        engine::Delay::create(SHUTTER_INTERVAL))));
+    auto shutter = [] { SoundManager::getInstance()->soundEffect(SoundManager::fileName::CAMERA_1, SHUTTER_VOLUME); };
+    shutter();
+    suitcase_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::Delay::create(SHUTTER_INTERVAL), engine::CallFunc::create(shutter))));
 }

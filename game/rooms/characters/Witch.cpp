@@ -84,6 +84,7 @@ void Witch::fade() {
     }
     // Laid on the scene, not on the view: it outlasts the view, which leaves while the screen is black.
     BaseLayer* black = GameManager::createBlockingLayer(engine::Color4B::BLACK);
+    black->setName(BLACKOUT);
     black->setOpacity(0);
     black->runAction(engine::Sequence::create(
         engine::EaseInOut::create(engine::FadeIn::create(BLACKOUT_FADE), kBlackoutEaseRate),

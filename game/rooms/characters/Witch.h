@@ -21,6 +21,7 @@ public:
     static constexpr float BLACKOUT_FADE = 1.0f;        // the black layer's fade in, and its fade out
     static constexpr float BLACKOUT_HOLD = 3.0f;        // fully black
     static constexpr float LEAVES_AFTER = 2.0f;         // from the start of the black-out to the view's pop
+    static constexpr const char* BLACKOUT = "blackout"; // the black layer's name on the scene
 
     static Witch* create();
     bool init() override;

@@ -1,0 +1,120 @@
+// CharacterFixture: the ground of the characters' tests: a play scene of a returning player on a fresh
+// disk for each case, records written in one line, views pushed as the room map pushes them, an item put
+// into the bar and selected as the player would, and short reads of nodes, records and sounds.
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PlayFixture.h"
+#include "engine/core/Director.h"
+#include "engine/ui/Widget.h"
+#include "game/constants/CsvConstants.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/ItemListLayer.h"
+#include "game/scenes/GameScene.h"
+
+class CharacterFixture : public PlayFixture {
+public:
+    // A state of play: items got, items used (got too), conditions complete; `hunt` completes GAME_CLEAR.
+    struct Records {
+        std::vector<int> got;
+        std::vector<int> used;
+        std::vector<int> conditions;
+        bool hunt = false;
+    };
+    // Everything the records say, to compare before and after a tap.
+    struct Snapshot {
+        std::set<int> got;
+        std::set<int> used;
+        bool operator==(const Snapshot& other) const { return got == other.got && used == other.used; }
+    };
+    struct Played {
+        std::string file;
+        float volume;
+        double at;          // seconds after `since`
+    };
+
+protected:
+    using Items = ItemManager;
+    using Progress = ProgressManager;
+
+    void SetUp() override {
+        PlayFixture::SetUp();
+        game = runReturningGame();
+    }
+
+    // A fresh disk with `records` written and a new play scene on it, for the next case of a table.
+    void restartWith(const Records& records) {
+        restartPlay();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+        restartPlay();
+        write(records);
+        game = runReturningGame();
+        effects();
+    }
+    static void write(const Records& records) {
+        namespace Keys = CsvConstants::Keys;
+        for (int item : records.got) setCell("Item.csv", item, Keys::Item::IS_GET, "1");
+        for (int item : records.used) {
+            setCell("Item.csv", item, Keys::Item::IS_GET, "1");
+            setCell("Item.csv", item, Keys::Item::IS_USE, "1");
+        }
+        for (int condition : records.conditions) setCell("Condition.csv", condition, Keys::Condition::IS_COMPLATE, "1");
+        if (records.hunt) setCell("Condition.csv", Progress::GAME_CLEAR, Keys::Condition::IS_COMPLATE, "1");
+    }
+    static Snapshot snapshot() {
+        Snapshot records;
+        for (const auto& item : ItemManager::getInstance()->getItems()) {
+            if (item->isGet()) records.got.insert(item->getItemId());
+            if (item->isUse()) records.used.insert(item->getItemId());
+        }
+        return records;
+    }
+    static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
+
+    // Pushes a view of the catalogue and lets it enter.
+    ObjectLayer* push(const char* className) {
+        ObjectLayer* view = open(game, className);
+        testing_support::frames(1);
+        effects();
+        return view;
+    }
+    std::string topView() const { return GameInspector::className(*game->getTopView()); }
+
+    // Puts `item` into the bar and selects it, as a tap on its slot does.
+    void hold(int item) {
+        ItemListLayer* bar = game->getItemList();
+        if (!barHolds(item)) bar->addItem(item, false);
+        const int slot = bar->findSlot(item);
+        ASSERT_NE(slot, 0) << "item " << item << " found no slot";
+        if (bar->getSelectedItem() != item) bar->showButton(slot);
+        ASSERT_EQ(bar->getSelectedItem(), item);
+        effects();
+    }
+    bool barHolds(int item) const { return game->getItemList()->findSlot(item) != 0; }
+
+    static engine::Node* node(ObjectLayer* view, const char* name) {
+        return view->find<engine::Node>(name, view->faces[0].get());
+    }
+    static int opacity(ObjectLayer* view, const char* name) { return node(view, name)->getOpacity(); }
+    // A tap on a named target of the view, or on its face when `name` is empty.
+    static void tapTarget(ObjectLayer* view, const std::string& name) {
+        tapNode(name.empty() ? view->faces[0].get() : view->findWidget(name, view->faces[0].get()));
+    }
+
+    static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
+    static bool buttonsHidden() { return GameManager::getInstance()->isButtonsHidden; }
+    static double now() { return engine::Director::instance().getTotalTime(); }
+
+    // The effects played since the last call, each with its time after `since`.
+    std::vector<Played> effects(double since = 0) {
+        std::vector<Played> played;
+        for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume, effect.time - since});
+        return played;
+    }
+
+    GameScene* game = nullptr;
+};
