@@ -114,7 +114,7 @@ def lamp(number, pos, size):
     for k in range(1, 4):
         y = gap + (k - 1) * (seg_h + gap) + seg_h / 2
         kids.append(sk.panel(str(k), [w / 2, y], [w - 2 * gap, seg_h], fill=LAMP_ON, opacity=0))
-    kids.append(label("lamp_number", str(number), [w / 2, -20], size=24))
+    kids.append(label("lamp_number", str(number), [w / 2, -20], size=24, color=WHITE_TEXT))
     return sk.group(str(number), [pos[0] - w / 2, pos[1] - h / 2], size, children=kids)
 
 

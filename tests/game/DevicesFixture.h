@@ -1,0 +1,97 @@
+// DevicesFixture: the ground of the devices' tests: a returning player's play scene, views pushed as a
+// tap would push them, items held in the bar, cells of the item table, the effects played and the
+// blocks that are up.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "PlayFixture.h"
+#include "engine/ui/Widget.h"
+#include "game/app/GameInspector.h"
+#include "game/constants/CsvConstants.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/ItemListLayer.h"
+#include "game/scenes/GameScene.h"
+
+struct Effect {
+    std::string file;
+    float volume;
+    bool operator==(const Effect& other) const { return file == other.file && volume == other.volume; }
+};
+inline std::ostream& operator<<(std::ostream& out, const Effect& effect) {
+    return out << effect.file << " at " << effect.volume;
+}
+
+class DevicesFixture : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        game = runReturningGame();
+    }
+    // A fresh disk and play scene, for the next case of a table.
+    void restartGame() {
+        restartPlay();
+        game = runReturningGame();
+    }
+
+    template <class T = ObjectLayer>
+    T* push(const char* className) {
+        ObjectLayer* view = open(game, className);
+        testing_support::frames(1);
+        auto* typed = dynamic_cast<T*>(view);
+        EXPECT_NE(typed, nullptr) << className;
+        return typed;
+    }
+    std::string topView() const { return GameInspector::className(*game->getTopView()); }
+    void back() {
+        game->removeObjectLayer();
+        testing_support::frames(1);
+    }
+
+    static engine::Node* node(ObjectLayer* view, const char* name) {
+        return view->find<engine::Node>(name, view->faces[0].get());
+    }
+    static engine::Widget* widget(ObjectLayer* view, const char* name) {
+        return view->findWidget(name, view->faces[0].get());
+    }
+    static engine::Vec2 centre(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    void tapOn(ObjectLayer* view, const char* name) {
+        tapNode(widget(view, name));
+        testing_support::frames(1);
+    }
+
+    // Puts `item` into the bar and selects it, as a tap on its slot does; forgets the sounds so far.
+    void hold(int item) {
+        ItemListLayer* bar = game->getItemList();
+        bar->addItem(item, false);
+        const auto slots = bar->getSlotItems();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i] == item) bar->showButton(static_cast<int>(i) + 1);
+        }
+        ASSERT_EQ(bar->getSelectedItem(), item);
+        effects();
+    }
+    std::vector<Effect> effects() {
+        std::vector<Effect> played;
+        for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume});
+        return played;
+    }
+
+    static void markGot(int item) { setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1"); }
+    static void markUsed(int item) {
+        markGot(item);
+        setCell("Item.csv", item, CsvConstants::Keys::Item::IS_USE, "1");
+    }
+    static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
+    static void startHunt() { complete(ProgressManager::GAME_CLEAR); }
+
+    static bool inputIgnored() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
+    bool buttonsShown() const { return game->getHeader()->isVisible() && game->getFooter()->isVisible(); }
+
+    GameScene* game = nullptr;
+};
