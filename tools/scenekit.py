@@ -16,8 +16,9 @@ Positions are design points, origin lower left, relative to the parent; views ar
 What is here: node builders (node, group, panel, text, image, button, particle, face, view); writers
 (write_scene, write_json with the layouts the generators use, write_png); where files go (RES, taken
 from CF_RES_DIR, else the res/ folder beside tools/; use_res for a tool's RES_DIR argument; res_path,
-picture_path); Canvas, a raster drawn from shapes, and draw_picture; point-test shapes (disc, ring,
-box, ellipse, bar) painted by layered() for pictures defined by what lies under each pixel.
+picture_path); Canvas, a raster drawn from shapes, with draw_picture and the hunt's gingerbread;
+point-test shapes (disc, ring, box, ellipse, bar) painted by layered() for pictures defined by what
+lies under each pixel.
 Only the Python standard library is used.
 """
 import json
@@ -232,6 +233,23 @@ class Canvas:
 def picture_path(folder, file_name):
     """Where a generated picture goes: res/ObjectLayers/<folder>/Images/<file_name>."""
     return os.path.join(RES, "ObjectLayers", folder, "Images", file_name)
+
+
+GINGER = (186, 112, 58, 255)
+ICING = (255, 255, 255, 255)
+
+
+def gingerbread(c):
+    """Draws the bonus hunt's small gingerbread figure on a 60 × 72 canvas (as draw_picture's draw)."""
+    c.circle(30, 16, 13, GINGER)
+    c.rect(16, 26, 28, 30, GINGER)
+    c.line(6, 34, 54, 34, 11, GINGER)
+    c.line(22, 52, 12, 68, 11, GINGER)
+    c.line(38, 52, 48, 68, 11, GINGER)
+    for x in (25, 35):
+        c.circle(x, 13, 2, (60, 40, 40, 255))
+    for y in (34, 44):
+        c.circle(30, y, 2.5, ICING)
 
 
 def draw_picture(folder, file_name, width, height, draw):
