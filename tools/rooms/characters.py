@@ -172,15 +172,15 @@ def giraffe(c):
 
 
 def elephant(c):
-    """The elephant, 380 × 340, facing left, her trunk curled up in front."""
+    """The elephant, 380 × 340, facing left, her trunk raised in front (its tip at (22, 56))."""
     c.ellipse(220, 180, 150, 110, ELEPHANT)
     for x in (120, 180, 260, 320):
         c.rect(x - 22, 230, 44, 110, ELEPHANT)
     c.circle(110, 130, 80, ELEPHANT)
     c.ellipse(170, 120, 50, 70, ELEPHANT_DARK)
     c.circle(80, 110, 8, DARK)
-    c.line(50, 160, 30, 240, 30, ELEPHANT)
-    c.line(30, 240, 10, 180, 24, ELEPHANT)
+    c.line(56, 160, 30, 100, 30, ELEPHANT)
+    c.line(30, 100, 22, 56, 24, ELEPHANT)
     c.polygon([(70, 190), (86, 196), (60, 230)], WHITE)
 
 
@@ -193,6 +193,9 @@ def girl(camera):
         c.rect(50, 50, 120, 24, (120, 70, 40, 255))
         c.circle(92, 84, 6, DARK)
         c.circle(128, 84, 6, DARK)
+        c.polygon([(110, 140), (30, 360), (190, 360)], (236, 120, 150, 255))
+        c.line(84, 360, 84, 396, 14, SKIN)
+        c.line(136, 360, 136, 396, 14, SKIN)
         if camera:
             c.line(60, 190, 80, 140, 16, SKIN)
             c.line(160, 190, 140, 140, 16, SKIN)
@@ -204,10 +207,6 @@ def girl(camera):
             c.line(96, 112, 124, 112, 4, DARK)
             c.line(70, 200, 104, 250, 16, SKIN)
             c.line(150, 200, 116, 250, 16, SKIN)
-        c.polygon([(110, 140), (30, 360), (190, 360)], (236, 120, 150, 255))
-        c.line(84, 360, 84, 396, 14, SKIN)
-        c.line(136, 360, 136, 396, 14, SKIN)
-        if not camera:
             c.circle(110, 250, 12, SKIN)
     return draw
 
@@ -256,7 +255,7 @@ def unicorn(c):
     c.polygon([(120, 70), (150, 0), (150, 76)], HORN)
     for k in range(5):
         c.circle(190 + k * 8, 70 + k * 34, 26, MANE)
-    c.circle(410, 230, 26, MANE)
+    c.circle(392, 230, 26, MANE)
     c.circle(100, 104, 9, DARK)
     c.circle(40, 140, 6, (220, 200, 210, 255))
     c.line(30, 160, 60, 166, 4, (220, 170, 190, 255))
@@ -375,8 +374,10 @@ def target(name, pos, size, words=None, title_size=24):
 
 
 def spot(name, pos, size, words, fill, title_size=26):
-    """A tap target that is its own picture: a filled box with its name on it."""
-    return sk.button(name, pos, size, title=words, title_size=title_size, fill=fill)
+    """A tap target that is its own picture: a filled box with its name on it (the box under the title)."""
+    box = sk.panel(name + "_box", [size[0] / 2, size[1] / 2], size, fill=fill, z=-1)
+    return sk.node("Button", name, pos=list(pos), size=list(size), title=words, titleSize=title_size,
+                   titleColor=sk.TEXT, children=[box])
 
 
 def bubble(words, pos, size, name=None, opacity=None, **keys):
@@ -399,23 +400,23 @@ def witches_view(p):
         sk.panel(None, [320, 60], [640, 120], fill=[214, 170, 150, 255]),
         target("touch", [320, 350], [420, 520]),
         figure(p["witch"], [320, 350], [280, 440]),
-        state("broom", p["broom"], [150, 330], [90, 320], "扫帚", opacity=255),
-        state("fork", p["fork"], [360, 300], [60, 200], "叉子"),
-        state("bread", p["ginger"], [470, 330], [90, 108], "小面包"),
+        state("broom", p["broom"], [200, 330], [90, 320], "扫帚", opacity=255),
+        state("fork", p["fork"], [340, 240], [60, 200], "叉子", rotation=-20),
+        state("bread", p["ginger"], [450, 310], [90, 108], "小面包"),
         bubble("谁也别想出去!", [320, 620], [280, 60]),
     ])
-    forklift = sk.panel(None, [320, 170], [520, 240], fill=FORKLIFT, children=[
+    forklift = sk.panel(None, [320, 200], [520, 240], fill=FORKLIFT, children=[
         label("叉车", [260, 120], size=30),
-        sk.panel(None, [100, 0], [110, 110], fill=[60, 60, 60, 255]),
-        sk.panel(None, [420, 0], [110, 110], fill=[60, 60, 60, 255])])
+        sk.panel(None, [100, 30], [110, 110], fill=[60, 60, 60, 255]),
+        sk.panel(None, [420, 30], [110, 110], fill=[60, 60, 60, 255])])
     write("ForkliftWitch", sk.SKY, [
         title("叉车上的魔女"),
         forklift,
         target("touch", [320, 440], [420, 440]),
         figure(p["witch"], [320, 440], [220, 346]),
-        state("peel", p["peel"], [470, 420], [100, 214], "比萨铲"),
-        state("broom", p["broom"], [170, 430], [70, 250], "扫帚"),
-        bubble("我的扫帚在哪儿?", [320, 660], [300, 56]),
+        state("peel", p["peel"], [440, 450], [100, 214], "比萨铲"),
+        state("broom", p["broom"], [220, 420], [70, 250], "扫帚"),
+        bubble("我的扫帚在哪儿?", [500, 640], [230, 56]),
     ])
 
 
@@ -425,10 +426,10 @@ def giraffe_view(p):
         sk.panel(None, [320, 50], [640, 100], fill=sk.GRASS),
         figure(p["giraffe"], [360, 330], [320, 620]),
         target("face", [300, 560], [240, 160], "长颈鹿的头"),
-        state("fork", p["fork"], [200, 560], [48, 160], "叉子"),
-        state("bread", p["ginger"], [200, 540], [80, 96], "小面包"),
-        state("action", p["hand"], [130, 470], [130, 180], "魔法手"),
-        label("够不着……", [520, 600], size=24),
+        state("fork", p["fork"], [390, 590], [48, 160], "叉子"),
+        state("bread", p["ginger"], [400, 580], [80, 96], "小面包"),
+        state("action", p["hand"], [500, 500], [130, 180], "魔法手"),
+        label("太高了, 够不着……", [130, 630], size=22),
     ])
 
 
@@ -437,8 +438,8 @@ def elephant_view(p):
         title("大象"),
         sk.panel(None, [320, 60], [640, 120], fill=[196, 170, 132, 255]),
         figure(p["elephant"], [360, 300], [380, 340], "大象"),
-        state("pizza", p["cutter"], [150, 480], [82, 150], "比萨刀"),
-        state("bread", p["ginger"], [150, 470], [80, 96], "小面包"),
+        state("pizza", p["cutter"], [192, 484], [82, 150], "比萨刀"),
+        state("bread", p["ginger"], [192, 462], [80, 96], "小面包"),
         bubble("给我钱的话, 就给你。", [380, 580], [320, 60]),
         label("选好道具, 点一下画面", [320, 30], size=20),
     ])
@@ -472,7 +473,7 @@ def ice_man_view(p):
     write("IceMan", [250, 236, 214, 255], [
         title("冰人"),
         figure(p["iceman"], [320, 330], [300, 480], "冰人"),
-        state("figure", p["ginger"], [320, 300], [90, 108]),
+        state("figure", p["ginger"], [320, 300], [90, 108], opacity=255),
         sk.node("Button", "obj", pos=[320, 300], size=[200, 120], image=p["hands"]),
         state("action", p["hand"], [480, 220], [130, 180], "魔法手"),
     ])
@@ -483,17 +484,17 @@ def unicorns_view(p):
         title("独角兽"),
         sk.panel(None, [320, 50], [640, 100], fill=sk.GRASS),
         figure(p["unicorn"], [360, 320], [420, 400], "独角兽"),
-        label("嘴", [150, 340], size=20),
-        sk.node("Button", "carrot", pos=[140, 410], size=[80, 170], image=p["carrot"], opacity=0),
-        state("bread", p["ginger"], [230, 580], [80, 96], "小面包"),
+        label("喂它吃点什么?", [170, 270], size=22),
+        sk.node("Button", "carrot", pos=[110, 357], size=[80, 170], image=p["carrot"], opacity=0, rotation=-90),
+        state("bread", p["ginger"], [300, 570], [80, 96], "小面包"),
     ])
     write("UnicornView", [222, 240, 226, 255], [
         title("独角兽的角落"),
         sk.panel(None, [320, 70], [640, 140], fill=sk.GRASS),
         sk.node("Button", "unicorn", pos=[230, 330], size=[336, 320], image=p["unicorn"],
                 children=[label("独角兽", [168, -16], size=22)]),
-        state("carrot", p["carrot"], [110, 380], [50, 106]),
-        state("bread", p["ginger"], [180, 500], [60, 72]),
+        state("carrot", p["carrot"], [45, 360], [50, 106], rotation=-90),
+        state("bread", p["ginger"], [182, 530], [60, 72]),
         spot("donuts", [520, 420], [180, 160], "甜甜圈", fill=[246, 180, 206, 255]),
         spot("sign", [520, 180], [160, 120], "牌子", fill=[214, 170, 120, 255]),
     ])
