@@ -36,10 +36,12 @@ protected:
         game = runReturningGame();
     }
 
+    // Opens a view as a tap would, one frame on; the play scene's switch sound is left out of effects().
     template <class T = ObjectLayer>
     T* push(const char* className) {
         ObjectLayer* view = open(game, className);
         testing_support::frames(1);
+        audio->takeEffects();
         auto* typed = dynamic_cast<T*>(view);
         EXPECT_NE(typed, nullptr) << className;
         return typed;
