@@ -144,7 +144,11 @@ void ParticleEmitter::start() {
     rng_ = settings_->seed ? settings_->seed : 1;
 }
 
-void ParticleEmitter::stop() { active_ = false; }
+// A stop before the emitter first enters the scene counts as a decision too: autoStart no longer applies.
+void ParticleEmitter::stop() {
+    active_ = false;
+    started_ = true;
+}
 
 size_t ParticleEmitter::getParticleCount() const { return particles_.size(); }
 

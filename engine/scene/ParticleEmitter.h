@@ -27,7 +27,7 @@ public:
     static ParticleEmitter* createWithFile(const std::string& file);   // a JSON file through the search path
     bool initWithSettings(const Value& settings, const std::string& origin = "");
     void start();                       // (re)starts emitting
-    void stop();                        // stops emitting; live particles finish
+    void stop();                        // stops emitting; live particles finish; before entering: no autoStart
     bool isActive() const { return active_; }
     size_t getParticleCount() const;    // particles alive now
     static constexpr size_t kMaxParticles = 2000;   // a runaway rate stops spawning here

@@ -91,6 +91,16 @@ TEST_F(ParticleEmitterTest, StopLetsLiveParticlesFinishAndStartAgainEmits) {
     EXPECT_EQ(emitter->getParticleCount(), 5u);
 }
 
+TEST_F(ParticleEmitterTest, AStopBeforeEnteringTheSceneOutranksAutoStart) {
+    // Views stop an emitter from the records while they are built, before they are on screen.
+    ParticleEmitter* emitter = ParticleEmitter::create(settings(R"({"rate": 60, "life": 10})"));
+    emitter->stop();
+    scene_->addChild(emitter);
+    frames(10);
+    EXPECT_FALSE(emitter->isActive());
+    EXPECT_EQ(emitter->getParticleCount(), 0u);
+}
+
 struct MotionCase {
     const char* name;
     const char* settings;
