@@ -16,11 +16,11 @@ public:
     static bool got(int item);                          // picked up
     static bool used(int item);                         // spent on something
     static int selected();                              // the item chosen in the bar, NONE when none
-    static bool isSelected(int item) { return selected() == item; }
+    static bool isSelected(int item) { return selected() == item; }   // that item is chosen
 
     static void setOpaque(engine::Node* node, bool opaque);     // opacity 255 or 0
-    // A sequence of the given steps, skipping the null ones (a wait of 0 is left out by the callers).
+    // The steps one after another; a null step (wait(0)) is left out, so a table of delays may hold zeros.
     static engine::FiniteTimeAction* steps(std::initializer_list<engine::FiniteTimeAction*> list);
-    static engine::FiniteTimeAction* wait(float seconds);       // null for 0, so steps() drops it
-    static engine::FiniteTimeAction* call(std::function<void()> callback);
+    static engine::FiniteTimeAction* wait(float seconds);       // a delay; null for none
+    static engine::FiniteTimeAction* call(std::function<void()> callback);   // a step that calls back
 };

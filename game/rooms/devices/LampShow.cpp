@@ -54,21 +54,6 @@ void LampShow::stop() {
 
 bool LampShow::isRunning() const { return clock_ && clock_->getNumberOfRunningActions() > 0; }
 
-engine::Node* LampShow::getSegment(int lamp, int segment) const {
-    assert(lamp >= 1 && lamp <= LAMP_COUNT && segment >= 1 && segment <= SEGMENT_COUNT &&
-           "LampShow::getSegment: lamps and segments are counted 1 to 3");
-    return segments_[lamp - 1][segment - 1];
-}
-
-int LampShow::getLitLamp() const {
-    for (int lamp = 0; lamp < LAMP_COUNT; ++lamp) {
-        for (engine::Node* segment : segments_[lamp]) {
-            if (segment && segment->getOpacity() > 0) return lamp + 1;
-        }
-    }
-    return 0;
-}
-
 void LampShow::playLamp(int lamp) {
     for (int segment = 0; segment < SEGMENT_COUNT; ++segment) {
         segments_[lamp - 1][segment]->runAction(DeviceState::steps(

@@ -29,8 +29,6 @@ public:
     void startRepeating();                              // a run now, and again every PERIOD
     void stop();                                        // every step under way ends; every segment dark
     bool isRunning() const;                             // a run (or the repetition) is under way
-    engine::Node* getSegment(int lamp, int segment) const;  // both counted from 1
-    int getLitLamp() const;                             // the lamp with a segment alight, 0 when none
 
 private:
     void playLamp(int lamp);
