@@ -8,7 +8,8 @@ unicorn (close up and in her corner), the rabbit in the basket and the donut sta
 Run it after changing a layout and commit what it writes. Each character is a figure drawn here with
 scenekit's Canvas and a word naming it; what a character holds or is given (fork, broom, peel, pizza
 cutter, match stick, carrot, the magic hand, the candy knob) is a small picture of its own, drawn at the
-size it is shown, and every gingerbread figure of the hunt is the one picture "Characters_gingerbread.png".
+size it is shown, and every gingerbread figure of the hunt is the one picture "Characters_gingerbread.png"
+(scenekit's figure).
 A picture whose opacity is its state is an Image (or a Button with a picture) over the figure; the tap
 targets are buttons laid under the pictures, so the pictures never take a tap.
 """
@@ -23,7 +24,6 @@ FOLDER = "View2"
 DARK = (60, 40, 40, 255)
 SKIN = (250, 218, 190, 255)
 WHITE = (255, 255, 255, 255)
-GINGER = (186, 112, 58, 255)
 WITCH_ROBE = (90, 50, 130, 255)
 WITCH_HAT = (70, 40, 110, 255)
 WITCH_SKIN = (170, 220, 150, 255)
@@ -52,27 +52,7 @@ FORKLIFT = [245, 190, 40, 255]
 # --- pictures -----------------------------------------------------------------------------------------
 
 def picture(name, width, height, draw):
-    """Draws a picture with `draw(canvas)` into Images/ and returns its file name."""
-    canvas = sk.Canvas(width, height)
-    draw(canvas)
-    canvas.save(sk.picture_path(FOLDER, name))
-    return name
-
-
-def gingerbread(c):
-    """A gingerbread man, 90 × 108: the hunt's figure wherever a character holds one."""
-    c.circle(45, 24, 20, GINGER)
-    c.rect(24, 38, 42, 46, GINGER)
-    c.line(8, 52, 82, 52, 16, GINGER)
-    c.line(34, 78, 18, 102, 16, GINGER)
-    c.line(56, 78, 72, 102, 16, GINGER)
-    for x in (38, 52):
-        c.circle(x, 20, 3, DARK)
-    c.line(37, 30, 53, 30, 2, WHITE)
-    for y in (52, 66):
-        c.circle(45, y, 4, WHITE)
-    c.line(4, 52, 12, 52, 3, WHITE)
-    c.line(78, 52, 86, 52, 3, WHITE)
+    return sk.draw_picture(FOLDER, name, width, height, draw)
 
 
 def witch(c):
@@ -320,7 +300,7 @@ def pictures():
         donut(c)
         punch_hole(c, 45, 45, 14)
     return {
-        "ginger": picture("Characters_gingerbread.png", 90, 108, gingerbread),
+        "ginger": picture("Characters_gingerbread.png", 60, 72, sk.gingerbread),
         "witch": picture("Characters_witch.png", 280, 440, witch),
         "fork": picture("Characters_fork.png", 60, 200, fork),
         "broom": picture("Characters_broom.png", 90, 320, broom),
@@ -374,10 +354,8 @@ def target(name, pos, size, words=None, title_size=24):
 
 
 def spot(name, pos, size, words, fill, title_size=26):
-    """A tap target that is its own picture: a filled box with its name on it (the box under the title)."""
-    box = sk.panel(name + "_box", [size[0] / 2, size[1] / 2], size, fill=fill, z=-1)
-    return sk.node("Button", name, pos=list(pos), size=list(size), title=words, titleSize=title_size,
-                   titleColor=sk.TEXT, children=[box])
+    """A tap target that is its own picture: a filled box with its name on it."""
+    return sk.button(name, pos, size, title=words, title_size=title_size, fill=fill)
 
 
 def bubble(words, pos, size, name=None, opacity=None, **keys):
@@ -402,7 +380,7 @@ def witches_view(p):
         figure(p["witch"], [320, 350], [280, 440]),
         state("broom", p["broom"], [200, 330], [90, 320], "扫帚", opacity=255),
         state("fork", p["fork"], [340, 240], [60, 200], "叉子", rotation=-20),
-        state("bread", p["ginger"], [450, 310], [90, 108], "小面包"),
+        state("bread", p["ginger"], [450, 310], [72, 86], "小面包"),
         bubble("谁也别想出去!", [320, 620], [280, 60]),
     ])
     forklift = sk.panel(None, [320, 200], [520, 240], fill=FORKLIFT, children=[
@@ -427,7 +405,7 @@ def giraffe_view(p):
         figure(p["giraffe"], [360, 330], [320, 620]),
         target("face", [300, 560], [240, 160], "长颈鹿的头"),
         state("fork", p["fork"], [390, 590], [48, 160], "叉子"),
-        state("bread", p["ginger"], [400, 580], [80, 96], "小面包"),
+        state("bread", p["ginger"], [400, 580], [72, 86], "小面包"),
         state("action", p["hand"], [500, 500], [130, 180], "魔法手"),
         label("太高了, 够不着……", [130, 630], size=22),
     ])
@@ -439,7 +417,7 @@ def elephant_view(p):
         sk.panel(None, [320, 60], [640, 120], fill=[196, 170, 132, 255]),
         figure(p["elephant"], [360, 300], [380, 340], "大象"),
         state("pizza", p["cutter"], [192, 484], [82, 150], "比萨刀"),
-        state("bread", p["ginger"], [192, 462], [80, 96], "小面包"),
+        state("bread", p["ginger"], [192, 462], [72, 86], "小面包"),
         bubble("给我钱的话, 就给你。", [380, 580], [320, 60]),
         label("选好道具, 点一下画面", [320, 30], size=20),
     ])
@@ -473,7 +451,7 @@ def ice_man_view(p):
     write("IceMan", [250, 236, 214, 255], [
         title("冰人"),
         figure(p["iceman"], [320, 330], [300, 480], "冰人"),
-        state("figure", p["ginger"], [320, 300], [90, 108], opacity=255),
+        state("figure", p["ginger"], [320, 300], [72, 86], opacity=255),
         sk.node("Button", "obj", pos=[320, 300], size=[200, 120], image=p["hands"]),
         state("action", p["hand"], [480, 220], [130, 180], "魔法手"),
     ])
@@ -486,7 +464,7 @@ def unicorns_view(p):
         figure(p["unicorn"], [360, 320], [420, 400], "独角兽"),
         label("喂它吃点什么?", [170, 270], size=22),
         sk.node("Button", "carrot", pos=[110, 357], size=[80, 170], image=p["carrot"], opacity=0, rotation=-90),
-        state("bread", p["ginger"], [300, 570], [80, 96], "小面包"),
+        state("bread", p["ginger"], [300, 570], [72, 86], "小面包"),
     ])
     write("UnicornView", [222, 240, 226, 255], [
         title("独角兽的角落"),
@@ -508,7 +486,7 @@ def rabbit_view(p):
         state("face", p["rabbit"], [320, 450], [240, 260]),
         state("angry", p["angry"], [320, 450], [240, 260], opacity=255, visible=False),
         state("match", p["match"], [480, 250], [40, 180], "火柴棒", opacity=255, rotation=20),
-        state("bread", p["ginger"], [190, 240], [80, 96], "小面包"),
+        state("bread", p["ginger"], [190, 240], [72, 86], "小面包"),
         label("篮子里好像有什么在动……", [320, 60], size=22),
     ], anchor=[0.5, 0.5], pos=[320, 368])
 
