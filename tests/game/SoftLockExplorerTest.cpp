@@ -8,7 +8,8 @@
 //
 // The walkthrough and the hunt are the scenario scripts tests/scenarios/rooms/walkthrough.scn and
 // hunt.scn: a step there starts at its `expect hint ID` line and runs to the next one, from the hub's
-// front wall with nothing selected and no close-up open, and ends there again. Here the steps are run
+// front wall with nothing selected and no close-up open, and ends there again (a step that begins
+// inside a view says how to get there in "#> " lines, played only from the hub). Here the steps are run
 // by the headless host's own script runner, their expects left out (the scenario tests check them).
 //
 // Code locks keep their input for the program run, and every input can always be changed, so a lock
@@ -27,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/ItemListLayer.h"
+#include "game/rooms/RoomResets.h"
 #include "game/rooms/locks/CodeLock.h"
 #include "game/scenes/ClearScene.h"
 #include "game/scenes/GameScene.h"
@@ -36,11 +38,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kBackChance = 0.2;         // of a random action being "back", when back is offered
+constexpr double kEndingLead = 3.0;         // from the ninth find to the clear scene, and some
 
 // The steps of a script: the table cells its prologue writes, then one step per current hint.
 struct Steps {
     std::string tables;                     // the `set` lines before the first `expect hint`
     std::map<int, std::string> byHint;      // consecutive steps under the same hint are one
+    std::map<int, std::string> wayIn;       // "#> " lines: from the hub to where such a step begins
     std::vector<int> order;                 // the hints in the order the script meets them
 };
 
@@ -51,6 +55,10 @@ Steps readSteps(const std::string& name) {
     std::string line;
     int hint = 0;
     while (std::getline(in, line)) {
+        if (hint && line.rfind("#> ", 0) == 0) {
+            steps.wayIn[hint] += line.substr(3) + "\n";
+            continue;
+        }
         std::istringstream words(line);
         std::string command, key;
         words >> command >> key;
@@ -91,6 +99,7 @@ class SoftLockExplorerTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
+        RoomResets::install();              // as at start-up: the data resets restore the run-kept inputs
         std::string dir = data.path();
         if (!dir.empty() && dir.back() == '/') dir.pop_back();
         snapshot = dir + "-snapshot";
@@ -113,6 +122,24 @@ protected:
         desktop::ScenarioRunner runner({"", &out, &err});
         const int code = runner.run(desktop::Script::parse(text));
         return code == desktop::kScriptError ? err.str() : "";
+    }
+
+    // Where the player stands, for a report: the view stack and what lies over it.
+    static std::string where() {
+        std::string text = "  views:";
+        if (auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) {
+            for (const std::string& name : viewNames(game)) text += " " + name;
+        }
+        for (const std::string& name : GameInspector::overlays()) text += " +" + name;
+        return text;
+    }
+
+    static void letGo() {
+        ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
+        if (const int selected = bar ? bar->getSelectedItem() : 0) {
+            bar->setVisible(selected, false);
+            bar->setVisible(selected, true);
+        }
     }
 
     // Lets running blocks, curtains and scene changes end (at most a few seconds).
@@ -139,14 +166,26 @@ protected:
         return comeBack();
     }
 
-    // Plays the step of the current hint; "" when it went and the hint moved on.
+    // Plays the step of the current hint; "" when it went and the hint moved on. A step starts with
+    // nothing selected, as after a restart (the player cannot let an item go; selecting another is all).
     std::string playStep(const Steps& steps) {
+        letGo();
         const int hint = currentHint();
         auto step = steps.byHint.find(hint);
         if (step == steps.byHint.end()) return "no step of the script for hint " + std::to_string(hint);
-        const std::string failure = runScript(step->second);
+        // A step that begins inside a view is entered first when the player stands at the hub.
+        std::string script = step->second;
+        auto wayIn = steps.wayIn.find(hint);
+        auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+        if (wayIn != steps.wayIn.end() && game && game->getStack().size() == 1) script = wayIn->second + script;
+        const std::string failure = runScript(script);
+        if (!failure.empty()) {
+            // The end may come before the step's last line: the ninth figure found earlier by chance.
+            testing_support::advance(kEndingLead);
+            if (clearSceneIsOn()) return "";
+            return "the step for hint " + std::to_string(hint) + " cannot be played: " + failure + where();
+        }
         settle();
-        if (!failure.empty()) return "the step for hint " + std::to_string(hint) + " cannot be played: " + failure;
         if (!clearSceneIsOn() && currentHint() == hint) return "hint " + std::to_string(hint) + " is still current after its step";
         return "";
     }
@@ -234,16 +273,19 @@ protected:
 
     // Plays `steps` from the hub and explores from the state before each hint of `startHints`.
     void exploreAlong(const Steps& steps, const std::vector<int>& startHints, int actions) {
+        std::vector<int> explored;
         for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
             const int hint = currentHint();
             if (std::find(startHints.begin(), startHints.end(), hint) != startHints.end()) {
                 SCOPED_TRACE("exploring from hint " + std::to_string(hint));
                 exploreFromHere(steps, static_cast<unsigned>(hint), actions);
+                explored.push_back(hint);
             }
             const std::string failure = playStep(steps);
             ASSERT_EQ(failure, "") << "the script itself does not play";
         }
         EXPECT_TRUE(clearSceneIsOn());
+        EXPECT_EQ(explored, startHints) << "every start lies on the script's way, in its order";
     }
 
     fs::path snapshot;
