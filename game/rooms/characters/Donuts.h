@@ -20,7 +20,6 @@ public:
     static Donuts* create();
     bool init() override;
     void loadLayer() override;                          // donuts "1" to the count shown, the rest hidden
-    int getCount() const { return count_; }             // donuts on the tray, 0 to 5
 
 private:
     void addDonut();
