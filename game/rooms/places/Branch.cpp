@@ -18,7 +18,7 @@ bool Branch::init() {
     action_ = find<engine::Node>("action", front);
     action_->setOpacity(0);
     setWidgetEvent(item_, [this] {
-        // The stand fades but stays touchable until the next refresh: the record tells it is gone.
+        // The spatula fades but stays touchable until the next refresh: the record tells it is gone.
         if (State::selected() == ItemManager::MAGIC_HAND && !State::got(ItemManager::PHOTOLER)) fetch();
     });
     loadLayer();

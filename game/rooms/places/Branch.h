@@ -1,4 +1,4 @@
-// Branch: the branch over the street, with the photo stand caught in it out of reach. The magic hand
+// Branch: the branch over the street, with the spatula caught in it out of reach. The magic hand
 // fetches it (the hand stays in the bar; the inventory's rule spends it once it has fetched everything).
 // Needs: ObjectLayer, FurnitureState (the records), ItemManager, SoundManager, engine actions.
 #pragma once
@@ -15,15 +15,15 @@ public:
     static constexpr const char* LAYER_NAME = "Branch.csb";
     static constexpr float FETCH_BLOCK = 2.2f;          // the reach, the hold and the hand-over
     static constexpr float REACH = 1.0f;                // the hand fading in
-    static constexpr float HOLD = 1.0f;                 // the hand holding the photo stand
+    static constexpr float HOLD = 1.0f;                 // the hand holding the spatula
     static constexpr float VANISH = 0.2f;               // the stand and the hand fading out after
 
     static Branch* create();
     bool init() override;
-    void loadLayer() override;                          // "item" while the photo stand is not got
+    void loadLayer() override;                          // "item" while the spatula is not got
 
 private:
-    void fetch();                                       // the magic hand reaches up and takes the stand
+    void fetch();                                       // the magic hand reaches up and takes the spatula
 
     engine::Button* item_ = nullptr;
     engine::Node* action_ = nullptr;

@@ -1,4 +1,4 @@
-// Street: the street behind the hub's curtain. The branch over it (the photo stand hangs there until the
+// Street: the street behind the hub's curtain. The branch over it (the spatula hangs there until the
 // magic hand fetches it) and the corn stand open their close-ups. The stand shows its two screws until
 // the screwdriver has taken them out, then its open side, and the oil poured beside it; the boy (freed)
 // and the girl (fed, holding four candles, a clue) wait by it until both are on their way home.
