@@ -16,7 +16,7 @@ public:
     static constexpr float FETCH_BLOCK = 2.2f;          // the reach, the hold and the hand-over
     static constexpr float REACH = 1.0f;                // the hand fading in
     static constexpr float HOLD = 1.0f;                 // the hand holding the spatula
-    static constexpr float VANISH = 0.2f;               // the stand and the hand fading out after
+    static constexpr float VANISH = 0.2f;               // the spatula and the hand fading out after
 
     static Branch* create();
     bool init() override;
