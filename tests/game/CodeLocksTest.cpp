@@ -301,24 +301,18 @@ TEST_F(CodeLocksTest, ARunKeptLockShowsItsPositionsAsTheyWereLeft) {
 // cancels the solve.
 TEST_F(CodeLocksTest, ATapDuringTheWaitRestartsItAndOneThatMakesTheInputWrongCancelsIt) {
     complete(ProgressManager::ICE_MACHINE_UNLOCK);
-    auto* lock = dynamic_cast<GirlSuitcaseInput*>(openLock("GirlSuitcaseInput"));
-    ASSERT_NE(lock, nullptr);
+    ASSERT_NE(openLock("GirlSuitcaseInput"), nullptr);
     tapAll(turn({0, 0, 0}, {4, 7, 1}, 0, 10));
     testing_support::frames(1);
-    tapPart("3");
-    EXPECT_EQ(partAs<engine::Button>("3")->getTitleText(), "1") << "the screen tap went to the blocker";
-
-    testing_support::advance(0.2);
-    auto* first = partAs<engine::Button>("1");
-    for (int k = 0; k < 10; ++k) lock->turn(first);  // round once: right again, the wait starts over
-    testing_support::advance(0.2);
-    EXPECT_FALSE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
-    auto* third = partAs<engine::Button>("3");
-    lock->turn(third);  // 4 7 2
+    tapPart("3");  // 4 7 2: the lock still hears its keys while the scene's buttons are held
+    EXPECT_EQ(partAs<engine::Button>("3")->getTitleText(), "2");
     testing_support::advance(1.0);
     EXPECT_FALSE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
     EXPECT_TRUE(game->getBackButton()->isTouchEnabled());
-    for (int k = 0; k < 9; ++k) tapPart("3");  // 4 7 1
+
+    for (int k = 0; k < 9; ++k) tapPart("3");  // 4 7 1: right again
+    testing_support::advance(0.2);
+    for (int k = 0; k < 10; ++k) tapPart("1");  // round once: right again, the wait starts over
     testing_support::advance(0.25);
     EXPECT_FALSE(isComplete(ProgressManager::GIRL_SUITCASE_UNLOCK));
     testing_support::advance(0.1);
