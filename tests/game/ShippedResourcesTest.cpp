@@ -1,6 +1,7 @@
 // The shipped resources as the game finds them: by bare name through the 38 folders of the search path.
 // Every base name is found in one folder only, no file lies where the search never looks, and every
-// picture that a scene file names (a file, or a frame of a shipped sprite sheet) is there.
+// picture that a scene file names (a file, or a frame of a shipped sprite sheet) is there, and every
+// scene file loads without a word from the loader.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "engine/loader/SceneReader.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/scene/Node.h"
+#include "support/TestSupport.h"
 #include "game/constants/Constants.h"
 
 namespace {
@@ -106,4 +112,22 @@ TEST(ShippedResourcesTest, EveryPictureASceneFileNamesIsShipped) {
         }
     }
     EXPECT_GT(sceneFiles, 0);
+}
+
+TEST(ShippedResourcesTest, EverySceneFileLoadsWithoutAComplaint) {
+    // The loader names the file in every line it writes (an unknown type or key, a value of the wrong
+    // shape), and builds the rest: a content slip would otherwise only show as a log line at run time.
+    testing_support::ScratchDir data;
+    testing_support::resetEngine(data.path(), kRoot.string() + "/");
+    engine::FileSystem::instance().setSearchPaths({Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end()});
+    for (const auto& [name, folders] : filesByName()) {
+        if (fs::path(name).extension() != ".csb") continue;
+        engine::LogBook::takeNew();
+        engine::Node* root = engine::SceneReader::load(name);
+        EXPECT_NE(root, nullptr) << name;
+        for (const std::string& line : engine::LogBook::takeNew()) {
+            EXPECT_EQ(line.find(name), std::string::npos) << line;
+        }
+    }
+    testing_support::resetEngine(data.path());
 }

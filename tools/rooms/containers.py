@@ -41,7 +41,7 @@ def title(words):
 
 
 def label(name, words, pos, size=24, color=None):
-    return sk.text(name, words, pos, size=size, color=color)
+    return sk.text(name, words, pos, size=size, color=color[:3] if color else None)
 
 
 def hot_spot(name, pos, size, words, fill, title_size=26, title_color=None, tag=None, children=None, **keys):
