@@ -220,7 +220,7 @@ def front(p):
         pic("photo", p["photo"], [290, 380], [90, 142], "拍照的女孩"),
         pic("hungry", p["hungry"], [290, 380], [90, 142], "饿了的女孩"),
         pic("doorKnob", p["doorKnob"], [395, 355], [28, 28]),
-        prop("mark", [205, 170], [44, 44], sk.RED, "记号", word_size=14),
+        prop("mark", [160, 180], [40, 36], sk.RED, "记号", word_size=14),
         pic("fork", p["fork"], [600, 580], [32, 80], "叉子"),
         pic("bread", p["ginger"], [535, 250], [50, 60]),
     ])
