@@ -295,8 +295,8 @@ TEST_F(SoftLockExplorerTest, NoDeadEndOnTheWayToTheEnding) {
     const Steps steps = readSteps("walkthrough.scn");
     ASSERT_FALSE(steps.order.empty());
     comeBack();
-    // Starts spread over the game: each a few steps after the last.
-    exploreAlong(steps, {3000, 3006, 3012, 3018, 3024, 3033, 3041, 3047, 3054, 3060}, 120);
+    // Starts spread over the game, each a few steps after the last; 3044 holds the fullest bar.
+    exploreAlong(steps, {3000, 3006, 3012, 3018, 3024, 3033, 3041, 3044, 3047, 3054, 3060}, 120);
 }
 
 TEST_F(SoftLockExplorerTest, NoDeadEndInTheHunt) {
