@@ -16,13 +16,13 @@ public:
     static constexpr float STREET_CURTAIN = 0.5f;       // the black fade that hides the walk to the street
     static constexpr float STREET_STEP_VOLUME = 1.0f;   // the leaves underfoot
 
-    // One picture whose visibility follows the progress: which wall, its node name, the rule.
+    // One picture whose visibility follows the progress.
     struct Picture {
-        int face;
-        const char* name;
-        bool (*visible)();
+        int face;                                       // 0 front, 1 right, 2 back, 3 left
+        const char* name;                               // its node, a direct child of that face
+        bool (*visible)();                              // shown exactly when this holds, read from the tables
     };
-    static constexpr int PICTURE_COUNT = 26;
+    static constexpr int PICTURE_COUNT = 26;            // the switched pictures on the four walls
     static const std::array<Picture, PICTURE_COUNT>& pictures();    // every rule of loadLayer()
 
     static HomeLayer* create();

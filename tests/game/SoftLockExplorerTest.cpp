@@ -4,7 +4,9 @@
 // then checks that the rest of the game can still be played to the clear scene: the walkthrough's steps,
 // each keyed by the hint that is current before it, are run from the reached state one by one, the hint
 // naming the next, until the clear scene is on. A step that can no longer be played, or a hint that
-// stays current after its step, is a dead end, reported with the random actions that led there.
+// stays current after its step, is a dead end, reported with the random actions that led there. The
+// menu and the memo pad are left alone: they record no progress (the menu's buttons only leave for the
+// title or start a new game).
 //
 // The walkthrough and the hunt are the scenario scripts tests/scenarios/rooms/walkthrough.scn and
 // hunt.scn: a step there starts at its `expect hint ID` line and runs to the next one, from the hub's
