@@ -5,7 +5,8 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
-#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 
 namespace {
 
@@ -29,26 +30,26 @@ bool Cardboard::init() {
     obj_->setVisible(false);
     setItemEvent(ItemManager::CANDY, candy);
     setWidgetEvent(flaps, [this] {
-        if (DeviceState::isSelected(ItemManager::CUTTER)) cut();
+        if (RoomState::isSelected(ItemManager::CUTTER)) cut();
     });
     loadLayer();
     return true;
 }
 
 void Cardboard::loadLayer() {
-    const bool cutOpen = DeviceState::used(ItemManager::CUTTER);
-    DeviceState::setOpaque(open_, cutOpen);
-    item_->setVisible(cutOpen && !DeviceState::got(ItemManager::CANDY));
+    const bool cutOpen = RoomState::used(ItemManager::CUTTER);
+    RoomState::setOpaque(open_, cutOpen);
+    item_->setVisible(cutOpen && !RoomState::got(ItemManager::CANDY));
 }
 
 void Cardboard::cut() {
     block(BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CUTTER, kSoundVolume, SOUND_DELAY);
     obj_->setVisible(true);
-    action_->runAction(DeviceState::steps(
-        {engine::FadeIn::create(FADE), engine::Delay::create(PAUSE),
-         engine::EaseIn::create(engine::MoveTo::create(CUT, CUT_END), CUT_EASE), engine::Delay::create(PAUSE),
-         engine::FadeOut::create(FADE), engine::Delay::create(PAUSE), DeviceState::call([this] { finishCut(); })}));
+    action_->runAction(RoomSteps::steps({engine::FadeIn::create(FADE), engine::Delay::create(PAUSE),
+                                         engine::EaseIn::create(engine::MoveTo::create(CUT, CUT_END), CUT_EASE),
+                                         engine::Delay::create(PAUSE), engine::FadeOut::create(FADE),
+                                         engine::Delay::create(PAUSE), RoomSteps::call([this] { finishCut(); })}));
 }
 
 void Cardboard::finishCut() {
@@ -57,5 +58,5 @@ void Cardboard::finishCut() {
     open_->runAction(engine::FadeIn::create(FLAPS_FADE));
     item_->setOpacity(0);
     item_->setVisible(true);
-    item_->runAction(DeviceState::steps({engine::Delay::create(CANDY_DELAY), engine::FadeIn::create(CANDY_FADE)}));
+    item_->runAction(RoomSteps::steps({engine::Delay::create(CANDY_DELAY), engine::FadeIn::create(CANDY_FADE)}));
 }

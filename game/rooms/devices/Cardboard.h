@@ -1,6 +1,6 @@
 // Cardboard: the taped cardboard box beside the bin. The cutter ("obj", carried by "action") runs along
 // the tape, the flaps "open" come up and the candy "item" inside can be picked up.
-// Needs: ObjectLayer, DeviceState, ItemManager, SoundManager.
+// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, SoundManager.
 #pragma once
 
 #include "engine/base/Geometry.h"

@@ -5,17 +5,15 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/data/ProgressManager.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/characters/ForkliftWitch.h"
 #include "game/rooms/containers/Cage.h"
-#include "game/rooms/devices/DeviceState.h"
 #include "game/rooms/devices/ForkliftLever.h"
 #include "game/rooms/devices/ForkliftLookup.h"
 
 namespace {
 
 using Items = ItemManager;
-
-bool done(ProgressManager::ConditionType condition) { return ItemManager::isComplate(condition); }
 
 }  // namespace
 
@@ -45,18 +43,18 @@ bool Forklift::init() {
 }
 
 void Forklift::loadLayer() {
-    const bool lowered = DeviceState::used(Items::CANDY_BROKEN);
+    const bool lowered = RoomState::used(Items::CANDY_BROKEN);
     down_->setVisible(lowered);
     lever_->setVisible(lowered);
     up_->setVisible(!lowered);
-    match_->setVisible(!DeviceState::got(Items::MATCH_BOX));
-    const bool candlesLit = done(ProgressManager::CANDLES_LIT);
-    broom_->setVisible(DeviceState::used(Items::BROOM) && !candlesLit);
-    peel_->setVisible(!DeviceState::used(Items::BROOM) && done(ProgressManager::GIRL_SUITCASE_UNLOCK));
-    const bool unlocked = DeviceState::used(Items::KEY);
+    match_->setVisible(!RoomState::got(Items::MATCH_BOX));
+    const bool candlesLit = RoomState::done(ProgressManager::CANDLES_LIT);
+    broom_->setVisible(RoomState::used(Items::BROOM) && !candlesLit);
+    peel_->setVisible(!RoomState::used(Items::BROOM) && RoomState::done(ProgressManager::GIRL_SUITCASE_UNLOCK));
+    const bool unlocked = RoomState::used(Items::KEY);
     open_->setVisible(unlocked);
-    const bool breadLeft = unlocked && !DeviceState::got(Items::BREAD);
-    bread_->setVisible(breadLeft || (isHunt() && !DeviceState::got(BonusListLayer::LOCATION_CAGE)));
+    const bool breadLeft = unlocked && !RoomState::got(Items::BREAD);
+    bread_->setVisible(breadLeft || (isHunt() && !RoomState::got(BonusListLayer::LOCATION_CAGE)));
     witch_->setVisible(!candlesLit);
 }
 

@@ -2,7 +2,7 @@
 // fork. The lever "fork" opens ForkliftLever; the cage opens ForkliftLookup (seen from below) while the
 // fork is raised and Cage once the candy cane has pulled the lever; the witch opens ForkliftWitch until
 // the candles are lit and she leaves for the sweet room. Everything else is pictures of the records.
-// Needs: ObjectLayer, DeviceState, ItemManager, ProgressManager, BonusListLayer, ForkliftLever,
+// Needs: ObjectLayer, RoomState, ItemManager, ProgressManager, BonusListLayer, ForkliftLever,
 // ForkliftLookup, Cage, ForkliftWitch.
 #pragma once
 

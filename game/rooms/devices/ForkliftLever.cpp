@@ -4,7 +4,8 @@
 #include "engine/ui/Widget.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
-#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 
 ForkliftLever* ForkliftLever::create() { return engine::createAndInit<ForkliftLever>(); }
 
@@ -17,28 +18,27 @@ bool ForkliftLever::init() {
     face_ = find<engine::Node>(ObjectName::FACE, front);
     action_->setOpacity(0);
     setWidgetEvent(findWidget("touch", front), [this] {
-        if (DeviceState::isSelected(ItemManager::CANDY_BROKEN)) pull();
+        if (RoomState::isSelected(ItemManager::CANDY_BROKEN)) pull();
     });
     loadLayer();
     return true;
 }
 
 void ForkliftLever::loadLayer() {
-    const bool pulled = DeviceState::used(ItemManager::CANDY_BROKEN);
+    const bool pulled = RoomState::used(ItemManager::CANDY_BROKEN);
     face_->setOpacity(pulled ? FACE_OPACITY : 0);
-    DeviceState::setOpaque(lever_, pulled);
-    DeviceState::setOpaque(up_, !pulled);
+    RoomState::setOpaque(lever_, pulled);
+    RoomState::setOpaque(up_, !pulled);
 }
 
 void ForkliftLever::pull() {
     ItemManager::getInstance()->removeItem(ItemManager::CANDY_BROKEN);
     block(BLOCK);
-    action_->runAction(DeviceState::steps(
+    action_->runAction(RoomSteps::steps(
         {engine::Delay::create(CANE_DELAY), engine::FadeIn::create(FADE), engine::FadeOut::create(FADE)}));
-    up_->runAction(DeviceState::steps({engine::Delay::create(UP_DELAY), engine::FadeOut::create(FADE)}));
-    face_->runAction(DeviceState::steps({engine::Delay::create(FACE_DELAY), engine::FadeIn::create(FADE)}));
-    lever_->runAction(DeviceState::steps({engine::FadeIn::create(FADE), engine::Delay::create(LEVER_HOLD),
-                                          DeviceState::call([this] { close(); })}));
+    up_->runAction(RoomSteps::steps({engine::Delay::create(UP_DELAY), engine::FadeOut::create(FADE)}));
+    face_->runAction(RoomSteps::steps({engine::Delay::create(FACE_DELAY), engine::FadeIn::create(FADE)}));
+    lever_->runAction(RoomSteps::fadeInHoldThen(FADE, LEVER_HOLD, [this] { close(); }));
 }
 
 void ForkliftLever::close() { removeSelfAfter(CLOSE_DELAY); }

@@ -1,7 +1,7 @@
 // ForkliftLever: the forklift's lever up close. It is too stiff for a hand; the broken candy cane hooks
 // onto it ("action"), the lever comes down ("up" gives way to "lever") and the window "face" shows the
 // cage let down; then the view closes itself, and the forklift below shows the fork lowered.
-// Needs: ObjectLayer, DeviceState, ItemManager.
+// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager.
 #pragma once
 
 #include <cstdint>

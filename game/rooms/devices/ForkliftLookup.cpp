@@ -5,7 +5,8 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
-#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 
 namespace {
 
@@ -23,23 +24,23 @@ bool ForkliftLookup::init() {
     action_ = find<engine::Node>("action", front);
     action_->setOpacity(0);
     setWidgetEvent(matchBox, [this] {
-        if (DeviceState::isSelected(ItemManager::MAGIC_HAND) && !DeviceState::got(ItemManager::MATCH_BOX)) reach();
+        if (RoomState::isSelected(ItemManager::MAGIC_HAND) && !RoomState::got(ItemManager::MATCH_BOX)) reach();
     });
     loadLayer();
     return true;
 }
 
-void ForkliftLookup::loadLayer() { obj_->setVisible(!DeviceState::got(ItemManager::MATCH_BOX)); }
+void ForkliftLookup::loadLayer() {
+    obj_->setVisible(!RoomState::got(ItemManager::MATCH_BOX));
+}
 
 void ForkliftLookup::reach() {
     block(BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, kSoundVolume);
-    action_->runAction(DeviceState::steps(
-        {engine::FadeIn::create(HAND_FADE), engine::Delay::create(HAND_FADE),
-         DeviceState::call([this] {
-             action_->runAction(engine::FadeOut::create(GONE_FADE));
-             obj_->runAction(DeviceState::steps({engine::FadeOut::create(GONE_FADE), DeviceState::call([] {
-                                                     ItemManager::getInstance()->addItem(ItemManager::MATCH_BOX);
-                                                 })}));
-         })}));
+    action_->runAction(RoomSteps::fadeInHoldThen(HAND_FADE, HAND_FADE, [this] {
+        action_->runAction(engine::FadeOut::create(GONE_FADE));
+        obj_->runAction(RoomSteps::steps({engine::FadeOut::create(GONE_FADE), RoomSteps::call([] {
+                                              ItemManager::getInstance()->addItem(ItemManager::MATCH_BOX);
+                                          })}));
+    }));
 }

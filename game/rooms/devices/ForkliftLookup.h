@@ -1,7 +1,7 @@
 // ForkliftLookup: the raised cage seen from below, the match box "obj" on its roof out of reach. The
 // magic hand ("action") reaches up and brings the match box down; once it is got the view is only a
 // view, and the hand does nothing.
-// Needs: ObjectLayer, DeviceState, ItemManager, SoundManager.
+// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, SoundManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -5,7 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "game/framework/ObjectLayer.h"
-#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/locks/IceMachine.h"
 
 static_assert(sizeof(IceMachine::CORRECT_ARRAY) / sizeof(IceMachine::CORRECT_ARRAY[0]) == LampShow::STEP_COUNT,
@@ -30,15 +30,14 @@ void LampShow::start() {
     assert(clock_ && "LampShow::start before attach: attach the show to its view first");
     for (int step = 0; step < STEP_COUNT; ++step) {
         const int lamp = IceMachine::CORRECT_ARRAY[step];
-        clock_->runAction(DeviceState::steps({DeviceState::wait(FIRST_STEP + STEP_GAP * step),
-                                              DeviceState::call([this, lamp] { playLamp(lamp); })}));
+        clock_->runAction(RoomSteps::steps(
+            {RoomSteps::wait(FIRST_STEP + STEP_GAP * step), RoomSteps::call([this, lamp] { playLamp(lamp); })}));
     }
 }
 
 void LampShow::startRepeating() {
     start();
-    clock_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::Delay::create(PERIOD), engine::CallFunc::create([this] { start(); }))));
+    clock_->runAction(RoomSteps::every(PERIOD, [this] { start(); }));
 }
 
 void LampShow::stop() {
@@ -56,8 +55,8 @@ bool LampShow::isRunning() const { return clock_ && clock_->getNumberOfRunningAc
 
 void LampShow::playLamp(int lamp) {
     for (int segment = 0; segment < SEGMENT_COUNT; ++segment) {
-        segments_[lamp - 1][segment]->runAction(DeviceState::steps(
-            {DeviceState::wait(SEGMENT_GAP * segment), engine::FadeIn::create(SEGMENT_FADE),
-             engine::Delay::create(SEGMENT_HOLD), engine::FadeOut::create(SEGMENT_FADE)}));
+        segments_[lamp - 1][segment]->runAction(
+            RoomSteps::steps({RoomSteps::wait(SEGMENT_GAP * segment), engine::FadeIn::create(SEGMENT_FADE),
+                              engine::Delay::create(SEGMENT_HOLD), engine::FadeOut::create(SEGMENT_FADE)}));
     }
 }

@@ -1,6 +1,6 @@
 // Sign: the sign by the hub's front wall, a heart "mark" left unpainted. The red roller ("action_")
 // paints it: the photographing girl has her picture, and the sweet house in the hub opens from then on.
-// Needs: ObjectLayer, DeviceState, ItemManager.
+// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager.
 #pragma once
 
 #include "engine/base/Geometry.h"

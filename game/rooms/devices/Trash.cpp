@@ -4,8 +4,8 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/devices/Cardboard.h"
-#include "game/rooms/devices/DeviceState.h"
 #include "game/rooms/places/PizzaCase.h"
 #include "game/rooms/places/TrashImage.h"
 
@@ -39,25 +39,25 @@ bool Trash::init() {
 }
 
 void Trash::loadLayer() {
-    const bool placed = DeviceState::used(Items::DUMBBELL);
-    DeviceState::setOpaque(dumbbell_, placed);
-    DeviceState::setOpaque(pedal_, placed);
-    DeviceState::setOpaque(open_, placed);
+    const bool placed = RoomState::used(Items::DUMBBELL);
+    RoomState::setOpaque(dumbbell_, placed);
+    RoomState::setOpaque(pedal_, placed);
+    RoomState::setOpaque(open_, placed);
     open_->setTouchEnabled(!placed);
-    const bool reachable = placed && !DeviceState::got(Items::CUTTER);
-    DeviceState::setOpaque(cutter_, reachable);
+    const bool reachable = placed && !RoomState::got(Items::CUTTER);
+    RoomState::setOpaque(cutter_, reachable);
     cutter_->setTouchEnabled(reachable);
-    DeviceState::setOpaque(boxOpen_, DeviceState::used(Items::CUTTER));
-    candy_->setVisible(DeviceState::used(Items::CUTTER) && !DeviceState::got(Items::CANDY));
+    RoomState::setOpaque(boxOpen_, RoomState::used(Items::CUTTER));
+    candy_->setVisible(RoomState::used(Items::CUTTER) && !RoomState::got(Items::CANDY));
 }
 
 void Trash::pressPedal(Phase phase) {
     if (GameManager::isTouch) return;   // the memo pad is shown: as for every wired tap
-    if (DeviceState::isSelected(Items::DUMBBELL)) {
+    if (RoomState::isSelected(Items::DUMBBELL)) {
         placeDumbbell();
         return;
     }
-    if (dumbbell_->getOpacity() != 0) return;
+    if (!RoomState::isTransparent(dumbbell_)) return;
     if (phase == Phase::BEGAN) openLid();
     else if (phase == Phase::ENDED || phase == Phase::CANCELED) shutLid();
 }
@@ -76,16 +76,16 @@ void Trash::placeDumbbell() {
 }
 
 void Trash::openLid() {
-    DeviceState::setOpaque(pedal_, true);
-    DeviceState::setOpaque(open_, true);
+    RoomState::setOpaque(pedal_, true);
+    RoomState::setOpaque(open_, true);
     // In the hunt the cutter has been taken long ago; the bin shows empty.
-    DeviceState::setOpaque(cutter_, !isHunt());
+    RoomState::setOpaque(cutter_, !isHunt());
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, LID_VOLUME);
 }
 
 void Trash::shutLid() {
-    DeviceState::setOpaque(open_, false);
-    DeviceState::setOpaque(pedal_, false);
-    DeviceState::setOpaque(cutter_, false);
+    RoomState::setOpaque(open_, false);
+    RoomState::setOpaque(pedal_, false);
+    RoomState::setOpaque(cutter_, false);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_CLOSE_LIGHT, LID_VOLUME);
 }

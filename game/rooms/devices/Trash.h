@@ -2,7 +2,7 @@
 // is open only while a finger holds the pedal down ("open": the touch phases, not a tap), so the cutter
 // inside cannot be taken; the dumbbell put on the pedal keeps it down for good, and the cutter becomes a
 // pick-up. "box_open" opens Cardboard, "image" TrashImage and "pizza" PizzaCase.
-// Needs: ObjectLayer, DeviceState, ItemManager, GameManager, SoundManager, Cardboard, TrashImage,
+// Needs: ObjectLayer, RoomState, ItemManager, GameManager, SoundManager, Cardboard, TrashImage,
 // PizzaCase.
 #pragma once
 

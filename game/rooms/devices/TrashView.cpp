@@ -3,9 +3,9 @@
 #include "engine/ui/Widget.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/characters/Elephant.h"
 #include "game/rooms/devices/Cardboard.h"
-#include "game/rooms/devices/DeviceState.h"
 #include "game/rooms/devices/Trash.h"
 #include "game/rooms/places/PizzaCase.h"
 
@@ -36,10 +36,10 @@ bool TrashView::init() {
 
 void TrashView::loadLayer() {
     const bool hunt = isHunt();
-    cutter_->setVisible(DeviceState::used(Items::DUMBBELL) && !DeviceState::got(Items::CUTTER));
-    open_->setVisible(DeviceState::used(Items::DUMBBELL));
-    openBox_->setVisible(DeviceState::used(Items::CUTTER));
-    candy_->setVisible(DeviceState::used(Items::CUTTER) && !DeviceState::got(Items::CANDY));
-    money_->setVisible(DeviceState::used(Items::MONEY_2) || (!hunt && DeviceState::used(Items::MONEY)));
-    bread_->setVisible(hunt && !DeviceState::used(Items::MONEY_2));
+    cutter_->setVisible(RoomState::used(Items::DUMBBELL) && !RoomState::got(Items::CUTTER));
+    open_->setVisible(RoomState::used(Items::DUMBBELL));
+    openBox_->setVisible(RoomState::used(Items::CUTTER));
+    candy_->setVisible(RoomState::used(Items::CUTTER) && !RoomState::got(Items::CANDY));
+    money_->setVisible(RoomState::used(Items::MONEY_2) || (!hunt && RoomState::used(Items::MONEY)));
+    bread_->setVisible(hunt && !RoomState::used(Items::MONEY_2));
 }

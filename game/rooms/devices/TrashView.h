@@ -2,7 +2,7 @@
 // cardboard box, each opening its close-up. The pictures only mirror what the close-ups did: the bin
 // held open by the dumbbell, the cutter in it, the cut box with the candy, the elephant's money and, in
 // the hunt, the gingerbread the elephant holds until it is paid again.
-// Needs: ObjectLayer, DeviceState, ItemManager, Elephant, Trash, PizzaCase, Cardboard.
+// Needs: ObjectLayer, RoomState, ItemManager, Elephant, Trash, PizzaCase, Cardboard.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
-#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/devices/VendingMachineEx.h"
 #include "game/rooms/devices/VendingMachineInsert.h"
 #include "game/rooms/devices/VendingMachinePocket.h"
@@ -24,8 +24,8 @@ bool VendingMachine::init() {
 }
 
 void VendingMachine::loadLayer() {
-    const bool paid = DeviceState::used(ItemManager::COIN);
-    item_->setVisible(paid && !DeviceState::got(ItemManager::WATER));
+    const bool paid = RoomState::used(ItemManager::COIN);
+    item_->setVisible(paid && !RoomState::got(ItemManager::WATER));
     label_->setVisible(paid);
     if (!show_.isRunning()) show_.startRepeating();
 }

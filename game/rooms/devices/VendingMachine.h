@@ -3,7 +3,7 @@
 // open their close-ups, and the show stops while one is open, to start over from its first step on the
 // way back. Once the coin is in, the display "label" thanks the player and the bottle "item" waits in
 // the pocket until it is taken there.
-// Needs: ObjectLayer, LampShow, DeviceState, VendingMachineInsert, VendingMachineEx, VendingMachinePocket.
+// Needs: ObjectLayer, LampShow, RoomState, VendingMachineInsert, VendingMachineEx, VendingMachinePocket.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Widget.h"
 #include "game/framework/ItemManager.h"
-#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/devices/VendingMachineInsert.h"
 
 VendingMachineEx* VendingMachineEx::create() { return engine::createAndInit<VendingMachineEx>(); }
@@ -18,4 +18,6 @@ bool VendingMachineEx::init() {
     return true;
 }
 
-void VendingMachineEx::loadLayer() { label_->setVisible(DeviceState::used(ItemManager::COIN)); }
+void VendingMachineEx::loadLayer() {
+    label_->setVisible(RoomState::used(ItemManager::COIN));
+}

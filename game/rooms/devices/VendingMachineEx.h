@@ -1,7 +1,7 @@
 // VendingMachineEx: the vending machine's front panel up close: the same three lamps playing the same
 // show from the moment it opens (and every 10 s), the coin slot "coin" that opens VendingMachineInsert
 // (the show goes on behind it), and the display "label" once the coin is in.
-// Needs: ObjectLayer, LampShow, DeviceState, VendingMachineInsert.
+// Needs: ObjectLayer, LampShow, RoomState, VendingMachineInsert.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -9,7 +9,8 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
-#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/locks/AtmInputTop.h"
 
 namespace {
@@ -32,14 +33,14 @@ bool VendingMachineInsert::init() {
     action_ = find<engine::Node>(ObjectName::ACTION_, front);
     action_->setOpacity(0);
     setWidgetEvent(findWidget(ObjectName::OBJ, front), [this] {
-        if (DeviceState::isSelected(ItemManager::COIN)) insertCoin();
+        if (RoomState::isSelected(ItemManager::COIN)) insertCoin();
     });
     loadLayer();
     return true;
 }
 
 void VendingMachineInsert::loadLayer() {
-    const bool paid = DeviceState::used(ItemManager::COIN);
+    const bool paid = RoomState::used(ItemManager::COIN);
     for (int i = 0; i < REEL_COUNT; ++i) reels_[i]->setString(paid ? trueCharacter(i) : "");
 }
 
@@ -50,16 +51,14 @@ void VendingMachineInsert::insertCoin() {
     SoundManager* sound = SoundManager::getInstance();
     sound->soundEffect(SoundManager::fileName::INSERT_COIN, kSoundVolume, INSERT_SOUND_DELAY);
     sound->soundEffect(SoundManager::fileName::VENDING_MACHINE, kSoundVolume, MACHINE_SOUND_DELAY);
-    action_->runAction(DeviceState::steps({engine::FadeIn::create(COIN_FADE), engine::Delay::create(COIN_FADE),
-                                           engine::FadeOut::create(COIN_FADE),
-                                           DeviceState::call([this] { runReels(); })}));
+    action_->runAction(RoomSteps::steps({engine::FadeIn::create(COIN_FADE), engine::Delay::create(COIN_FADE),
+                                         engine::FadeOut::create(COIN_FADE), RoomSteps::call([this] { runReels(); })}));
 }
 
 void VendingMachineInsert::runReels() {
     GameManager::getInstance()->createTouchBlockLayer(REELS_BLOCK);
     for (int i = 0; i < REEL_COUNT; ++i) {
-        reels_[i]->runAction(
-            DeviceState::steps({engine::Delay::create(REELS_DELAY), DeviceState::call([this, i] { spin(i); })}));
+        reels_[i]->runAction(RoomSteps::after(REELS_DELAY, [this, i] { spin(i); }));
     }
 }
 
@@ -70,8 +69,8 @@ void VendingMachineInsert::spin(int index) {
     }
     const int steps = STEPS_PER_TURN * TURNS_PER_REEL * (index + 1);
     for (int k = 0; k < steps; ++k) {
-        reels_[index]->runAction(DeviceState::steps(
-            {DeviceState::wait(STEP * k), DeviceState::call([this, index, k] { showStep(index, k); })}));
+        reels_[index]->runAction(
+            RoomSteps::steps({RoomSteps::wait(STEP * k), RoomSteps::call([this, index, k] { showStep(index, k); })}));
     }
 }
 

@@ -2,7 +2,7 @@
 // the blue chest goes in (its picture "action_" shows it going); the machine hums, the reels spin with
 // a beep a turn and stop one after another, left to right, on the cash machine's code, which they keep
 // showing at every later opening.
-// Needs: ObjectLayer, DeviceState, ItemManager, GameManager, SoundManager, AtmInputTop (the code),
+// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, GameManager, SoundManager, AtmInputTop (the code),
 // engine Text, Random and actions.
 #pragma once
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
-#include "game/rooms/devices/DeviceState.h"
+#include "game/rooms/RoomState.h"
 
 VendingMachinePocket* VendingMachinePocket::create() { return engine::createAndInit<VendingMachinePocket>(); }
 
@@ -19,7 +19,7 @@ bool VendingMachinePocket::init() {
 }
 
 void VendingMachinePocket::loadLayer() {
-    const bool paid = DeviceState::used(ItemManager::COIN);
-    item_->setVisible(paid && !DeviceState::got(ItemManager::WATER));
+    const bool paid = RoomState::used(ItemManager::COIN);
+    item_->setVisible(paid && !RoomState::got(ItemManager::WATER));
     label_->setVisible(paid);
 }

@@ -1,6 +1,6 @@
 // VendingMachinePocket: the vending machine's output pocket: the bottle of water "item" to pick up once
 // the coin is in, and the pocket's lit sign "label" from then on.
-// Needs: ObjectLayer, DeviceState, ItemManager.
+// Needs: ObjectLayer, RoomState, ItemManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
