@@ -71,7 +71,9 @@ def metal(freq, seconds, ring):
 def creak(noise, seconds, rate, bands, q=10):
     """Wood or metal rubbing: stick-slip pulses (rate may follow a curve) ringing through resonances."""
     source = pulses(rate, seconds, noise)
-    return mix(*[(0, bandpass(source, centre, q), gain) for centre, gain in bands])
+    # Each resonance filtered twice (one band-pass alone leaves a hiss of the clicks across the band),
+    # then brought to full scale: a narrow band passes little of a click's energy.
+    return mix(*[(0, normalised(bandpass(bandpass(source, centre, q), centre, q), 0), gain) for centre, gain in bands])
 
 
 def rustle(noise, seconds, per_second, low, high, gain):
@@ -104,12 +106,20 @@ def soft_square(freq, seconds):
 
 # --- Buttons and game events -------------------------------------------------------------------------
 
+def soft_click(pitch, noise):
+    """A button's soft click: a ping and its octave below, over a tiny crack."""
+    return mix((0, ping(pitch, 0.1, 0.018)), (0, ping(pitch / 2, 0.1, 0.026), 0.6),
+               (0, burst(noise, 0.02, 1500, 8000, 0.002), 0.3))
+
+
 def button_on():
-    return mix((0, ping(1760, 0.09, 0.018)), (0, ping(880, 0.09, 0.025), 0.6), (0, burst(Noise(1), 0.02, 2000, 8000, 0.002), 0.3))
+    """Yes, on, select: the brighter click."""
+    return soft_click(1760, Noise(1))
 
 
 def button_off():
-    return mix((0, ping(1175, 0.1, 0.02)), (0, ping(587, 0.1, 0.03), 0.6), (0, burst(Noise(2), 0.02, 1500, 6000, 0.002), 0.3))
+    """No, off, close: the same click a fifth lower."""
+    return soft_click(1175, Noise(2))
 
 
 def vanity_button():
@@ -155,6 +165,7 @@ def item_get():
 
 
 def beep():
+    """A machine's short beep."""
     return shaped(partials(1200, 0.11, [(1, 1.0, None), (3, 0.15, None)]), envelope(0.005, 0.09, 0.015))
 
 
@@ -258,11 +269,13 @@ def blender():
 # --- Doors and furniture -------------------------------------------------------------------------------
 
 def door_close_light():
+    """A light door pushed shut: a soft knock and the latch."""
     noise = Noise(21)
     return mix((0, thud(110, 0.4, 0.08, noise)), (0.015, click(noise, 3500), 0.5))
 
 
 def door_open_light():
+    """A light door: the latch, then a breath of air as it swings."""
     noise = Noise(22)
     return mix((0, click(noise, 3000)), (0.04, click(noise, 2600), 0.5), (0.08, whoosh(noise, 0.4, 300, 900), 0.5))
 
@@ -287,7 +300,8 @@ def drawer_open():
     """A drawer sliding out on wooden runners and stopping."""
     noise = Noise(25)
     grain = lowpass(noise.crackle(0.5, 900, 0.004), 2500)
-    slide = shaped(mix((0, lowpass(noise.white(0.5), 900)), (0, grain, 0.8)), curve((0, 0), (0.1, 0.6), (0.45, 1), (0.5, 0)))
+    slide = shaped(mix((0, lowpass(noise.white(0.5), 900)), (0, grain, 0.8)),
+                   curve((0, 0), (0.1, 0.6), (0.45, 1), (0.5, 0)))
     return mix((0, slide), (0.48, thud(150, 0.2, 0.04, noise), 0.8), (0.48, click(noise, 1500), 0.3))
 
 
@@ -389,9 +403,11 @@ def granny():
 def cry_girl():
     """A little girl's sob: two wavering, falling "ueen"s."""
     noise = Noise(43)
-    sob = lambda f, seconds: voice(vibrato(curve((0, f), (0.1, f * 1.08), (seconds, f * 0.8)), 6, 0.04), seconds,
-                                   [(curve((0, 350), (0.12, 550)), 5, 1.0), (curve((0, 800), (0.12, 1900)), 8, 0.6), (2800, 10, 0.2)],
-                                   0.2, noise, curve((0, 0), (0.05, 1), (seconds * 0.7, 0.8), (seconds, 0)))
+    bands = [(curve((0, 350), (0.12, 550)), 5, 1.0), (curve((0, 800), (0.12, 1900)), 8, 0.6), (2800, 10, 0.2)]
+
+    def sob(f, seconds):
+        pitch = vibrato(curve((0, f), (0.1, f * 1.08), (seconds, f * 0.8)), 6, 0.04)
+        return voice(pitch, seconds, bands, 0.2, noise, curve((0, 0), (0.05, 1), (seconds * 0.7, 0.8), (seconds, 0)))
     return mix((0, sob(420, 0.55)), (0.65, sob(440, 0.7)))
 
 
@@ -441,6 +457,7 @@ def pad(freq, seconds):
 
 
 def bass(freq, seconds):
+    """A plucked bass note, its second harmonic strong so that small speakers still carry it."""
     tone = partials(freq, seconds, [(1, 1.0, 0.9), (2, 0.45, 0.4), (3, 0.15, 0.2)])
     return shaped(tone, curve((0, 0), (0.006, 1), (max(seconds - 0.12, 0.007), 1), (seconds, 0)))
 
@@ -484,6 +501,7 @@ def brass(freq, seconds):
 
 
 def timpani(freq, seconds, noise):
+    """A kettle drum: its pitch settles just after the stroke."""
     drum = partials(curve((0, freq * 1.06), (0.05, freq)), seconds, [(1, 1.0, 0.5), (1.5, 0.5, 0.3), (1.99, 0.25, 0.2)])
     return mix((0, struck(drum, 0.5)), (0, burst(noise, 0.1, 60, 800, 0.02), 0.5))
 
@@ -502,11 +520,13 @@ def clear_fanfare():
     final = 3.35
     parts += [(final, shaped(brass(note(name), 2.8), curve((0, 1), (1.2, 1), (2.8, 0))), 0.5)
               for name in ["C4", "E4", "G4", "C5", "E5"]]
-    parts += [(t, timpani(note(name), 0.8, noise), 0.6) for t, name in [(0.4, "C3"), (1.3, "G2"), (2.3, "F2"), (2.8, "G2")]]
+    hits = [(0.4, "C3"), (1.3, "G2"), (2.3, "F2"), (2.8, "G2")]
+    parts += [(t, timpani(note(name), 0.8, noise), 0.6) for t, name in hits]
     parts += [(3.0 + i * 0.05, timpani(note("G2"), 0.2, noise), 0.25) for i in range(7)]
     parts.append((final, timpani(note("C3"), 1.5, noise), 0.8))
     parts.append((final, struck(highpass(noise.white(2.0), 5000), 0.6), 0.12))
-    parts += [(final + 0.1 + i * 0.08, bell(note(name), 1.5, 0.5), 0.25) for i, name in enumerate(["C6", "E6", "G6", "C7"])]
+    sparkle = ["C6", "E6", "G6", "C7"]
+    parts += [(final + 0.1 + i * 0.08, bell(note(name), 1.5, 0.5), 0.25) for i, name in enumerate(sparkle)]
     return mix(*parts)
 
 
@@ -557,6 +577,7 @@ EFFECTS = {
 
 
 def main():
+    """Writes every effect, then the two music tracks."""
     sk.use_res()
     for name, make in EFFECTS.items():
         write_wav(sk.res_path("Sound", name), finished(make(), EFFECT_PEAK_DB))

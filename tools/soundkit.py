@@ -41,9 +41,11 @@ class Noise:
         return x / 2147483648.0 - 1.0
 
     def uniform(self, low, high):
+        """A number in [low, high)."""
         return low + (high - low) * (self.sample() + 1) / 2
 
     def white(self, seconds):
+        """White noise over a span of seconds."""
         return [self.sample() for _ in range(count(seconds))]
 
     def crackle(self, seconds, per_second, decay=0.002):
@@ -129,6 +131,7 @@ def faded_out(signal, seconds=0.005):
 
 
 def sine(freq, seconds):
+    """A pure tone."""
     return partials(freq, seconds, [(1, 1.0, None)])
 
 
@@ -271,6 +274,7 @@ def mix_looped(length, parts):
 
 
 def peak(signal):
+    """The largest magnitude of a signal."""
     return max((abs(x) for x in signal), default=0.0)
 
 

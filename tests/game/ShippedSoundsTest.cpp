@@ -107,7 +107,8 @@ class ShippedSoundsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::resetEngine(data.path(), std::string(CF_SOURCE_DIR) + "/");
-        engine::FileSystem::instance().setSearchPaths({Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end()});
+        const auto& folders = Constants::SearchPath::LIST;
+        engine::FileSystem::instance().setSearchPaths({folders.begin(), folders.end()});
         engine::LogBook::takeNew();
     }
     void TearDown() override { testing_support::resetEngine(data.path()); }
@@ -142,7 +143,8 @@ TEST_F(ShippedSoundsTest, EverySoundOpensInTheMixerAsTheGamePlaysIt) {
             EXPECT_TRUE(audio->isMusicPlaying()) << describe(sound) << " does not play as music";
             audio->stopMusic(true);
         } else {
-            EXPECT_GE(audio->playEffect(sound.file, false, 1, 0, 1), 0) << describe(sound) << " does not play as an effect";
+            EXPECT_GE(audio->playEffect(sound.file, false, 1, 0, 1), 0)
+                << describe(sound) << " does not play as an effect";
             audio->stopAllEffects();
         }
     }
