@@ -13,6 +13,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/NodeLookup.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/scenes/GameScene.h"
 
 namespace {
@@ -88,11 +89,11 @@ void Opening::showNextPicture() {
     SoundManager* sound = SoundManager::getInstance();
     if (step_ == 1) {
         // The girl takes pictures: a shutter every second, one of two sounds at random.
-        pictures_[1]->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::Delay::create(kCameraInterval), engine::CallFunc::create([sound] {
-                const char* shutter = engine::Random::coin() ? SoundManager::fileName::CAMERA_1 : SoundManager::fileName::CAMERA_2;
-                sound->soundEffect(shutter, kCameraVolume);
-            }))));
+        pictures_[1]->runAction(RoomSteps::every(kCameraInterval, [sound] {
+            const char* shutter =
+                engine::Random::coin() ? SoundManager::fileName::CAMERA_1 : SoundManager::fileName::CAMERA_2;
+            sound->soundEffect(shutter, kCameraVolume);
+        }));
     } else if (step_ == 2) {
         sound->soundEffect(SoundManager::fileName::BBA, kGrannyVolume, kGrannyDelay);
     }
@@ -112,13 +113,13 @@ void Opening::fade(std::function<void()> callback) {
     engine::RefPtr<Opening> self(this);
     curtain->runAction(engine::Sequence::create(
         easedFade(engine::FadeIn::create(kCurtainFade)), engine::Delay::create(kCurtainHold),
-        easedFade(engine::FadeOut::create(kCurtainFade)), engine::CallFunc::create([self] { self->skipButton_->setVisible(true); }),
-        engine::RemoveSelf::create()));
+        easedFade(engine::FadeOut::create(kCurtainFade)),
+        engine::CallFunc::create([self] { self->skipButton_->setVisible(true); }), engine::RemoveSelf::create()));
     content->addChild(curtain);
-    content->runAction(engine::Sequence::create(engine::Delay::create(kCurtainCall), engine::CallFunc::create([self, callback] {
+    content->runAction(RoomSteps::after(kCurtainCall, [self, callback] {
         if (callback) callback();
         self->skipButton_->setVisible(false);
-    })));
+    }));
 }
 
 void Opening::close() {

@@ -6,6 +6,7 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/CharacterTrade.h"
 #include "game/scenes/GameScene.h"
 
@@ -69,9 +70,9 @@ void GirlHungry::refuse() {
     SoundManager::getInstance()->soundEffect(Sound::HUNGRY, kVolume);
     hungry_->stopAllActions();
     Trade::show(hungry_, true);
-    hungry_->runAction(engine::Sequence::create(engine::Delay::create(kHungryShown),
-                                                engine::CallFunc::create([this] { Trade::show(hungry_, false); })));
-    hungry_->runAction(engine::Repeat::create(
-        engine::Sequence::create(engine::RotateTo::create(SHAKE_STEP, -SHAKE_ANGLE), engine::RotateTo::create(SHAKE_STEP, SHAKE_ANGLE)),
-        SHAKES));
+    hungry_->runAction(RoomSteps::after(kHungryShown, [this] { Trade::show(hungry_, false); }));
+    hungry_->runAction(
+        engine::Repeat::create(engine::Sequence::create(engine::RotateTo::create(SHAKE_STEP, -SHAKE_ANGLE),
+                                                        engine::RotateTo::create(SHAKE_STEP, SHAKE_ANGLE)),
+                               SHAKES));
 }

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/containers/GirlSuitcase.h"
 
 GirlTakePic* GirlTakePic::create() { return engine::createAndInit<GirlTakePic>(); }
@@ -23,6 +24,5 @@ void GirlTakePic::loadLayer() {
     if (suitcase_->getNumberOfRunningActions() > 0) return;
     auto shutter = [] { SoundManager::getInstance()->soundEffect(SoundManager::fileName::CAMERA_1, SHUTTER_VOLUME); };
     shutter();
-    suitcase_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::Delay::create(SHUTTER_INTERVAL), engine::CallFunc::create(shutter))));
+    suitcase_->runAction(RoomSteps::every(SHUTTER_INTERVAL, shutter));
 }

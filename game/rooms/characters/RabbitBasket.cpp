@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/ObjectConstants.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/CharacterTrade.h"
 
 namespace {
@@ -55,9 +56,9 @@ void RabbitBasket::loadLayer() {
 
 void RabbitBasket::feed(ItemManager::ItemType carrot) {
     block(FEED_BLOCK);
-    face_->runAction(engine::Sequence::create(engine::Delay::create(kRabbitWaits), engine::FadeIn::create(kRabbitFade)));
-    front_->runAction(engine::Sequence::create(engine::Delay::create(kZoomWaits),
-                                               engine::CallFunc::create([this] { front_->setScale(ZOOM); })));
+    face_->runAction(
+        engine::Sequence::create(engine::Delay::create(kRabbitWaits), engine::FadeIn::create(kRabbitFade)));
+    front_->runAction(RoomSteps::after(kZoomWaits, [this] { front_->setScale(ZOOM); }));
     const bool hunt = isHunt();
     const int gift = hunt ? static_cast<int>(BonusListLayer::LOCATION_RABBIT_BASKET) : ItemManager::MATCH_STICK;
     engine::Node* given = hunt ? bread_ : match_;

@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomSteps.h"
 
 bool DrawerCabinet::initCabinet(const char* sceneFile, Setup setup) {
     if (!initWithFile(sceneFile)) return false;
@@ -49,12 +50,12 @@ void DrawerCabinet::loadLayer() {
     }
     if (solved.empty()) return;
     // One callback for all of them, so that two drawers solved together open in their order.
-    runAction(engine::Sequence::create(engine::Delay::create(OPEN_DELAY), engine::CallFunc::create([this, solved] {
+    runAction(RoomSteps::after(OPEN_DELAY, [this, solved] {
         for (int drawer : solved) {
             play(setup_.drawers[drawer - 1].selfOpen);
             showOpen(drawer);
         }
-    })));
+    }));
 }
 
 void DrawerCabinet::setupButton(engine::Widget* widget) {

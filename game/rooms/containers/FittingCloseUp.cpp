@@ -4,6 +4,7 @@
 #include "engine/ui/Widget.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomSteps.h"
 
 bool FittingCloseUp::initFitting(const char* sceneFile, Setup setup) {
     if (!initWithFile(sceneFile)) return false;
@@ -35,8 +36,7 @@ void FittingCloseUp::action() {
     };
     first_->runAction(steps(0));
     second_->runAction(steps(SECOND_PICTURE_DELAY));
-    runAction(engine::Sequence::create(engine::Delay::create(setup_.closeAfter),
-                                       engine::CallFunc::create([this] { close(); })));
+    runAction(RoomSteps::after(setup_.closeAfter, [this] { close(); }));
 }
 
 void FittingCloseUp::close() { removeSelfAfter(STEP); }

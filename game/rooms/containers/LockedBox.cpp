@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomSteps.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool LockedBox::initBox(const char* sceneFile, Setup setup) {
 void LockedBox::loadLayer() {
     if (!ItemManager::isComplate(setup_.unlock) || ItemManager::isComplate(setup_.opened)) return;
     ProgressManager::getInstance()->complateCondition(setup_.opened);
-    runAction(engine::Sequence::create(engine::Delay::create(OPEN_DELAY), engine::CallFunc::create([this] { open(); })));
+    runAction(RoomSteps::after(OPEN_DELAY, [this] { open(); }));
 }
 
 void LockedBox::open() {

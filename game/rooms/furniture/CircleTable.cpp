@@ -6,11 +6,11 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
-#include "game/rooms/furniture/FurnitureState.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 
 namespace {
 
-using State = FurnitureState;
 using Sound = SoundManager::fileName;
 
 // The hammer comes in from the left, swings back and strikes.
@@ -39,10 +39,6 @@ constexpr float kFirstCandle = 2.2f;
 constexpr float kCandleInterval = 0.7f;
 const engine::Vec2 kWicks[TableScenery::CANDLE_COUNT] = {{117, 396}, {202, 388}, {169, 500}, {321, 514}};
 
-engine::FiniteTimeAction* at(float seconds, std::function<void()> call) {
-    return engine::Sequence::create(engine::Delay::create(seconds), engine::CallFunc::create(std::move(call)));
-}
-
 }  // namespace
 
 CircleTable* CircleTable::create() { return engine::createAndInit<CircleTable>(); }
@@ -53,10 +49,10 @@ bool CircleTable::init() {
     scenery_.find(*this, front, ObjectName::ITEM);
     hammer_ = find<engine::Node>("hammer", front);
     match_ = find<engine::Node>(ObjectName::MATCH, front);
-    matchFlame_ = State::emitter(*this, "particle", match_);
-    shards_ = State::emitter(*this, "particle", front);
-    State::setRunning(matchFlame_, false);
-    State::setRunning(shards_, false);
+    matchFlame_ = RoomState::emitter(*this, "particle", match_);
+    shards_ = RoomState::emitter(*this, "particle", front);
+    RoomState::setRunning(matchFlame_, false);
+    RoomState::setRunning(shards_, false);
     setItemEvent(ItemManager::CANDY_BROKEN, findWidget(ObjectName::ITEM, front));
     engine::Panel* table = find<engine::Panel>(ObjectName::FRONT);
     table->setTouchEnabled(true);
@@ -68,7 +64,7 @@ bool CircleTable::init() {
 void CircleTable::loadLayer() { scenery_.refresh(); }
 
 void CircleTable::onTap() {
-    const int item = State::selected();
+    const int item = RoomState::selected();
     if (item == ItemManager::HAMMER) hammer();
     else if (item == ItemManager::MATCH && scenery_.brokenDome()->isVisible()) match();
 }
@@ -92,11 +88,11 @@ void CircleTable::hammer() {
 void CircleTable::match() {
     ItemManager::getInstance()->removeItem(ItemManager::MATCH);
     block(MATCH_SECONDS);
-    runAction(at(kMatchFlameOn, [this] { matchFlame_->start(); }));
-    runAction(at(kMatchFlameOn + kMatchFlameSeconds, [this] { matchFlame_->stop(); }));
+    runAction(RoomSteps::after(kMatchFlameOn, [this] { matchFlame_->start(); }));
+    runAction(RoomSteps::after(kMatchFlameOn + kMatchFlameSeconds, [this] { matchFlame_->stop(); }));
     for (int i = 0; i < TableScenery::CANDLE_COUNT; ++i) {
         engine::ParticleEmitter* flame = scenery_.flame(i);
-        runAction(at(kFirstCandle + kCandleInterval * i, [flame] { flame->start(); }));
+        runAction(RoomSteps::after(kFirstCandle + kCandleInterval * i, [flame] { flame->start(); }));
     }
     std::vector<engine::FiniteTimeAction*> steps{
         engine::EaseInOut::create(engine::FadeIn::create(kMatchFadeIn), kMatchRate), engine::Delay::create(kMatchWait)};

@@ -3,11 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/furniture/CircleTable.h"
-#include "game/rooms/furniture/FurnitureState.h"
 #include "game/rooms/places/PizzaSweetRoom.h"
-
-using State = FurnitureState;
 
 CircleTableView* CircleTableView::create() { return engine::createAndInit<CircleTableView>(); }
 
@@ -23,15 +22,15 @@ bool CircleTableView::init() {
 
 void CircleTableView::loadLayer() {
     scenery_.refresh();
-    if (State::used(ItemManager::FORK) && !State::done(ProgressManager::CIRCLE_TABLE_SHOWN)) showTableOnce();
+    if (RoomState::used(ItemManager::FORK) && !RoomState::done(ProgressManager::CIRCLE_TABLE_SHOWN)) showTableOnce();
 }
 
 void CircleTableView::showTableOnce() {
     if (showingTable_) return;
     showingTable_ = true;
-    runAction(engine::Sequence::create(engine::Delay::create(SHOW_TABLE_DELAY), engine::CallFunc::create([this] {
+    runAction(RoomSteps::after(SHOW_TABLE_DELAY, [this] {
         showingTable_ = false;
         ProgressManager::getInstance()->complateCondition(ProgressManager::CIRCLE_TABLE_SHOWN);
         showNextLayer(CircleTable::create());
-    })));
+    }));
 }

@@ -5,11 +5,10 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
-#include "game/rooms/furniture/FurnitureState.h"
+#include "game/rooms/RoomState.h"
 
 namespace {
 
-using State = FurnitureState;
 using Sound = SoundManager::fileName;
 
 constexpr float kScrewVolume = 0.5f;
@@ -36,17 +35,17 @@ bool Corn::init() {
 }
 
 void Corn::loadLayer() {
-    const bool driverUsed = State::used(ItemManager::DRIVER);
+    const bool driverUsed = RoomState::used(ItemManager::DRIVER);
     for (int k = 0; k < SCREW_COUNT; ++k) {
         const bool inPlace = currentScrewFlgs[k];
         screws_[k]->setTouchEnabled(inPlace);
         screws_[k]->setVisible(!driverUsed);
-        State::setOpaque(screws_[k], inPlace && !driverUsed);
+        RoomState::setOpaque(screws_[k], inPlace && !driverUsed);
     }
 }
 
 void Corn::unscrew(int screw) {
-    if (State::selected() != ItemManager::DRIVER) return;
+    if (RoomState::selected() != ItemManager::DRIVER) return;
     SoundManager::getInstance()->soundEffect(Sound::SCWREW, kScrewVolume);
     block(SCREW_SECONDS);
     screws_[screw]->setTouchEnabled(false);

@@ -1,7 +1,7 @@
 // Corn: the close-up of the corn stand's lid with its two screws. The screwdriver takes them out one at
 // a time; a screw taken out stays out for the rest of the run (never saved); the second one spends the
 // screwdriver and the close-up closes itself.
-// Needs: ObjectLayer, FurnitureState, ItemManager, GameManager, SoundManager.
+// Needs: ObjectLayer, RoomState, ItemManager, GameManager, SoundManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

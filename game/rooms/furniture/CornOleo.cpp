@@ -7,11 +7,10 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
-#include "game/rooms/furniture/FurnitureState.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 
 namespace {
-
-using State = FurnitureState;
 
 constexpr float kOilFadeIn = 1.0f;
 constexpr float kOilStay = 0.5f;
@@ -34,27 +33,26 @@ bool CornOleo::init() {
     return true;
 }
 
-void CornOleo::loadLayer() { State::setOpaque(oleo_, State::used(ItemManager::OLEO)); }
+void CornOleo::loadLayer() { RoomState::setOpaque(oleo_, RoomState::used(ItemManager::OLEO)); }
 
 void CornOleo::onOpen() {
-    if (State::selected() == ItemManager::OLEO) pour();
-    else if (isHunt() && !State::isOpaque(open_)) liftLid();
+    if (RoomState::selected() == ItemManager::OLEO) pour();
+    else if (isHunt() && !RoomState::isOpaque(open_)) liftLid();
 }
 
 void CornOleo::pour() {
     ItemManager::getInstance()->removeItem(ItemManager::OLEO);
     block(POUR_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1);
-    oleo_->runAction(engine::Sequence::create(
-        engine::FadeIn::create(kOilFadeIn), engine::Delay::create(kOilStay), engine::CallFunc::create([this] {
-            engine::RefPtr<CornOleo> self(this);
-            SceneManager::getInstance()->fade([self] { self->removeSelfAfter(0); });
-        })));
+    oleo_->runAction(RoomSteps::fadeInHoldThen(kOilFadeIn, kOilStay, [this] {
+        engine::RefPtr<CornOleo> self(this);
+        SceneManager::getInstance()->fade([self] { self->removeSelfAfter(0); });
+    }));
 }
 
 void CornOleo::liftLid() {
-    State::setOpaque(open_, true);
+    RoomState::setOpaque(open_, true);
     oleo_->setVisible(false);
-    bread_->setVisible(!State::got(BonusListLayer::LOCATION_CORN_OLEO));
+    bread_->setVisible(!RoomState::got(BonusListLayer::LOCATION_CORN_OLEO));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, kLidVolume);
 }

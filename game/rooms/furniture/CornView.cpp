@@ -6,13 +6,11 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/furniture/Corn.h"
 #include "game/rooms/furniture/CornOleo.h"
-#include "game/rooms/furniture/FurnitureState.h"
 #include "game/rooms/furniture/StreetSuitcase.h"
 #include "game/rooms/places/Street2.h"
-
-using State = FurnitureState;
 
 CornView* CornView::create() { return engine::createAndInit<CornView>(); }
 
@@ -41,22 +39,23 @@ bool CornView::init() {
 }
 
 void CornView::loadLayer() {
-    const bool driverUsed = State::used(ItemManager::DRIVER);
+    const bool driverUsed = RoomState::used(ItemManager::DRIVER);
     // Once the oil is poured and the candles' number has opened the drawer, the children leave the stand.
-    const bool goneHome = State::used(ItemManager::OLEO) && State::done(ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK);
+    const bool goneHome =
+        RoomState::used(ItemManager::OLEO) && RoomState::done(ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK);
     obj_->setVisible(!driverUsed);
-    State::setOpaque(break_, driverUsed);
+    RoomState::setOpaque(break_, driverUsed);
     break_->setTouchEnabled(!driverUsed);
-    boy_->setVisible(State::used(ItemManager::KEY) && !goneHome);
-    girl_->setVisible(State::used(ItemManager::BREAD) && !goneHome);
-    State::setOpaque(oleo_, State::used(ItemManager::OLEO));
+    boy_->setVisible(RoomState::used(ItemManager::KEY) && !goneHome);
+    girl_->setVisible(RoomState::used(ItemManager::BREAD) && !goneHome);
+    RoomState::setOpaque(oleo_, RoomState::used(ItemManager::OLEO));
     oleo_->setTouchEnabled(driverUsed);
-    suitcase_->setVisible(girl_->isVisible() && !State::done(ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK));
+    suitcase_->setVisible(girl_->isVisible() && !RoomState::done(ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK));
     for (int k = 0; k < SCREW_COUNT; ++k) screws_[k]->setVisible(!driverUsed && Corn::currentScrewFlgs[k]);
 }
 
 void CornView::onStreet() {
-    if (State::isOpaque(oleo_)) {
+    if (RoomState::isOpaque(oleo_)) {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::WALK_LEAVES, 1);
         // The curtain may outlast this view: it holds the view until its callback has run.
         engine::RefPtr<CornView> self(this);
@@ -66,4 +65,4 @@ void CornView::onStreet() {
     }
 }
 
-void CornView::peek(bool holding) { State::setOpaque(action_, holding); }
+void CornView::peek(bool holding) { RoomState::setOpaque(action_, holding); }

@@ -2,7 +2,7 @@
 // in its side lets the player peek while held; the oil spot beside it opens once the lid is off; once the
 // oil is poured, the street onwards leads to the second street. The girl (once she has eaten) stands by
 // it holding four candles, a clue for the yellow chest's middle drawer; the boy stands by it once freed.
-// Needs: ObjectLayer, FurnitureState, Corn, CornOleo, StreetSuitcase, Street2, SceneManager, SoundManager.
+// Needs: ObjectLayer, RoomState, Corn, CornOleo, StreetSuitcase, Street2, SceneManager, SoundManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -5,11 +5,11 @@
 #include "engine/ui/Button.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/furniture/FurnitureState.h"
 
 namespace {
 
-using State = FurnitureState;
 using Sound = SoundManager::fileName;
 
 constexpr float kPeelFadeIn = 1.0f;
@@ -44,9 +44,9 @@ bool Fireplace::init() {
     action_ = find<engine::Node>("action", front);
     oleo_ = find<engine::Node>("oleo", front);
     pet_ = find<engine::Node>("pet", front);
-    fire_ = State::emitter(*this, "particle", front);
-    water_ = State::emitter(*this, "water", front);
-    State::setRunning(water_, false);
+    fire_ = RoomState::emitter(*this, "particle", front);
+    water_ = RoomState::emitter(*this, "water", front);
+    RoomState::setRunning(water_, false);
     setItemEvent(ItemManager::HAND, handOpen_);
     handOpen_->setVisible(false);
     setWidgetEvent(open_, [this] { onDoor(); });
@@ -55,28 +55,28 @@ bool Fireplace::init() {
 }
 
 void Fireplace::loadLayer() {
-    handClose_->setVisible(!State::got(ItemManager::HAND));
-    handOpen_->setTouchEnabled(State::used(ItemManager::WATER));
-    State::setRunning(fire_, State::fireBurning());
-    pizzaClose_->setVisible(!State::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
-    oleo_->setVisible(!State::got(ItemManager::OLEO));
+    handClose_->setVisible(!RoomState::got(ItemManager::HAND));
+    handOpen_->setTouchEnabled(RoomState::used(ItemManager::WATER));
+    RoomState::setRunning(fire_, FurnitureState::fireBurning());
+    pizzaClose_->setVisible(!RoomState::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
+    oleo_->setVisible(!RoomState::got(ItemManager::OLEO));
 }
 
 void Fireplace::onDoor() {
-    const int item = State::selected();
-    if (!State::isOpaque(open_)) open();
-    else if (item == ItemManager::PIZZA_PEEL && !State::done(ProgressManager::FIREPLACE_PIZZA_PEEL)) takePizza();
-    else if (item == ItemManager::WATER && State::done(ProgressManager::WATER_OPEN)) pourWater();
+    const int item = RoomState::selected();
+    if (!RoomState::isOpaque(open_)) open();
+    else if (item == ItemManager::PIZZA_PEEL && !RoomState::done(ProgressManager::FIREPLACE_PIZZA_PEEL)) takePizza();
+    else if (item == ItemManager::WATER && RoomState::done(ProgressManager::WATER_OPEN)) pourWater();
 }
 
 void Fireplace::open() {
-    State::setOpaque(open_, true);
+    RoomState::setOpaque(open_, true);
     close_->setVisible(false);
     pizzaClose_->setVisible(false);
     window_->setVisible(false);
-    pizzaOpen_->setVisible(!State::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
-    handOpen_->setVisible(!State::got(ItemManager::HAND));
-    handOpen_->setTouchEnabled(State::used(ItemManager::WATER));
+    pizzaOpen_->setVisible(!RoomState::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
+    handOpen_->setVisible(!RoomState::got(ItemManager::HAND));
+    handOpen_->setTouchEnabled(RoomState::used(ItemManager::WATER));
     SoundManager::getInstance()->soundEffect(Sound::DOOR_OPEN_LIGHT, 1);
 }
 

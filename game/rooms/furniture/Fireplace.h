@@ -1,7 +1,7 @@
 // Fireplace: the fireplace's close-up behind its little door. The door opens first; then the pizza peel
 // takes the pizza out, and the water (once uncorked in its close-up) puts the fire out, so that the hand
 // lying in the embers can be picked up.
-// Needs: ObjectLayer, FurnitureState, ItemManager, ProgressManager, SoundManager.
+// Needs: ObjectLayer, RoomState, FurnitureState, ItemManager, ProgressManager, SoundManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

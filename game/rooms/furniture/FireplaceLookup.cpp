@@ -6,11 +6,10 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/furniture/FurnitureState.h"
 
 namespace {
-
-using State = FurnitureState;
 
 constexpr float kLidVolume = 0.2f;
 constexpr float kOilFadeOut = 0.5f;
@@ -26,8 +25,8 @@ bool FireplaceLookup::init() {
     item_ = find<engine::Node>(ObjectName::ITEM, front);
     oleo_ = find<engine::Node>("oleo", front);
     smoke_ = find<engine::Node>("smoke", front);
-    fire_ = State::emitter(*this, "particle", front);
-    setItemEvent(State::broomItem(), findWidget("broom", front));
+    fire_ = RoomState::emitter(*this, "particle", front);
+    setItemEvent(FurnitureState::broomItem(), findWidget("broom", front));
     setWidgetEvent(open_, [this] { onLid(); });
     loadLayer();
     item_->setVisible(false);
@@ -35,18 +34,18 @@ bool FireplaceLookup::init() {
 }
 
 void FireplaceLookup::loadLayer() {
-    State::setRunning(fire_, State::fireBurning());
-    oleo_->setVisible(!State::got(ItemManager::OLEO));
+    RoomState::setRunning(fire_, FurnitureState::fireBurning());
+    oleo_->setVisible(!RoomState::got(ItemManager::OLEO));
 }
 
 void FireplaceLookup::onLid() {
-    if (State::isOpaque(open_)) takeOil();
-    else if (State::selected() == ItemManager::PHOTOLER) lift();
+    if (RoomState::isOpaque(open_)) takeOil();
+    else if (RoomState::selected() == ItemManager::PHOTOLER) lift();
 }
 
 void FireplaceLookup::lift() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, kLidVolume);
-    State::setOpaque(open_, true);
+    RoomState::setOpaque(open_, true);
     item_->setVisible(true);
     oleo_->setVisible(false);
     smoke_->setPositionY(smoke_->getPositionY() + STEAM_RISE);

@@ -1,6 +1,6 @@
 // FireplaceLookup: the pot on the fireplace. The spatula lifts its lid; the next tap, whatever is then
 // selected, takes the oil out (the spatula is spent with it). The broom leans here too.
-// Needs: ObjectLayer, FurnitureState, ItemManager, SoundManager.
+// Needs: ObjectLayer, RoomState, FurnitureState, ItemManager, SoundManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

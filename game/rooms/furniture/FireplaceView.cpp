@@ -3,11 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/furniture/Fireplace.h"
 #include "game/rooms/furniture/FireplaceLookup.h"
 #include "game/rooms/furniture/FurnitureState.h"
-
-using State = FurnitureState;
 
 FireplaceView* FireplaceView::create() { return engine::createAndInit<FireplaceView>(); }
 
@@ -20,7 +19,7 @@ bool FireplaceView::init() {
     fire_ = find<engine::Node>("particle", front);
     engine::Widget* broom = findWidget("broom", front);
     broom_ = broom;
-    broomItem_ = State::broomItem();
+    broomItem_ = FurnitureState::broomItem();
     setItemEvent(broomItem_, broom);
     setWidgetEvent(find<engine::Button>("fireplace", front), [this] { showNextLayer(Fireplace::create()); });
     setWidgetEvent(find<engine::Button>("pot", front), [this] { showNextLayer(FireplaceLookup::create()); });
@@ -29,9 +28,9 @@ bool FireplaceView::init() {
 }
 
 void FireplaceView::loadLayer() {
-    fire_->setVisible(State::fireBurning());
-    oleo_->setVisible(!State::got(ItemManager::OLEO));
-    pizza_->setVisible(!State::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
-    hand_->setVisible(!State::got(ItemManager::HAND));
-    broom_->setVisible(!State::got(broomItem_));
+    fire_->setVisible(FurnitureState::fireBurning());
+    oleo_->setVisible(!RoomState::got(ItemManager::OLEO));
+    pizza_->setVisible(!RoomState::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
+    hand_->setVisible(!RoomState::got(ItemManager::HAND));
+    broom_->setVisible(!RoomState::got(broomItem_));
 }

@@ -1,6 +1,6 @@
 // FireplaceView: the sweet room's fireplace from a step away: the fire, the pizza and the hand inside,
 // the pot on top with the oil in it, and the broom leaning in front (its second copy in the hunt).
-// Needs: ObjectLayer, FurnitureState, Fireplace, FireplaceLookup.
+// Needs: ObjectLayer, RoomState, FurnitureState, Fireplace, FireplaceLookup.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

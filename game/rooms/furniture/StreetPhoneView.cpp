@@ -6,12 +6,11 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
-#include "game/rooms/furniture/FurnitureState.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/furniture/StreetPhone.h"
 
 namespace {
-
-using State = FurnitureState;
 
 constexpr float kFigureFadeOut = 1.0f;
 constexpr float kFigureWait = 1.0f;
@@ -28,19 +27,18 @@ bool StreetPhoneView::init() {
     return true;
 }
 
-void StreetPhoneView::loadLayer() { State::setOpaque(bread_, isHunt() && !State::used(ItemManager::PHONE)); }
+void StreetPhoneView::loadLayer() { RoomState::setOpaque(bread_, isHunt() && !RoomState::used(ItemManager::PHONE)); }
 
 void StreetPhoneView::onBox() {
     if (!isHunt()) {
         showNextLayer(StreetPhone::create());
         return;
     }
-    if (State::selected() != ItemManager::PHONE) return;
+    if (RoomState::selected() != ItemManager::PHONE) return;
     block(PHONE_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1);
-    bread_->runAction(engine::Sequence::create(
-        engine::FadeOut::create(kFigureFadeOut), engine::Delay::create(kFigureWait), engine::CallFunc::create([] {
-            ItemManager::getInstance()->removeItem(ItemManager::PHONE);
-            giveGinger(BonusListLayer::LOCATION_STREET_PHONE);
-        })));
+    bread_->runAction(RoomSteps::fadeOutHoldThen(kFigureFadeOut, kFigureWait, [] {
+        ItemManager::getInstance()->removeItem(ItemManager::PHONE);
+        giveGinger(BonusListLayer::LOCATION_STREET_PHONE);
+    }));
 }

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/framework/SoundManager.h"
-#include "game/rooms/furniture/FurnitureState.h"
+#include "game/rooms/RoomState.h"
 
 StreetSuitcase* StreetSuitcase::create() { return engine::createAndInit<StreetSuitcase>(); }
 
@@ -11,7 +11,7 @@ bool StreetSuitcase::init() {
     open_ = find<engine::Button>("open", faces[0].get());
     setWidgetEvent(open_, [this] {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1);
-        FurnitureState::setOpaque(open_, true);
+        RoomState::setOpaque(open_, true);
         open_->setTouchEnabled(false);
     });
     loadLayer();

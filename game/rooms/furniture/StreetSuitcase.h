@@ -1,6 +1,6 @@
 // StreetSuitcase: the suitcase the girl left by the corn stand. A tap opens it; nothing is recorded, so it
 // is shut again at the next opening.
-// Needs: ObjectLayer, SoundManager.
+// Needs: ObjectLayer, RoomState, SoundManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

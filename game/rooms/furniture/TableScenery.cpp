@@ -3,12 +3,11 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/ObjectLayer.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/furniture/FurnitureState.h"
 
-using State = FurnitureState;
-
 void TableScenery::find(const ObjectLayer& view, engine::Node* face, const std::string& candyName) {
-    for (int i = 0; i < CANDLE_COUNT; ++i) flames_[i] = State::emitter(view, std::to_string(i + 1), face);
+    for (int i = 0; i < CANDLE_COUNT; ++i) flames_[i] = RoomState::emitter(view, std::to_string(i + 1), face);
     open_ = view.find<engine::Node>("open", face);
     dome_ = view.find<engine::Node>("dome", face);
     rip_ = view.find<engine::Node>("rip", face);
@@ -20,16 +19,16 @@ void TableScenery::find(const ObjectLayer& view, engine::Node* face, const std::
 }
 
 void TableScenery::refresh() {
-    const bool broken = State::used(ItemManager::HAMMER);
+    const bool broken = RoomState::used(ItemManager::HAMMER);
     open_->setVisible(broken);
     dome_->setVisible(!broken);
-    rip_->setVisible(State::tombstoneShown());
-    candy_->setVisible(State::tombstoneShown() && !State::got(ItemManager::CANDY_BROKEN));
-    oleo_->setVisible(!State::got(ItemManager::OLEO));
-    for (engine::ParticleEmitter* flame : flames_) State::setRunning(flame, State::candlesBurning());
-    pizza_->setVisible(!State::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
-    hand_->setVisible(!State::got(ItemManager::HAND));
-    fire_->setVisible(State::fireBurning());
+    rip_->setVisible(FurnitureState::tombstoneShown());
+    candy_->setVisible(FurnitureState::tombstoneShown() && !RoomState::got(ItemManager::CANDY_BROKEN));
+    oleo_->setVisible(!RoomState::got(ItemManager::OLEO));
+    for (engine::ParticleEmitter* flame : flames_) RoomState::setRunning(flame, FurnitureState::candlesBurning());
+    pizza_->setVisible(!RoomState::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
+    hand_->setVisible(!RoomState::got(ItemManager::HAND));
+    fire_->setVisible(FurnitureState::fireBurning());
 }
 
 void TableScenery::breakDome() {

@@ -2,7 +2,7 @@
 // (whole, or broken by the hammer), the four candle flames (burning from the match to the fork), the
 // witch's tombstone and the broken candy cane on it, the oil jar, and the fireplace behind the table with
 // its pizza, its hand and its fire.
-// Needs: ObjectLayer (its node look-ups), FurnitureState.
+// Needs: ObjectLayer (its node look-ups), RoomState, FurnitureState.
 #pragma once
 
 #include <array>

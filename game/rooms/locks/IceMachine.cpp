@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomSteps.h"
 
 namespace {
 
@@ -33,22 +34,19 @@ void IceMachine::loadLayer() {
 void IceMachine::onPress(engine::Button* button) {
     button->setTouchEnabled(false);
     button->setOpacity(kLit);
-    button->runAction(
-        engine::Sequence::create(engine::Delay::create(FLASH_SECONDS), engine::CallFunc::create([button] {
-                                     button->setOpacity(kUnlit);
-                                     button->setTouchEnabled(true);
-                                 })));
+    button->runAction(RoomSteps::after(FLASH_SECONDS, [button] {
+        button->setOpacity(kUnlit);
+        button->setTouchEnabled(true);
+    }));
 }
 
 void IceMachine::onSolved() {
-    runAction(engine::Sequence::create(engine::Delay::create(CLOSE_DELAY), engine::CallFunc::create([this] {
-                                           for (int k = 0; k < ICE_COUNT; ++k) {
-                                               ice_[k]->runAction(engine::Sequence::create(
-                                                   engine::Delay::create(ICE_DELAYS[k]),
-                                                   engine::Show::create(), engine::CallFunc::create([] {
-                                                       SoundManager::getInstance()->soundEffect(
-                                                           SoundManager::fileName::CORK, 1);
-                                                   })));
-                                           }
-                                       })));
+    runAction(RoomSteps::after(CLOSE_DELAY, [this] {
+        for (int k = 0; k < ICE_COUNT; ++k) {
+            ice_[k]->runAction(engine::Sequence::create(
+                engine::Delay::create(ICE_DELAYS[k]), engine::Show::create(), engine::CallFunc::create([] {
+                    SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORK, 1);
+                })));
+        }
+    }));
 }

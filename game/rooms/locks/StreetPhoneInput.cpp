@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "game/app/SceneManager.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/scenes/GameScene.h"
 
 std::vector<int> StreetPhoneInput::currentBarList = listOf(DEFAULT_BAR_LIST);
@@ -19,14 +20,11 @@ bool StreetPhoneInput::init() {
     return true;
 }
 
-void StreetPhoneInput::resetInput() {
-    currentBarList = listOf(DEFAULT_BAR_LIST);
-}
+void StreetPhoneInput::resetInput() { currentBarList = listOf(DEFAULT_BAR_LIST); }
 
 void StreetPhoneInput::onSolved() {
-    runAction(engine::Sequence::create(engine::Delay::create(CLOSE_DELAY), engine::CallFunc::create([] {
-                                           if (GameScene* game =
-                                                   SceneManager::getInstance()->currentSceneAs<GameScene>())
-                                               game->removeObjectLayer(VIEWS_CLOSED);
-                                       })));
+    runAction(RoomSteps::after(CLOSE_DELAY, [] {
+        if (GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>())
+            game->removeObjectLayer(VIEWS_CLOSED);
+    }));
 }

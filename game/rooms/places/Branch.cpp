@@ -5,9 +5,8 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
-#include "game/rooms/furniture/FurnitureState.h"
-
-using State = FurnitureState;
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 
 Branch* Branch::create() { return engine::createAndInit<Branch>(); }
 
@@ -19,21 +18,20 @@ bool Branch::init() {
     action_->setOpacity(0);
     setWidgetEvent(item_, [this] {
         // The spatula fades but stays touchable until the next refresh: the record tells it is gone.
-        if (State::selected() == ItemManager::MAGIC_HAND && !State::got(ItemManager::PHOTOLER)) fetch();
+        if (RoomState::selected() == ItemManager::MAGIC_HAND && !RoomState::got(ItemManager::PHOTOLER)) fetch();
     });
     loadLayer();
     return true;
 }
 
-void Branch::loadLayer() { item_->setVisible(!State::got(ItemManager::PHOTOLER)); }
+void Branch::loadLayer() { item_->setVisible(!RoomState::got(ItemManager::PHOTOLER)); }
 
 void Branch::fetch() {
     block(FETCH_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1);
-    action_->runAction(engine::Sequence::create(
-        engine::FadeIn::create(REACH), engine::Delay::create(HOLD), engine::CallFunc::create([this] {
-            item_->runAction(engine::FadeOut::create(VANISH));
-            action_->runAction(engine::FadeOut::create(VANISH));
-            ItemManager::getInstance()->addItem(ItemManager::PHOTOLER);
-        })));
+    action_->runAction(RoomSteps::fadeInHoldThen(REACH, HOLD, [this] {
+        item_->runAction(engine::FadeOut::create(VANISH));
+        action_->runAction(engine::FadeOut::create(VANISH));
+        ItemManager::getInstance()->addItem(ItemManager::PHOTOLER);
+    }));
 }

@@ -5,12 +5,10 @@
 #include "engine/ui/Button.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/furniture/Corn.h"
 #include "game/rooms/furniture/CornView.h"
-#include "game/rooms/furniture/FurnitureState.h"
 #include "game/rooms/places/Branch.h"
-
-using State = FurnitureState;
 
 static_assert(Street::SCREW_COUNT == Corn::SCREW_COUNT, "the street shows the corn stand's screws");
 
@@ -32,13 +30,14 @@ bool Street::init() {
 }
 
 void Street::loadLayer() {
-    const bool driverUsed = State::used(ItemManager::DRIVER);
+    const bool driverUsed = RoomState::used(ItemManager::DRIVER);
     // Once the oil is poured and the candles' number has opened the drawer, the children head home.
-    const bool goneHome = State::used(ItemManager::OLEO) && State::done(ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK);
-    item_->setVisible(!State::got(ItemManager::PHOTOLER));
+    const bool goneHome =
+        RoomState::used(ItemManager::OLEO) && RoomState::done(ProgressManager::YELLOW_DRAWER_CENTER_UNLOCK);
+    item_->setVisible(!RoomState::got(ItemManager::PHOTOLER));
     break_->setVisible(driverUsed);
-    boy_->setVisible(State::used(ItemManager::KEY) && !goneHome);
-    girl_->setVisible(State::used(ItemManager::BREAD) && !goneHome);
-    oleo_->setVisible(State::used(ItemManager::OLEO));
+    boy_->setVisible(RoomState::used(ItemManager::KEY) && !goneHome);
+    girl_->setVisible(RoomState::used(ItemManager::BREAD) && !goneHome);
+    oleo_->setVisible(RoomState::used(ItemManager::OLEO));
     for (int k = 0; k < SCREW_COUNT; ++k) screws_[k]->setVisible(!driverUsed && Corn::currentScrewFlgs[k]);
 }

@@ -2,7 +2,7 @@
 // magic hand fetches it) and the corn stand open their close-ups. The stand shows its two screws until
 // the screwdriver has taken them out, then its open side, and the oil poured beside it; the boy (freed)
 // and the girl (fed, holding four candles, a clue) wait by it until both are on their way home.
-// Needs: ObjectLayer, FurnitureState (the records), Corn (the screws of this run), Branch, CornView.
+// Needs: ObjectLayer, RoomState (the records), Corn (the screws of this run), Branch, CornView.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

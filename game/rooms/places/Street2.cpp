@@ -8,11 +8,10 @@
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/host/NativeLauncher.h"
-#include "game/rooms/furniture/FurnitureState.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/furniture/StreetPhoneView.h"
 #include "game/scenes/Ending.h"
-
-using State = FurnitureState;
 
 Street2* Street2::create() { return engine::createAndInit<Street2>(); }
 
@@ -27,8 +26,8 @@ bool Street2::init() {
 
 void Street2::loadLayer() {
     const bool hunt = isHunt();
-    bread_->setVisible(hunt && !State::used(ItemManager::PHONE));
-    if (!hunt && State::done(ProgressManager::STREET_PHONE_UNLOCK)) startEnding();
+    bread_->setVisible(hunt && !RoomState::used(ItemManager::PHONE));
+    if (!hunt && RoomState::done(ProgressManager::STREET_PHONE_UNLOCK)) startEnding();
 }
 
 void Street2::startEnding() {
@@ -39,9 +38,9 @@ void Street2::startEnding() {
     SoundManager::getInstance()->stopMusic(MUSIC_OUT);
     // No time limit: the ending gives input back when it is done.
     GameManager::getInstance()->beginIgnoringInteractionEvents();
-    runAction(engine::Sequence::create(engine::Delay::create(ENDING_DELAY), engine::CallFunc::create([this] {
+    runAction(RoomSteps::after(ENDING_DELAY, [this] {
         // The curtain outlasts this call: it holds the view until the ending is pushed.
         engine::RefPtr<Street2> self(this);
         SceneManager::getInstance()->fade([self] { self->showNextLayer(Ending::create()); }, ENDING_FADE);
-    })));
+    }));
 }

@@ -3,11 +3,9 @@
 #include "engine/ui/Button.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/containers/SweetHouseDoor.h"
-#include "game/rooms/furniture/FurnitureState.h"
 #include "game/rooms/places/Entotsu.h"
-
-using State = FurnitureState;
 
 SweetHouse* SweetHouse::create() { return engine::createAndInit<SweetHouse>(); }
 
@@ -23,10 +21,10 @@ bool SweetHouse::init() {
 }
 
 void SweetHouse::loadLayer() {
-    doorknob_->setVisible(State::used(ItemManager::CANDY));
-    girl_->setVisible(State::used(ItemManager::ROLLER_RED) && !State::used(ItemManager::BREAD));
+    doorknob_->setVisible(RoomState::used(ItemManager::CANDY));
+    girl_->setVisible(RoomState::used(ItemManager::ROLLER_RED) && !RoomState::used(ItemManager::BREAD));
     // The candles were lit inside; the witch sees the light on the player's way out and goes in.
-    if (!State::done(ProgressManager::CANDLES_LIT) && State::used(ItemManager::MATCH)) {
+    if (!RoomState::done(ProgressManager::CANDLES_LIT) && RoomState::used(ItemManager::MATCH)) {
         ProgressManager::getInstance()->complateCondition(ProgressManager::CANDLES_LIT);
     }
 }

@@ -2,7 +2,7 @@
 // and its chimneys (their clue). The knob shows once the candy is fitted, the hungry girl waits by the
 // door until she is fed. Coming back here after the candles are lit is what sends the witch from the
 // forklift into the sweet room.
-// Needs: ObjectLayer, FurnitureState (the records), SweetHouseDoor, Entotsu.
+// Needs: ObjectLayer, RoomState (the records), SweetHouseDoor, Entotsu.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "game/app/SceneManager.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/Witch.h"
 #include "game/rooms/containers/YellowDrawerView.h"
 #include "game/rooms/furniture/CircleTableView.h"
@@ -13,8 +15,6 @@
 #include "game/rooms/furniture/Scale.h"
 #include "game/rooms/places/StickIce.h"
 #include "game/scenes/GameScene.h"
-
-using State = FurnitureState;
 
 SweetRoom* SweetRoom::create() { return engine::createAndInit<SweetRoom>(); }
 
@@ -33,8 +33,8 @@ bool SweetRoom::init() {
     witch_ = find<engine::Button>("witch", front);
     witchBroom_ = find<engine::Node>("witch_broom", front);
     scale_ = find<engine::Button>("scale", front);
-    fire_ = State::emitter(*this, "particle_fireplace", front);
-    for (int k = 0; k < CANDLE_COUNT; ++k) flames_[k] = State::emitter(*this, std::to_string(k + 1), front);
+    fire_ = RoomState::emitter(*this, "particle_fireplace", front);
+    for (int k = 0; k < CANDLE_COUNT; ++k) flames_[k] = RoomState::emitter(*this, std::to_string(k + 1), front);
 
     setWidgetEvent(find<engine::Button>("table", front), [this] { showNextLayer(CircleTableView::create()); });
     setWidgetEvent(find<engine::Button>("drawer", front), [this] { showNextLayer(YellowDrawerView::create()); });
@@ -48,41 +48,41 @@ bool SweetRoom::init() {
 
 void SweetRoom::loadLayer() {
     const bool hunt = isHunt();
-    const bool forkUsed = State::used(ItemManager::FORK);
+    const bool forkUsed = RoomState::used(ItemManager::FORK);
     // The witch came in when the candles were lit and stays until the fork; in the hunt she is back.
-    const bool witchHere = (State::done(ProgressManager::CANDLES_LIT) && !forkUsed) || hunt;
+    const bool witchHere = (RoomState::done(ProgressManager::CANDLES_LIT) && !forkUsed) || hunt;
 
-    broom_->setVisible(!State::got(ItemManager::BROOM) || (hunt && !State::got(ItemManager::BROOM_2)));
-    candy_->setVisible(forkUsed && !State::got(ItemManager::CANDY_BROKEN));
+    broom_->setVisible(!RoomState::got(ItemManager::BROOM) || (hunt && !RoomState::got(ItemManager::BROOM_2)));
+    candy_->setVisible(forkUsed && !RoomState::got(ItemManager::CANDY_BROKEN));
     cat_->setVisible(witchHere);
     witch_->setVisible(witchHere);
-    hand_->setVisible(!State::got(ItemManager::HAND));
-    oleo_->setVisible(!State::got(ItemManager::OLEO));
-    open_->setVisible(State::used(ItemManager::HAMMER));
+    hand_->setVisible(!RoomState::got(ItemManager::HAND));
+    oleo_->setVisible(!RoomState::got(ItemManager::OLEO));
+    open_->setVisible(RoomState::used(ItemManager::HAMMER));
     dome_->setVisible(!open_->isVisible());
-    pizzaFireplace_->setVisible(!State::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
-    rip_->setVisible(State::tombstoneShown());
-    witchBroom_->setVisible((State::done(ProgressManager::CANDLES_LIT) && !forkUsed) ||
-                            State::used(ItemManager::BROOM_2));
-    scale_->setVisible(!witchHere);   // she stands in front of it
-    fire_->setVisible(State::fireBurning());
-    State::setRunning(fire_, fire_->isVisible());
+    pizzaFireplace_->setVisible(!RoomState::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
+    rip_->setVisible(FurnitureState::tombstoneShown());
+    witchBroom_->setVisible((RoomState::done(ProgressManager::CANDLES_LIT) && !forkUsed) ||
+                            RoomState::used(ItemManager::BROOM_2));
+    scale_->setVisible(!witchHere);  // she stands in front of it
+    fire_->setVisible(FurnitureState::fireBurning());
+    RoomState::setRunning(fire_, fire_->isVisible());
     for (engine::ParticleEmitter* flame : flames_) {
-        flame->setVisible(State::candlesBurning());
-        State::setRunning(flame, flame->isVisible());
+        flame->setVisible(FurnitureState::candlesBurning());
+        RoomState::setRunning(flame, flame->isVisible());
     }
 
-    if (forkUsed && !State::done(ProgressManager::CIRCLE_TABLE_SHOWN)) openTableOnce();
+    if (forkUsed && !RoomState::done(ProgressManager::CIRCLE_TABLE_SHOWN)) openTableOnce();
 }
 
 void SweetRoom::openTableOnce() {
     if (tableQueued_) return;
     tableQueued_ = true;
-    runAction(engine::Sequence::create(engine::Delay::create(TABLE_DELAY), engine::CallFunc::create([this] {
+    runAction(RoomSteps::after(TABLE_DELAY, [this] {
         tableQueued_ = false;
         // The table view marks itself shown; until then only the room on top may open it.
         GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
-        if (!game || game->getTopView() != this || State::done(ProgressManager::CIRCLE_TABLE_SHOWN)) return;
+        if (!game || game->getTopView() != this || RoomState::done(ProgressManager::CIRCLE_TABLE_SHOWN)) return;
         showNextLayer(CircleTableView::create());
-    })));
+    }));
 }
