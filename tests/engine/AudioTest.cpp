@@ -178,6 +178,21 @@ TEST_F(MixerAudioTest, EffectsPlayAndUnplayableOnesAreReportedOnce) {
     audio->stopAllEffects();
 }
 
+TEST_F(MixerAudioTest, APreloadOfAFileNotFoundYetIsSilentAndThePlayFindsIt) {
+    // The game preloads its music before its resource folders are on the search path.
+    audio->preloadMusic("later.wav");
+    audio->preloadEffect("later.wav");
+    EXPECT_TRUE(engine::LogBook::takeNew().empty());
+    scratch.write("later.wav", toneWav(0.05));
+    audio->playMusic("later.wav", false);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    EXPECT_GE(audio->playEffect("later.wav", false, 1, 0, 1), 0);
+    audio->stopMusic(true);
+    audio->playMusic("still-missing.mp3", false);
+    auto lines = engine::LogBook::takeNew();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("still-missing") != l.npos; }), 1);
+}
+
 TEST_F(MixerAudioTest, MusicPlaysPausesResumesAndStops) {
     audio->preloadMusic("tone_ogg_named.m4a");
     audio->setMusicVolume(-2);

@@ -103,7 +103,11 @@ SdlMixerAudio::~SdlMixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlMixerAudio::preloadMusic(const std::string& file) { impl_->loadMusic(file); }
+// A preload is only a hint: a file not found yet is tried again, and reported, when it is played (a game
+// may preload before its resource folders are on the search path).
+void SdlMixerAudio::preloadMusic(const std::string& file) {
+    if (!FileSystem::instance().fullPathFor(file).empty()) impl_->loadMusic(file);
+}
 
 void SdlMixerAudio::playMusic(const std::string& file, bool loop) {
     impl_->current = file;
@@ -150,7 +154,9 @@ float SdlMixerAudio::getMusicVolume() const { return impl_->musicVolume; }
 
 std::string SdlMixerAudio::getMusicFile() const { return impl_->current; }
 
-void SdlMixerAudio::preloadEffect(const std::string& file) { impl_->loadEffect(file); }
+void SdlMixerAudio::preloadEffect(const std::string& file) {
+    if (!FileSystem::instance().fullPathFor(file).empty()) impl_->loadEffect(file);
+}
 
 int SdlMixerAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     Mix_Chunk* chunk = impl_->loadEffect(file);
