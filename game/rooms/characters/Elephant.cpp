@@ -5,11 +5,11 @@
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/CharacterTrade.h"
 
 namespace {
-
-using Trade = CharacterTrade;
 
 constexpr float kFade = 1.0f;
 constexpr float kHold = 1.0f;
@@ -27,7 +27,7 @@ bool Elephant::init() {
     pizza_ = find<engine::Node>("pizza", front);
     front->setTouchEnabled(true);
     setWidgetEvent(front, [this] {
-        const ItemManager::ItemType item = Trade::selected();
+        const ItemManager::ItemType item = RoomState::selected();
         if (item == ItemManager::MONEY || item == ItemManager::MONEY_2) trade(item);
     });
     loadLayer();
@@ -35,8 +35,8 @@ bool Elephant::init() {
 }
 
 void Elephant::loadLayer() {
-    Trade::show(pizza_, !Trade::isGot(ItemManager::PIZZA_CUTTER));
-    Trade::show(bread_, isHunt() && !ItemManager::getInstance()->isUse(ItemManager::MONEY_2));
+    RoomState::setOpaque(pizza_, !RoomState::got(ItemManager::PIZZA_CUTTER));
+    RoomState::setOpaque(bread_, isHunt() && !RoomState::used(ItemManager::MONEY_2));
 }
 
 void Elephant::trade(ItemManager::ItemType money) {
@@ -45,5 +45,5 @@ void Elephant::trade(ItemManager::ItemType money) {
     const bool hunt = isHunt();
     const int gift = hunt ? static_cast<int>(BonusListLayer::LOCATION_ELEPHANT) : ItemManager::PIZZA_CUTTER;
     engine::Node* given = hunt ? bread_ : pizza_;
-    given->runAction(Trade::fadeHoldThen(false, kFade, kHold, [money, gift] { Trade::settle(money, gift); }));
+    given->runAction(RoomSteps::fadeOutHoldThen(kFade, kHold, [money, gift] { CharacterTrade::settle(money, gift); }));
 }

@@ -1,7 +1,7 @@
 // Elephant: the elephant by the bin, who wants money. She holds the pizza cutter and gives it for the
 // money from the cash machine; in the hunt she holds a gingerbread figure and gives it for the second
 // money. The whole face takes the tap.
-// Needs: ObjectLayer, CharacterTrade, ItemManager, SoundManager, BonusListLayer.
+// Needs: ObjectLayer, RoomState, RoomSteps, CharacterTrade, ItemManager, SoundManager, BonusListLayer.
 #pragma once
 
 #include "game/framework/ItemManager.h"

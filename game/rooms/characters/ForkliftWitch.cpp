@@ -3,11 +3,11 @@
 #include "engine/actions/Actions.h"
 #include "game/data/ProgressManager.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/CharacterTrade.h"
 
 namespace {
-
-using Trade = CharacterTrade;
 
 constexpr float kFade = 1.0f;
 constexpr float kHold = 1.0f;
@@ -22,23 +22,21 @@ bool ForkliftWitch::init() {
     peel_ = find<engine::Node>("peel", front);
     broom_ = find<engine::Node>("broom", front);
     setWidgetEvent(findWidget("touch", front), [this] {
-        if (Trade::selected() == ItemManager::BROOM) trade();
+        if (RoomState::isSelected(ItemManager::BROOM)) trade();
     });
     loadLayer();
     return true;
 }
 
 void ForkliftWitch::loadLayer() {
-    ItemManager* items = ItemManager::getInstance();
-    const bool broomUsed = items->isUse(ItemManager::BROOM);
-    Trade::show(peel_, ItemManager::isComplate(ProgressManager::GIRL_SUITCASE_UNLOCK) && !broomUsed);
-    Trade::show(broom_, broomUsed && !ItemManager::isComplate(ProgressManager::CANDLES_LIT));
+    const bool broomUsed = RoomState::used(ItemManager::BROOM);
+    RoomState::setOpaque(peel_, RoomState::done(ProgressManager::GIRL_SUITCASE_UNLOCK) && !broomUsed);
+    RoomState::setOpaque(broom_, broomUsed && !RoomState::done(ProgressManager::CANDLES_LIT));
 }
 
 void ForkliftWitch::trade() {
     block(TRADE_BLOCK);
     peel_->runAction(engine::FadeOut::create(kFade));
-    broom_->runAction(Trade::fadeHoldThen(true, kFade, kHold, [] {
-        Trade::settle(ItemManager::BROOM, ItemManager::PIZZA_PEEL);
-    }));
+    broom_->runAction(RoomSteps::fadeInHoldThen(
+        kFade, kHold, [] { CharacterTrade::settle(ItemManager::BROOM, ItemManager::PIZZA_PEEL); }));
 }

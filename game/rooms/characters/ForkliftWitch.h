@@ -1,6 +1,6 @@
 // ForkliftWitch: the witch on the forklift, looking for her broom. She holds the pizza peel once the
 // girl's suitcase has been opened; given the broom, she lets the peel go and takes the broom.
-// Needs: ObjectLayer, CharacterTrade, ItemManager, ProgressManager.
+// Needs: ObjectLayer, RoomState, RoomSteps, CharacterTrade, ItemManager, ProgressManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

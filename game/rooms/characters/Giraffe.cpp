@@ -4,11 +4,11 @@
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/CharacterTrade.h"
 
 namespace {
-
-using Trade = CharacterTrade;
 
 constexpr float kReach = 1.0f;
 constexpr float kHold = 1.0f;
@@ -24,15 +24,15 @@ bool Giraffe::init() {
     action_ = find<engine::Node>("action", front);
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
     fork_ = find<engine::Node>("fork", front);
-    Trade::show(action_, false);
+    RoomState::setOpaque(action_, false);
     setWidgetEvent(findWidget(ObjectName::FACE, front), [this] {
         // The hand is not spent, so the records say too whether its catch is still there: the block ends
         // in the same frame as the catch, a frame before the pictures start to fade.
-        const ItemManager::ItemType item = Trade::selected();
-        if (item == ItemManager::MAGIC_HAND && Trade::isOpaque(fork_) && !Trade::isGot(ItemManager::FORK)) {
+        const ItemManager::ItemType item = RoomState::selected();
+        if (item == ItemManager::MAGIC_HAND && RoomState::isOpaque(fork_) && !RoomState::got(ItemManager::FORK)) {
             fetch(ItemManager::FORK);
-        } else if (item == ItemManager::MAGIC_HAND_2 && Trade::isOpaque(bread_) &&
-                   !Trade::isGot(BonusListLayer::LOCATION_GIRAFFE)) {
+        } else if (item == ItemManager::MAGIC_HAND_2 && RoomState::isOpaque(bread_) &&
+                   !RoomState::got(BonusListLayer::LOCATION_GIRAFFE)) {
             fetch(BonusListLayer::LOCATION_GIRAFFE);
         }
     });
@@ -41,14 +41,14 @@ bool Giraffe::init() {
 }
 
 void Giraffe::loadLayer() {
-    Trade::show(fork_, !Trade::isGot(ItemManager::FORK));
-    Trade::show(bread_, isHunt() && !Trade::isGot(BonusListLayer::LOCATION_GIRAFFE));
+    RoomState::setOpaque(fork_, !RoomState::got(ItemManager::FORK));
+    RoomState::setOpaque(bread_, isHunt() && !RoomState::got(BonusListLayer::LOCATION_GIRAFFE));
 }
 
 void Giraffe::fetch(int gift) {
     block(FETCH_BLOCK);
-    action_->runAction(Trade::fadeHoldThen(true, kReach, kHold, [this, gift] {
-        Trade::settle(ItemManager::NONE, gift);
+    action_->runAction(RoomSteps::fadeInHoldThen(kReach, kHold, [this, gift] {
+        CharacterTrade::settle(ItemManager::NONE, gift);
         fork_->runAction(engine::FadeOut::create(kVanish));
         bread_->runAction(engine::FadeOut::create(kVanish));
         action_->runAction(engine::FadeOut::create(kVanish));

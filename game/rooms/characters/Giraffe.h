@@ -1,6 +1,6 @@
 // Giraffe: the giraffe holding a fork out of reach. The magic hand fetches it (and stays in the bar);
 // in the hunt the second magic hand fetches the gingerbread figure she holds instead.
-// Needs: ObjectLayer, CharacterTrade, ItemManager, BonusListLayer.
+// Needs: ObjectLayer, RoomState, RoomSteps, CharacterTrade, ItemManager, BonusListLayer.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -6,13 +6,12 @@
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/RoomSteps.h"
-#include "game/rooms/characters/CharacterTrade.h"
 #include "game/scenes/GameScene.h"
 
 namespace {
 
-using Trade = CharacterTrade;
 using Sound = SoundManager::fileName;
 
 constexpr float kFade = 1.0f;
@@ -31,11 +30,11 @@ bool GirlHungry::init() {
     action_ = find<engine::Node>("action", front);
     hungry_ = find<engine::Node>("hungry", front);
     doorKnob_ = find<engine::Node>("doorKnob", front);
-    Trade::show(action_, false);
-    Trade::show(hungry_, false);
+    RoomState::setOpaque(action_, false);
+    RoomState::setOpaque(hungry_, false);
     front->setTouchEnabled(true);
     setWidgetEvent(front, [this] {
-        if (Trade::selected() == ItemManager::BREAD) {
+        if (RoomState::isSelected(ItemManager::BREAD)) {
             eat();
         } else {
             refuse();
@@ -45,7 +44,7 @@ bool GirlHungry::init() {
     return true;
 }
 
-void GirlHungry::loadLayer() { doorKnob_->setVisible(ItemManager::getInstance()->isUse(ItemManager::CANDY)); }
+void GirlHungry::loadLayer() { doorKnob_->setVisible(RoomState::used(ItemManager::CANDY)); }
 
 void GirlHungry::eat() {
     ItemManager::getInstance()->removeItem(ItemManager::BREAD);
@@ -57,7 +56,7 @@ void GirlHungry::eat() {
     hungry_->runAction(engine::FadeOut::create(kFade));
     // Held by the curtain's call: the view must still be there when it leaves behind the black.
     engine::RefPtr<GirlHungry> self(this);
-    action_->runAction(Trade::fadeHoldThen(true, kFade, kHold, [self] {
+    action_->runAction(RoomSteps::fadeInHoldThen(kFade, kHold, [self] {
         SceneManager::getInstance()->fade([self] {
             GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
             if (game && game->getTopView() == self.get()) game->removeObjectLayer();
@@ -69,8 +68,8 @@ void GirlHungry::refuse() {
     block(SHAKE_BLOCK);
     SoundManager::getInstance()->soundEffect(Sound::HUNGRY, kVolume);
     hungry_->stopAllActions();
-    Trade::show(hungry_, true);
-    hungry_->runAction(RoomSteps::after(kHungryShown, [this] { Trade::show(hungry_, false); }));
+    RoomState::setOpaque(hungry_, true);
+    hungry_->runAction(RoomSteps::after(kHungryShown, [this] { RoomState::setOpaque(hungry_, false); }));
     hungry_->runAction(
         engine::Repeat::create(engine::Sequence::create(engine::RotateTo::create(SHAKE_STEP, -SHAKE_ANGLE),
                                                         engine::RotateTo::create(SHAKE_STEP, SHAKE_ANGLE)),

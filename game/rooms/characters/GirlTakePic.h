@@ -1,7 +1,7 @@
 // GirlTakePic: the girl busy taking photos, her suitcase beside her. Her camera clicks every second while
 // the view is on screen; the suitcase opens its close-up, and the clicking stops until the view shows
 // again.
-// Needs: ObjectLayer, GirlSuitcase, SoundManager.
+// Needs: ObjectLayer, RoomSteps, GirlSuitcase, SoundManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -5,11 +5,11 @@
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/CharacterTrade.h"
 
 namespace {
-
-using Trade = CharacterTrade;
 
 constexpr float kReach = 1.0f;
 constexpr float kHold = 1.0f;
@@ -24,10 +24,10 @@ bool IceMan::init() {
     engine::Node* front = faces[0].get();
     obj_ = findWidget(ObjectName::OBJ, front);
     action_ = find<engine::Node>("action", front);
-    Trade::show(action_, false);
+    RoomState::setOpaque(action_, false);
     setWidgetEvent(obj_, [this] {
-        if (Trade::selected() == ItemManager::MAGIC_HAND_2 && Trade::isTransparent(obj_) &&
-            !Trade::isGot(BonusListLayer::LOCATION_ICE_MAN)) {
+        if (RoomState::isSelected(ItemManager::MAGIC_HAND_2) && RoomState::isTransparent(obj_) &&
+            !RoomState::got(BonusListLayer::LOCATION_ICE_MAN)) {
             fetch();
         }
     });
@@ -38,13 +38,13 @@ bool IceMan::init() {
 void IceMan::loadLayer() {
     const bool hunt = isHunt();
     obj_->setTouchEnabled(hunt);
-    Trade::show(obj_, Trade::isGot(BonusListLayer::LOCATION_ICE_MAN) || !hunt);
+    RoomState::setOpaque(obj_, RoomState::got(BonusListLayer::LOCATION_ICE_MAN) || !hunt);
 }
 
 void IceMan::fetch() {
     block(FETCH_BLOCK);
-    action_->runAction(Trade::fadeHoldThen(true, kReach, kHold, [this] {
-        Trade::settle(ItemManager::NONE, BonusListLayer::LOCATION_ICE_MAN);
+    action_->runAction(RoomSteps::fadeInHoldThen(kReach, kHold, [this] {
+        CharacterTrade::settle(ItemManager::NONE, BonusListLayer::LOCATION_ICE_MAN);
         action_->runAction(engine::FadeOut::create(kSwap));
         obj_->runAction(engine::FadeIn::create(kSwap));
     }));

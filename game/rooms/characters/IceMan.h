@@ -1,7 +1,7 @@
 // IceMan: the ice man. In the first playthrough he only stands there; in the hunt he holds a gingerbread
 // figure, which the second magic hand fetches. "obj" is his empty hands, drawn over the figure: opaque,
 // the figure is hidden; transparent, it shows and takes the hand.
-// Needs: ObjectLayer, CharacterTrade, ItemManager, BonusListLayer.
+// Needs: ObjectLayer, RoomState, RoomSteps, CharacterTrade, ItemManager, BonusListLayer.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -3,12 +3,11 @@
 #include "engine/actions/Actions.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/ObjectConstants.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/CharacterTrade.h"
 
 namespace {
-
-using Trade = CharacterTrade;
 
 constexpr float kRabbitWaits = 2.0f;
 constexpr float kRabbitFade = 1.0f;
@@ -30,12 +29,13 @@ bool RabbitBasket::init() {
     angry_ = find<engine::Node>(ObjectName::ANGRY, front_);
     angry_->setVisible(false);
     setWidgetEvent(findWidget(ObjectName::OBJ, front_), [this] {
-        const ItemManager::ItemType item = Trade::selected();
-        const bool carrot = item == ItemManager::CARROT ||
-                            ((item == ItemManager::CARROT_3 || item == ItemManager::CARROT_2) && Trade::isOpaque(bread_));
+        const ItemManager::ItemType item = RoomState::selected();
+        const bool carrot =
+            item == ItemManager::CARROT ||
+            ((item == ItemManager::CARROT_3 || item == ItemManager::CARROT_2) && RoomState::isOpaque(bread_));
         if (carrot) {
             feed(item);
-        } else if (Trade::isTransparent(face_)) {
+        } else if (RoomState::isTransparent(face_)) {
             eject();
         }
     });
@@ -44,14 +44,13 @@ bool RabbitBasket::init() {
 }
 
 void RabbitBasket::loadLayer() {
-    ItemManager* items = ItemManager::getInstance();
     const bool hunt = isHunt();
-    const bool found = Trade::isGot(BonusListLayer::LOCATION_RABBIT_BASKET);
-    const bool carrotUsed = items->isUse(ItemManager::CARROT);
+    const bool found = RoomState::got(BonusListLayer::LOCATION_RABBIT_BASKET);
+    const bool carrotUsed = RoomState::used(ItemManager::CARROT);
     // Fed in the first playthrough she stays out; in the hunt she hides again until her figure is found.
-    Trade::show(face_, hunt || !carrotUsed ? found : true);
-    Trade::show(bread_, hunt && !found);
-    Trade::show(match_, !carrotUsed);
+    RoomState::setOpaque(face_, hunt || !carrotUsed ? found : true);
+    RoomState::setOpaque(bread_, hunt && !found);
+    RoomState::setOpaque(match_, !carrotUsed);
 }
 
 void RabbitBasket::feed(ItemManager::ItemType carrot) {
@@ -62,7 +61,8 @@ void RabbitBasket::feed(ItemManager::ItemType carrot) {
     const bool hunt = isHunt();
     const int gift = hunt ? static_cast<int>(BonusListLayer::LOCATION_RABBIT_BASKET) : ItemManager::MATCH_STICK;
     engine::Node* given = hunt ? bread_ : match_;
-    given->runAction(Trade::fadeHoldThen(false, kGiftFade, kGiftHold, [carrot, gift] { Trade::settle(carrot, gift); }));
+    given->runAction(
+        RoomSteps::fadeOutHoldThen(kGiftFade, kGiftHold, [carrot, gift] { CharacterTrade::settle(carrot, gift); }));
 }
 
 void RabbitBasket::eject() {

@@ -2,7 +2,7 @@
 // brings her out, the view zooms in on her and she gives the match stick; in the hunt a carrot brings her
 // out for the gingerbread figure instead. Any other tap while she hides brings her out angry, and the
 // view throws the player out.
-// Needs: ObjectLayer, CharacterTrade, ItemManager, BonusListLayer.
+// Needs: ObjectLayer, RoomState, RoomSteps, CharacterTrade, ItemManager, BonusListLayer.
 #pragma once
 
 #include "game/framework/ItemManager.h"

@@ -5,11 +5,11 @@
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/CharacterTrade.h"
 
 namespace {
-
-using Trade = CharacterTrade;
 
 constexpr float kFade = 1.0f;
 constexpr float kHold = 1.0f;
@@ -27,8 +27,10 @@ bool Unicorn::init() {
     carrot_ = carrot;
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
     setWidgetEvent(carrot, [this] {
-        const ItemManager::ItemType item = Trade::selected();
-        if ((item == ItemManager::CARROT_3 || item == ItemManager::CARROT_2) && Trade::isOpaque(bread_)) trade(item);
+        const ItemManager::ItemType item = RoomState::selected();
+        if ((item == ItemManager::CARROT_3 || item == ItemManager::CARROT_2) && RoomState::isOpaque(bread_)) {
+            trade(item);
+        }
     });
     loadLayer();
     return true;
@@ -37,16 +39,15 @@ bool Unicorn::init() {
 void Unicorn::loadLayer() { showFeeding(carrot_, bread_); }
 
 void Unicorn::showFeeding(engine::Node* carrot, engine::Node* bread) {
-    const bool found = Trade::isGot(BonusListLayer::LOCATION_UNICORN);
-    Trade::show(carrot, found);
-    Trade::show(bread, isHunt() && !found);
+    const bool found = RoomState::got(BonusListLayer::LOCATION_UNICORN);
+    RoomState::setOpaque(carrot, found);
+    RoomState::setOpaque(bread, isHunt() && !found);
 }
 
 void Unicorn::trade(ItemManager::ItemType carrot) {
     block(TRADE_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::NIGHT, kNightVolume, kNightDelay);
     bread_->runAction(engine::FadeOut::create(kFade));
-    carrot_->runAction(Trade::fadeHoldThen(true, kFade, kHold, [carrot] {
-        Trade::settle(carrot, BonusListLayer::LOCATION_UNICORN);
-    }));
+    carrot_->runAction(RoomSteps::fadeInHoldThen(
+        kFade, kHold, [carrot] { CharacterTrade::settle(carrot, BonusListLayer::LOCATION_UNICORN); }));
 }

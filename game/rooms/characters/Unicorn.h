@@ -1,6 +1,6 @@
 // Unicorn: the unicorn close up. In the first playthrough she does not react; in the hunt she holds a
 // gingerbread figure and gives it for a carrot ("carrot" is her mouth: the carrot she eats shows there).
-// Needs: ObjectLayer, CharacterTrade, ItemManager, SoundManager, BonusListLayer.
+// Needs: ObjectLayer, RoomState, RoomSteps, CharacterTrade, ItemManager, SoundManager, BonusListLayer.
 #pragma once
 
 #include "game/framework/ItemManager.h"

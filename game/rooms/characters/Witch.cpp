@@ -9,11 +9,12 @@
 #include "game/framework/BaseLayer.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
+#include "game/rooms/RoomSteps.h"
 #include "game/rooms/characters/CharacterTrade.h"
 
 namespace {
 
-using Trade = CharacterTrade;
 using Sound = SoundManager::fileName;
 
 constexpr float kBroomFade = 1.0f;
@@ -35,7 +36,7 @@ bool Witch::init() {
     broom_ = find<engine::Node>("broom", front);
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
     setWidgetEvent(findWidget("touch", front), [this] {
-        const ItemManager::ItemType item = Trade::selected();
+        const ItemManager::ItemType item = RoomState::selected();
         if (item != ItemManager::FORK && item != ItemManager::BROOM_2) return;
         if (isHunt()) {
             trade(item);
@@ -48,12 +49,11 @@ bool Witch::init() {
 }
 
 void Witch::loadLayer() {
-    ItemManager* items = ItemManager::getInstance();
-    const bool forkUsed = items->isUse(ItemManager::FORK);
-    Trade::show(broom_, !forkUsed || items->isUse(ItemManager::BROOM_2));
-    Trade::show(fork_, forkUsed && !isHunt());
+    const bool forkUsed = RoomState::used(ItemManager::FORK);
+    RoomState::setOpaque(broom_, !forkUsed || RoomState::used(ItemManager::BROOM_2));
+    RoomState::setOpaque(fork_, forkUsed && !isHunt());
     // The figure she holds in the hunt, so the player sees what the broom is for.
-    Trade::show(bread_, isHunt() && !Trade::isGot(BonusListLayer::LOCATION_WITCH));
+    RoomState::setOpaque(bread_, isHunt() && !RoomState::got(BonusListLayer::LOCATION_WITCH));
 }
 
 void Witch::defeat(ItemManager::ItemType item) {
@@ -63,15 +63,15 @@ void Witch::defeat(ItemManager::ItemType item) {
     sound->soundEffect(Sound::TIIIN, kVolume, kDieDelay);
     sound->soundEffect(Sound::BBA, kVolume);
     for (float delay : kEatDelays) sound->soundEffect(Sound::EAT, kVolume, delay);
-    Trade::show(fork_, true);
-    broom_->runAction(Trade::fadeHoldThen(false, kBroomFade, kBroomHold, [this] { fade(); }));
+    RoomState::setOpaque(fork_, true);
+    broom_->runAction(RoomSteps::fadeOutHoldThen(kBroomFade, kBroomHold, [this] { fade(); }));
 }
 
 void Witch::trade(ItemManager::ItemType item) {
     block(HUNT_BLOCK);
-    broom_->runAction(Trade::fadeHoldThen(true, kBroomFade, kBroomHold, [this, item] {
+    broom_->runAction(RoomSteps::fadeInHoldThen(kBroomFade, kBroomHold, [this, item] {
         bread_->runAction(engine::FadeOut::create(kFigureFade));
-        Trade::settle(item, BonusListLayer::LOCATION_WITCH);
+        CharacterTrade::settle(item, BonusListLayer::LOCATION_WITCH);
     }));
 }
 

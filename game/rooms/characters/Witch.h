@@ -2,8 +2,8 @@
 // she drops her broom, the screen goes black for 5 s and the view leaves the stack 2 s into the black,
 // so the sweet room shows again without her. In the hunt she is back with a gingerbread figure, which she
 // gives for the second broom.
-// Needs: ObjectLayer, CharacterTrade, SceneManager (the scene the black-out is laid on), GameManager,
-// SoundManager, BonusListLayer.
+// Needs: ObjectLayer, RoomState, RoomSteps, CharacterTrade, SceneManager (the scene the black-out is laid
+// on), GameManager, SoundManager, BonusListLayer.
 #pragma once
 
 #include "game/framework/ItemManager.h"

@@ -45,7 +45,7 @@ void Corn::loadLayer() {
 }
 
 void Corn::unscrew(int screw) {
-    if (RoomState::selected() != ItemManager::DRIVER) return;
+    if (!RoomState::isSelected(ItemManager::DRIVER)) return;
     SoundManager::getInstance()->soundEffect(Sound::SCWREW, kScrewVolume);
     block(SCREW_SECONDS);
     screws_[screw]->setTouchEnabled(false);

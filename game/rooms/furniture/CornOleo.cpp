@@ -36,7 +36,7 @@ bool CornOleo::init() {
 void CornOleo::loadLayer() { RoomState::setOpaque(oleo_, RoomState::used(ItemManager::OLEO)); }
 
 void CornOleo::onOpen() {
-    if (RoomState::selected() == ItemManager::OLEO) pour();
+    if (RoomState::isSelected(ItemManager::OLEO)) pour();
     else if (isHunt() && !RoomState::isOpaque(open_)) liftLid();
 }
 

@@ -40,7 +40,7 @@ void FireplaceLookup::loadLayer() {
 
 void FireplaceLookup::onLid() {
     if (RoomState::isOpaque(open_)) takeOil();
-    else if (RoomState::selected() == ItemManager::PHOTOLER) lift();
+    else if (RoomState::isSelected(ItemManager::PHOTOLER)) lift();
 }
 
 void FireplaceLookup::lift() {

@@ -34,7 +34,7 @@ void StreetPhoneView::onBox() {
         showNextLayer(StreetPhone::create());
         return;
     }
-    if (RoomState::selected() != ItemManager::PHONE) return;
+    if (!RoomState::isSelected(ItemManager::PHONE)) return;
     block(PHONE_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1);
     bread_->runAction(RoomSteps::fadeOutHoldThen(kFigureFadeOut, kFigureWait, [] {

@@ -18,7 +18,7 @@ bool Branch::init() {
     action_->setOpacity(0);
     setWidgetEvent(item_, [this] {
         // The spatula fades but stays touchable until the next refresh: the record tells it is gone.
-        if (RoomState::selected() == ItemManager::MAGIC_HAND && !RoomState::got(ItemManager::PHOTOLER)) fetch();
+        if (RoomState::isSelected(ItemManager::MAGIC_HAND) && !RoomState::got(ItemManager::PHOTOLER)) fetch();
     });
     loadLayer();
     return true;
