@@ -24,22 +24,20 @@
 #include "game/rooms/places/Entotsu.h"
 #include "game/rooms/places/Street.h"
 #include "game/rooms/places/SweetHouse.h"
+#include "game/rooms/RoomState.h"
 
 namespace {
 
 using Items = ItemManager;
 using Progress = ProgressManager;
 using Bonus = BonusListLayer;
+using State = RoomState;
 
 enum Face { FRONT, RIGHT, BACK, LEFT };
 
-bool got(int item) { return ItemManager::getInstance()->isGet(item); }
-bool used(int item) { return ItemManager::getInstance()->isUse(item); }
-bool done(Progress::ConditionType condition) { return ItemManager::isComplate(condition); }
-bool cleared() { return done(Progress::GAME_CLEAR); }
 // A gingerbread figure is found once the record with its place's id is got.
-bool found(int location) { return got(location); }
-bool showsGinger(int location) { return cleared() && !found(location); }
+bool found(int location) { return RoomState::got(location); }
+bool showsGinger(int location) { return ObjectLayer::isHunt() && !found(location); }
 
 // A view to push, by class: every hot spot of the hub opens one.
 template <class View>
@@ -52,31 +50,33 @@ ObjectLayer* make() {
 const std::array<HomeLayer::Picture, HomeLayer::PICTURE_COUNT>& HomeLayer::pictures() {
     static const std::array<Picture, PICTURE_COUNT> rules{{
         {FRONT, ObjectName::BREAD, [] { return showsGinger(Bonus::LOCATION_GIRAFFE); }},
-        {FRONT, "fork", [] { return !got(Items::FORK); }},
-        {FRONT, "hungry", [] { return used(Items::ROLLER_RED) && !used(Items::BREAD); }},
-        {FRONT, "photo", [] { return !used(Items::ROLLER_RED); }},
-        {FRONT, ObjectName::MARK, [] { return used(Items::ROLLER_RED); }},
-        {FRONT, "doorKnob", [] { return used(Items::CANDY); }},
-        {RIGHT, "cutter", [] { return !got(Items::CUTTER) && used(Items::DUMBBELL); }},
+        {FRONT, "fork", [] { return !State::got(Items::FORK); }},
+        {FRONT, "hungry", [] { return State::used(Items::ROLLER_RED) && !State::used(Items::BREAD); }},
+        {FRONT, "photo", [] { return !State::used(Items::ROLLER_RED); }},
+        {FRONT, ObjectName::MARK, [] { return State::used(Items::ROLLER_RED); }},
+        {FRONT, "doorKnob", [] { return State::used(Items::CANDY); }},
+        {RIGHT, "cutter", [] { return !State::got(Items::CUTTER) && State::used(Items::DUMBBELL); }},
         // In the hunt the elephant's second banknote alone counts: the first went before the clear.
-        {RIGHT, "money", [] { return cleared() ? used(Items::MONEY_2) : used(Items::MONEY) || used(Items::MONEY_2); }},
-        {RIGHT, "open_box", [] { return used(Items::CUTTER); }},
-        {RIGHT, "pizzaCutter", [] { return !used(Items::MONEY); }},
-        {RIGHT, "open_trash", [] { return used(Items::DUMBBELL); }},
+        {RIGHT, "money",
+         [] { return State::used(Items::MONEY_2) || (!isHunt() && State::used(Items::MONEY)); }},
+        {RIGHT, "open_box", [] { return State::used(Items::CUTTER); }},
+        {RIGHT, "pizzaCutter", [] { return !State::used(Items::MONEY); }},
+        {RIGHT, "open_trash", [] { return State::used(Items::DUMBBELL); }},
         {BACK, "bread_hand", [] { return showsGinger(Bonus::LOCATION_ICE_MAN); }},
-        {BACK, "carrot", [] { return found(Bonus::LOCATION_RABBIT_BASKET) || (!cleared() && used(Items::CARROT)); }},
-        {BACK, "ice", [] { return done(Progress::ICE_MACHINE_UNLOCK); }},
+        {BACK, "carrot",
+         [] { return found(Bonus::LOCATION_RABBIT_BASKET) || (!isHunt() && State::used(Items::CARROT)); }},
+        {BACK, "ice", [] { return State::done(Progress::ICE_MACHINE_UNLOCK); }},
         {BACK, "bread_rabbit", [] { return showsGinger(Bonus::LOCATION_RABBIT_BASKET); }},
-        {LEFT, "broom", [] { return used(Items::BROOM) && !done(Progress::CANDLES_LIT); }},
-        {LEFT, "open", [] { return used(Items::KEY); }},
-        {LEFT, "down", [] { return used(Items::CANDY_BROKEN); }},
-        {LEFT, "up", [] { return !used(Items::CANDY_BROKEN); }},
-        {LEFT, ObjectName::MATCH, [] { return !got(Items::MATCH_BOX); }},
-        {LEFT, "peel", [] { return done(Progress::GIRL_SUITCASE_UNLOCK) && !used(Items::BROOM); }},
-        {LEFT, "witch", [] { return !done(Progress::CANDLES_LIT); }},
-        {LEFT, "pet", [] { return used(Items::COIN) && !got(Items::WATER); }},
+        {LEFT, "broom", [] { return State::used(Items::BROOM) && !State::done(Progress::CANDLES_LIT); }},
+        {LEFT, "open", [] { return State::used(Items::KEY); }},
+        {LEFT, "down", [] { return State::used(Items::CANDY_BROKEN); }},
+        {LEFT, "up", [] { return !State::used(Items::CANDY_BROKEN); }},
+        {LEFT, ObjectName::MATCH, [] { return !State::got(Items::MATCH_BOX); }},
+        {LEFT, "peel", [] { return State::done(Progress::GIRL_SUITCASE_UNLOCK) && !State::used(Items::BROOM); }},
+        {LEFT, "witch", [] { return !State::done(Progress::CANDLES_LIT); }},
+        {LEFT, "pet", [] { return State::used(Items::COIN) && !State::got(Items::WATER); }},
         {LEFT, ObjectName::BREAD,
-         [] { return showsGinger(Bonus::LOCATION_CAGE) || (used(Items::KEY) && !got(Items::BREAD)); }},
+         [] { return showsGinger(Bonus::LOCATION_CAGE) || (State::used(Items::KEY) && !State::got(Items::BREAD)); }},
         {LEFT, "unicorn_bread", [] { return showsGinger(Bonus::LOCATION_UNICORN); }},
         {LEFT, "unicorn_carrot", [] { return found(Bonus::LOCATION_UNICORN); }},
     }};

@@ -2,8 +2,8 @@
 // back, left) that the left and right buttons turn through. Sixteen objects on the walls open the rest of
 // the world; the pictures on the walls follow the saved progress (the door knob, the opened box and bin,
 // the moved witch, the broom, the gingerbread figures of the hunt).
-// Needs: ObjectLayer, the item and condition records, SceneManager (the curtain before the street),
-// SoundManager, and every view class it opens.
+// Needs: ObjectLayer, RoomState, the item and condition records, SceneManager (the curtain before the
+// street), SoundManager, and every view class it opens.
 #pragma once
 
 #include <array>

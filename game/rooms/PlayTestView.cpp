@@ -3,17 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/aids/BonusListLayer.h"
-#include "game/data/Item.h"
 #include "game/framework/ItemManager.h"
-
-namespace {
-
-bool isGot(int item) {
-    Item* record = ItemManager::getInstance()->getItem(item);
-    return record && record->isGet();
-}
-
-}  // namespace
+#include "game/rooms/RoomState.h"
 
 PlayTestView* PlayTestView::create() { return engine::createAndInit<PlayTestView>(); }
 
@@ -32,7 +23,7 @@ bool PlayTestView::init() {
 }
 
 void PlayTestView::loadLayer() {
-    card_->setVisible(!isGot(ItemManager::CARD));
-    coin_->setVisible(!isGot(ItemManager::COIN));
-    got_->setVisible(isGot(ItemManager::CARD));
+    card_->setVisible(!RoomState::got(ItemManager::CARD));
+    coin_->setVisible(!RoomState::got(ItemManager::COIN));
+    got_->setVisible(RoomState::got(ItemManager::CARD));
 }

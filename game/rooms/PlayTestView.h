@@ -2,7 +2,7 @@
 // itself (only `open PlayTestView` reaches it): two item pick-ups (CARD, COIN), a gingerbread pick-up
 // (the giraffe's place), a button that opens another such view, and a mark that shows once CARD is got,
 // so that a refresh after a pop can be seen.
-// Needs: ObjectLayer, Item records, ItemManager, BonusListLayer.
+// Needs: ObjectLayer, RoomState, ItemManager, BonusListLayer.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

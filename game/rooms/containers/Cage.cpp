@@ -7,6 +7,7 @@
 #include "game/data/ProgressManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/containers/CageKey.h"
 
 namespace {
@@ -39,13 +40,12 @@ bool Cage::init() {
 }
 
 void Cage::loadLayer() {
-    ItemManager* items = ItemManager::getInstance();
-    const bool unlocked = items->isUse(ItemManager::KEY);
-    open_->setOpacity(unlocked ? 255 : 0);
+    const bool unlocked = RoomState::used(ItemManager::KEY);
+    RoomState::setOpaque(open_, unlocked);
     key_->setVisible(!unlocked);
-    const bool breadLeft = !items->isGet(ItemManager::BREAD) && unlocked;
+    const bool breadLeft = !RoomState::got(ItemManager::BREAD) && unlocked;
     bread_->setVisible(breadLeft || (isHunt() && !isFound(BonusListLayer::LOCATION_CAGE)));
-    if (!unlocked || ItemManager::isComplate(ProgressManager::CAGE_OPEN)) return;
+    if (!unlocked || RoomState::done(ProgressManager::CAGE_OPEN)) return;
     ProgressManager::getInstance()->complateCondition(ProgressManager::CAGE_OPEN);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GATE, 1.0f);
 }

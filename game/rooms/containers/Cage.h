@@ -1,7 +1,7 @@
 // Cage: the cage on the forklift's fork, the boy inside, the bread beside him, the lock "key". Fitting the
 // key (CageKey) opens the cage picture "open" (opacity 255) and frees the bread; in the gingerbread hunt
 // the bread's place holds a gingerbread figure instead.
-// Needs: ObjectLayer, ItemManager, ProgressManager, SoundManager, BonusListLayer, CageKey.
+// Needs: ObjectLayer, RoomState, ItemManager, ProgressManager, SoundManager, BonusListLayer, CageKey.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

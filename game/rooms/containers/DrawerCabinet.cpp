@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/RoomSteps.h"
 
 bool DrawerCabinet::initCabinet(const char* sceneFile, Setup setup) {
@@ -44,7 +45,7 @@ void DrawerCabinet::loadLayer() {
     std::vector<int> solved;
     for (size_t i = 0; i < setup_.drawers.size(); ++i) {
         const Drawer& spec = setup_.drawers[i];
-        if (!ItemManager::isComplate(spec.unlock) || ItemManager::isComplate(spec.opened)) continue;
+        if (!RoomState::done(spec.unlock) || RoomState::done(spec.opened)) continue;
         ProgressManager::getInstance()->complateCondition(spec.opened);
         solved.push_back(static_cast<int>(i) + 1);
     }
@@ -91,7 +92,7 @@ void DrawerCabinet::tapDrawer(int drawer) {
         return;
     }
     const Drawer& spec = setup_.drawers[drawer - 1];
-    if (!ItemManager::isComplate(spec.opened)) {
+    if (!RoomState::done(spec.opened)) {
         showNextLayer(spec.createLock());
         return;
     }
@@ -107,9 +108,8 @@ void DrawerCabinet::showOpen(int drawer) {
 
 bool DrawerCabinet::hasItem(int drawer) const {
     const Drawer& spec = setup_.drawers[drawer - 1];
-    ItemManager* items = ItemManager::getInstance();
-    if (!items->isGet(spec.item)) return true;
-    return spec.huntItem != ItemManager::NONE && isHunt() && !items->isGet(spec.huntItem);
+    if (!RoomState::got(spec.item)) return true;
+    return spec.huntItem != ItemManager::NONE && isHunt() && !RoomState::got(spec.huntItem);
 }
 
 engine::Widget* DrawerCabinet::findDrawerButton(engine::Node* face, int tag) const {

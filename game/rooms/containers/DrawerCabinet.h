@@ -4,7 +4,7 @@
 // condition O is incomplete opens its lock view when tapped; solving the lock completes its lock
 // condition L, and the first load after that completes O and opens the drawer by itself 0.9 s later.
 // Drawers are shown shut at every new opening of the view; tapping anything while one is open shuts it.
-// Needs: ObjectLayer, ItemManager, ProgressManager, SoundManager.
+// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, ProgressManager, SoundManager.
 #pragma once
 
 #include <vector>

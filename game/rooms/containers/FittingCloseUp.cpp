@@ -4,6 +4,7 @@
 #include "engine/ui/Widget.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/RoomSteps.h"
 
 bool FittingCloseUp::initFitting(const char* sceneFile, Setup setup) {
@@ -15,7 +16,7 @@ bool FittingCloseUp::initFitting(const char* sceneFile, Setup setup) {
     first_->setOpacity(0);
     second_->setOpacity(0);
     setWidgetEvent(findWidget(ObjectName::OBJ, front), [this] {
-        if (ItemManager::getInstance()->getCurrentItemType() == setup_.item) action();
+        if (RoomState::isSelected(setup_.item)) action();
     });
     loadLayer();
     return true;

@@ -3,7 +3,7 @@
 // plays two pictures in turn ("1", then "2"; shown at opacity 255), with a door sound at 2.5 s, under a
 // block; then the view removes itself, and the view below, reloaded, shows what the item did. Any other
 // item, or none, is ignored.
-// Needs: ObjectLayer, ItemManager, SoundManager.
+// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, SoundManager.
 #pragma once
 
 #include "game/framework/ItemManager.h"

@@ -3,21 +3,15 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/RoomSteps.h"
-
-namespace {
-
-constexpr uint8_t kShut = 0;
-constexpr uint8_t kOpen = 255;
-
-}  // namespace
 
 bool LockedBox::initBox(const char* sceneFile, Setup setup) {
     if (!initWithFile(sceneFile)) return false;
     setup_ = std::move(setup);
     engine::Node* front = faces[0].get();
     lid_ = findWidget("open", front);
-    lid_->setOpacity(kShut);
+    RoomState::setOpaque(lid_, false);
     lid_->setTouchEnabled(true);
     setWidgetEvent(lid_, [this] { tapLid(); });
     for (const Content& content : setup_.contents) {
@@ -31,23 +25,22 @@ bool LockedBox::initBox(const char* sceneFile, Setup setup) {
 }
 
 void LockedBox::loadLayer() {
-    if (!ItemManager::isComplate(setup_.unlock) || ItemManager::isComplate(setup_.opened)) return;
+    if (!RoomState::done(setup_.unlock) || RoomState::done(setup_.opened)) return;
     ProgressManager::getInstance()->complateCondition(setup_.opened);
     runAction(RoomSteps::after(OPEN_DELAY, [this] { open(); }));
 }
 
 void LockedBox::open() {
-    lid_->setOpacity(kOpen);
+    RoomState::setOpaque(lid_, true);
     if (setup_.lidLocksWhenOpen) lid_->setTouchEnabled(false);
-    ItemManager* items = ItemManager::getInstance();
-    for (size_t i = 0; i < items_.size(); ++i) items_[i]->setVisible(!items->isGet(setup_.contents[i].item));
+    for (size_t i = 0; i < items_.size(); ++i) items_[i]->setVisible(!RoomState::got(setup_.contents[i].item));
     SoundManager::getInstance()->soundEffect(setup_.openSound, setup_.openVolume);
 }
 
-bool LockedBox::isLidOpen() const { return lid_->getOpacity() == kOpen; }
+bool LockedBox::isLidOpen() const { return RoomState::isOpaque(lid_); }
 
 void LockedBox::tapLid() {
-    if (!ItemManager::isComplate(setup_.opened)) {
+    if (!RoomState::done(setup_.opened)) {
         showNextLayer(setup_.createLock());
         return;
     }

@@ -3,7 +3,7 @@
 // the box's opened condition O is incomplete a tap opens the lock view; afterwards it opens the lid in
 // place. Solving the lock completes the lock condition L; the first load after that completes O and opens
 // the lid by itself 1 s later. The items inside are pick-ups shown only while the lid is open.
-// Needs: ObjectLayer, ItemManager, ProgressManager, SoundManager.
+// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, ProgressManager, SoundManager.
 #pragma once
 
 #include <vector>

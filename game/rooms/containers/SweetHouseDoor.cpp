@@ -7,6 +7,7 @@
 #include "game/data/ProgressManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/rooms/characters/GirlHungry.h"
 #include "game/rooms/containers/SweetHouseDoorKnob.h"
 #include "game/rooms/containers/TreasureBox.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr uint8_t kShut = 0;
-constexpr uint8_t kOpen = 255;
 constexpr float kEaseRate = 2.0f;
 
 }  // namespace
@@ -28,13 +27,13 @@ bool SweetHouseDoor::init() {
     door_ = findWidget("open", front);
     knob_ = findWidget("doorknob", front);
     girl_ = findWidget(ObjectName::GIRL, front);
-    door_->setOpacity(kShut);
+    RoomState::setOpaque(door_, false);
     door_->setTouchEnabled(true);
     girl_->setTouchEnabled(true);
     setWidgetEvent(girl_, [this] { showNextLayer(GirlHungry::create()); });
     setWidgetEvent(findWidget("box", front), [this] {
         showNextLayer(TreasureBox::create());
-        door_->setOpacity(kShut);
+        RoomState::setOpaque(door_, false);
     });
     setWidgetEvent(door_, [this] { tapDoor(); });
     loadLayer();
@@ -42,11 +41,10 @@ bool SweetHouseDoor::init() {
 }
 
 void SweetHouseDoor::loadLayer() {
-    ItemManager* items = ItemManager::getInstance();
-    const bool knobFitted = items->isUse(ItemManager::CANDY);
+    const bool knobFitted = RoomState::used(ItemManager::CANDY);
     knob_->setVisible(knobFitted);
-    girl_->setVisible(items->isUse(ItemManager::ROLLER_RED) && !items->isUse(ItemManager::BREAD));
-    if (!knobFitted || ItemManager::isComplate(ProgressManager::SWEET_HOUSE_DOOR_OPEN)) return;
+    girl_->setVisible(RoomState::used(ItemManager::ROLLER_RED) && !RoomState::used(ItemManager::BREAD));
+    if (!knobFitted || RoomState::done(ProgressManager::SWEET_HOUSE_DOOR_OPEN)) return;
     ProgressManager::getInstance()->complateCondition(ProgressManager::SWEET_HOUSE_DOOR_OPEN);
     door_->runAction(engine::Sequence::create(
         engine::Delay::create(OPEN_DELAY), engine::CallFunc::create([] {
@@ -55,18 +53,18 @@ void SweetHouseDoor::loadLayer() {
         engine::EaseInOut::create(engine::FadeIn::create(OPEN_FADE), kEaseRate)));
 }
 
-bool SweetHouseDoor::isDoorOpen() const { return door_->getOpacity() == kOpen; }
+bool SweetHouseDoor::isDoorOpen() const { return RoomState::isOpaque(door_); }
 
 void SweetHouseDoor::tapDoor() {
     if (isDoorOpen()) {
         // Held by the callback: the curtain outlives anything that might pop this view meanwhile.
         engine::RefPtr<SweetHouseDoor> self(this);
         SceneManager::getInstance()->fade([self] { self->showNextLayer(SweetRoom::create()); }, ENTER_FADE);
-    } else if (knob_->isVisible() && door_->getOpacity() == kShut) {
+    } else if (knob_->isVisible() && RoomState::isTransparent(door_)) {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN, 1.0f);
-        door_->setOpacity(kOpen);
+        RoomState::setOpaque(door_, true);
     } else {
         showNextLayer(SweetHouseDoorKnob::create());
-        door_->setOpacity(kShut);
+        RoomState::setOpaque(door_, false);
     }
 }

@@ -2,8 +2,8 @@
 // The door picture "open" is the door's state by its opacity (0 shut, 255 open): it opens once the candy
 // knob "doorknob" is fitted (the knob's stripes are the treasure box's code), by itself on the first load
 // after the fitting; a tap on the open door walks into the sweet room.
-// Needs: ObjectLayer, ItemManager, ProgressManager, SoundManager, SceneManager, SweetRoom, GirlHungry,
-// TreasureBox, SweetHouseDoorKnob.
+// Needs: ObjectLayer, RoomState, ItemManager, ProgressManager, SoundManager, SceneManager, SweetRoom,
+// GirlHungry, TreasureBox, SweetHouseDoorKnob.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -1,7 +1,7 @@
 // LampShow: the vending machine's lamp show, which plays the ice machine's code: three lamps "1" … "3"
 // (left to right) of three segments "1" … "3" each; six steps, one lamp a step, its segments lighting
 // one after another; started again every 10 s for as long as its view lets it run.
-// Needs: ObjectLayer (the look-ups), IceMachine (the order of the lamps), engine actions.
+// Needs: ObjectLayer (the look-ups), RoomSteps, IceMachine (the order of the lamps), engine actions.
 #pragma once
 
 class ObjectLayer;

@@ -62,7 +62,7 @@ void Trash::pressPedal(Phase phase) {
     else if (phase == Phase::ENDED || phase == Phase::CANCELED) shutLid();
 }
 
-bool Trash::isLidOpen() const { return open_->getOpacity() > 0; }
+bool Trash::isLidOpen() const { return !RoomState::isTransparent(open_); }
 
 void Trash::placeDumbbell() {
     ItemManager::getInstance()->removeItem(Items::DUMBBELL);

@@ -1,7 +1,7 @@
 // CircleTable: the close-up of the round table. The hammer breaks the glass dome; the match then lights
 // the four candles one after the other; once the witch has gone, the broken candy cane lies on her
 // tombstone to be picked up. A tap anywhere on the table tries the selected item.
-// Needs: ObjectLayer, TableScenery, RoomState, ItemManager, SoundManager.
+// Needs: ObjectLayer, RoomSteps, TableScenery, RoomState, ItemManager, SoundManager.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -1,7 +1,7 @@
 // CircleTableView: the round table of the sweet room seen from a step away: the glass dome with its four
 // candles, the pizza on the table, the fireplace behind. Once the fork has driven the witch off, it opens
 // the table's close-up by itself, once (CIRCLE_TABLE_SHOWN).
-// Needs: ObjectLayer, TableScenery, RoomState, CircleTable, PizzaSweetRoom.
+// Needs: ObjectLayer, RoomSteps, TableScenery, RoomState, CircleTable, PizzaSweetRoom.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -1,6 +1,6 @@
 // CornOleo: the spot on the ground beside the corn stand. The oil is poured here (the stand can roll
 // then) and the view leaves behind a curtain; in the hunt, its lid lifts onto a gingerbread figure.
-// Needs: ObjectLayer, RoomState, ItemManager, SceneManager, SoundManager, BonusListLayer.
+// Needs: ObjectLayer, RoomSteps, RoomState, ItemManager, SceneManager, SoundManager, BonusListLayer.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -1,6 +1,6 @@
 // StreetPhoneView: the phone box at the end of the second street. In the first game it leads to the phone;
 // in the hunt a gingerbread figure waits in it for the player's own phone.
-// Needs: ObjectLayer, RoomState, ItemManager, SoundManager, BonusListLayer, StreetPhone.
+// Needs: ObjectLayer, RoomSteps, RoomState, ItemManager, SoundManager, BonusListLayer, StreetPhone.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

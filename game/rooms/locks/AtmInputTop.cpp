@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr float kCardMoveRate = 2.0f;
 constexpr float kCardSettle = 0.2f;
 
 bool cardInserted() {
-    return ItemManager::getInstance()->isUse(ItemManager::CARD);
+    return RoomState::used(ItemManager::CARD);
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void AtmInputTop::resetInput() {
 }
 
 void AtmInputTop::tapCard() {
-    if (ItemManager::getInstance()->getCurrentItemType() != ItemManager::CARD) return;
+    if (!RoomState::isSelected(ItemManager::CARD)) return;
     ItemManager::getInstance()->removeItem(ItemManager::CARD);
     block(CARD_SECONDS);
     cardPicture_->runAction(engine::Sequence::create(

@@ -1,7 +1,7 @@
 // AtmInputTop: the cash machine's keypad, the one lock with messages and a failure: nine keys "1" … "9",
 // the screen "label", the card slot "card" and the card picture "action". Keys respond only once the
 // bank card has gone into the slot; a fifth key press rejects the entry and starts it over.
-// Needs: CodeLock, ItemManager, GameManager, SoundManager, engine Text and actions.
+// Needs: CodeLock, RoomState, ItemManager, GameManager, SoundManager, engine Text and actions.
 #pragma once
 
 #include <string>

@@ -8,14 +8,15 @@
 #include "game/app/SceneManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/RoomState.h"
 #include "game/scenes/GameScene.h"
 
 bool CodeLock::Prerequisite::isMet() const {
     switch (kind) {
         case ITEM_USED:
-            return ItemManager::getInstance()->isUse(id);
+            return RoomState::used(id);
         case CONDITION:
-            return ItemManager::isComplate(id);
+            return RoomState::done(static_cast<ProgressManager::ConditionType>(id));
         case NONE:
             break;
     }
@@ -41,7 +42,7 @@ void CodeLock::startSolveCheck() {
 }
 
 bool CodeLock::isSolved() const {
-    return ItemManager::isComplate(lockCondition_);
+    return RoomState::done(lockCondition_);
 }
 
 bool CodeLock::isSolvePending() const {

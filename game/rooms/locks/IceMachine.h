@@ -1,7 +1,7 @@
 // IceMachine: the ice machine: three buttons (1, 2, 3 left to right) that light when pressed, solved by
 // the last six presses. It is the device itself, so it stays open when solved and drops three ice cubes
 // ("ice_1" … "ice_3") carrying the suitcase's digits; they show at every opening from then on.
-// Needs: SequenceLock, SoundManager.
+// Needs: SequenceLock, RoomSteps, SoundManager.
 #pragma once
 
 #include "game/rooms/locks/SequenceLock.h"

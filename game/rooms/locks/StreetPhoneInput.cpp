@@ -20,7 +20,9 @@ bool StreetPhoneInput::init() {
     return true;
 }
 
-void StreetPhoneInput::resetInput() { currentBarList = listOf(DEFAULT_BAR_LIST); }
+void StreetPhoneInput::resetInput() {
+    currentBarList = listOf(DEFAULT_BAR_LIST);
+}
 
 void StreetPhoneInput::onSolved() {
     runAction(RoomSteps::after(CLOSE_DELAY, [] {

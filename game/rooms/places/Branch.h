@@ -1,6 +1,6 @@
 // Branch: the branch over the street, with the spatula caught in it out of reach. The magic hand
 // fetches it (the hand stays in the bar; the inventory's rule spends it once it has fetched everything).
-// Needs: ObjectLayer, RoomState (the records), ItemManager, SoundManager, engine actions.
+// Needs: ObjectLayer, RoomSteps, RoomState (the records), ItemManager, SoundManager, engine actions.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

@@ -2,7 +2,7 @@
 // the phone's number has been dialled (and the player is brought back here), the escape begins: the
 // banners go, the music fades, input stops for good and the ending is pushed behind a fade. In the hunt
 // the street only leads to the phone box, where a gingerbread figure waits until the phone is used.
-// Needs: ObjectLayer, RoomState (the records), StreetPhoneView, Ending, SceneManager (the fade),
+// Needs: ObjectLayer, RoomSteps, RoomState (the records), StreetPhoneView, Ending, SceneManager (the fade),
 // SoundManager, GameManager, NativeLauncher.
 #pragma once
 

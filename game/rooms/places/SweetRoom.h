@@ -3,7 +3,7 @@
 // else in it (the broom, the hand and the pizza in the fire, the oil jar, the dome, the candles, the
 // witch with her cat and her broom, her tombstone) follows the records. Once the fork has driven the
 // witch off, the round table opens by itself, once.
-// Needs: ObjectLayer, RoomState (the records, the emitters), FurnitureState, CircleTableView,
+// Needs: ObjectLayer, RoomSteps, RoomState (the records, the emitters), FurnitureState, CircleTableView,
 // YellowDrawerView, StickIce, FireplaceView, Scale, Witch, GameScene.
 #pragma once
 
