@@ -28,12 +28,8 @@ void FittingCloseUp::action() {
     ItemManager::getInstance()->removeItem(setup_.item);
 
     auto steps = [this](float delay) {
-        std::vector<engine::FiniteTimeAction*> list;
-        if (delay > 0) list.push_back(engine::Delay::create(delay));
-        list.push_back(engine::FadeIn::create(STEP));
-        list.push_back(engine::Delay::create(STEP));
-        if (setup_.picturesFadeOut) list.push_back(engine::FadeOut::create(STEP));
-        return engine::Sequence::create(list);
+        return RoomSteps::steps({RoomSteps::wait(delay), engine::FadeIn::create(STEP), engine::Delay::create(STEP),
+                                 setup_.picturesFadeOut ? engine::FadeOut::create(STEP) : nullptr});
     };
     first_->runAction(steps(0));
     second_->runAction(steps(SECOND_PICTURE_DELAY));
