@@ -13,12 +13,14 @@ panels, simple generated pictures and text nodes, so every screen reads and ever
 
 Positions are design points, origin lower left, relative to the parent; views are 640 × 736.
 
-What is here: node builders (node, group, panel, text, image, button, particle, face, view); writers
-(write_scene, write_json with the layouts the generators use, write_png); where files go (RES, taken
-from CF_RES_DIR, else the res/ folder beside tools/; use_res for a tool's RES_DIR argument; res_path,
-picture_path); Canvas, a raster drawn from shapes, with draw_picture and the hunt's gingerbread;
-point-test shapes (disc, ring, box, ellipse, bar) painted by layered() for pictures defined by what
-lies under each pixel.
+What is here: node builders (node, group, panel, text, image, button, particle, face, view) and the
+room generators' own (title, heading, label, captioned, prop, hot_spot, pickup, emitter, write_view);
+a palette, the rooms' colours among it; writers (write_scene, write_json with the layouts the generators
+use, write_png); where files go (RES, taken from CF_RES_DIR, else the res/ folder beside tools/; use_res
+for a tool's RES_DIR argument; res_path, picture_path); Canvas, a raster drawn from shapes, with
+draw_picture and the figures and things several rooms draw alike (the hunt's gingerbread, the broom,
+the boy, the small girl, candle flames); point-test shapes (disc, ring, box, ellipse, bar) painted by
+layered() for pictures defined by what lies under each pixel.
 Only the Python standard library is used.
 """
 import json
@@ -49,6 +51,35 @@ YELLOW = [245, 205, 60, 255]
 BLUE = [70, 120, 220, 255]
 GREEN = [80, 170, 90, 255]
 TEXT = [70, 40, 30]
+
+# The rooms' own colours, each used by several room generators: the figures and the sweet house...
+SKIN = (250, 218, 190, 255)
+DARK = (60, 40, 40, 255)               # a figure's eyes and dark lines, a wick
+WALL = [250, 236, 214, 255]            # the sweet room's walls, the hub's back wall
+FLOOR = [196, 170, 132, 255]
+STREET = [214, 226, 236, 255]          # the street's sky
+ROAD = [176, 170, 160, 255]
+BRICK = (150, 70, 50, 255)
+SOOT = (40, 28, 24, 255)
+DARK_WOOD = [150, 100, 60, 255]        # the sweet room's furniture, the street's trees
+SILVER = (190, 190, 200, 255)          # a fork, a screw, a spatula
+FLAME = (255, 160, 40, 255)
+WAX = (250, 246, 230, 255)
+OIL = (230, 190, 60, 255)
+INK = (70, 40, 30, 255)                # TEXT, as a picture's colour
+OLIVE = (70, 90, 40, 255)
+PIMENTO = (210, 60, 50, 255)
+FORKLIFT = [245, 190, 40, 255]
+# ... and the machines and boxes.
+SHADOW = [60, 40, 34, 255]             # a slot, a keyhole, a wheel
+WOOD = [176, 122, 80, 255]
+STEEL = [170, 175, 185, 255]
+DARK_STEEL = [90, 95, 105, 255]
+DARK_YELLOW = [200, 160, 40, 255]
+DARK_BLUE = [40, 80, 170, 255]
+
+# The girl's four candles, a clue for the yellow chest's middle drawer: their flames, left to right.
+CANDLE_FLAMES = (3, 5, 2, 4)
 
 
 def node(kind, name=None, **keys):
@@ -110,6 +141,65 @@ def view(class_name, faces):
     """The root of a view's scene file."""
     return node("Node", class_name, size=[len(faces) * VIEW_W if len(faces) > 1 else VIEW_W, VIEW_H],
                 children=faces)
+
+
+# --- the room generators' builders ----------------------------------------------------------------------
+
+def title(words):
+    """A close-up's title at the top, the text node "title"."""
+    return text("title", words, [320, 696], size=34)
+
+
+def heading(words, size=24):
+    """A view's unnamed heading along its top edge."""
+    return text(None, words, [320, 712], size=size)
+
+
+def label(words, pos, size=20, color=None, name=None, area=None):
+    """A word in a view (unnamed unless name is given)."""
+    return text(name, words, pos, size=size, color=color, area=area)
+
+
+def captioned(name, picture, pos, size, words=None, word_size=16, gap=12, **keys):
+    """A picture with its word under it (gap points below its lower edge); the word shows and hides with it."""
+    kids = [text(None, words, [size[0] / 2, -gap], size=word_size)] if words else None
+    return image(name, picture, pos, size, children=kids, **keys)
+
+
+def prop(name, pos, size, fill, words, word_size=18, **keys):
+    """A thing drawn as a filled panel with its word in the middle (a picture the code may switch)."""
+    kids = [text(None, words, [size[0] / 2, size[1] / 2], size=word_size)]
+    return panel(name, pos, size, fill=fill, children=kids, **keys)
+
+
+def hot_spot(name, pos, size, words, fill, title_size=26, title_color=None, tag=None, children=None, **keys):
+    """A tap target: a button drawing a filled box "<name>_box" with its word "<name>_word" on it (not the
+    button's own title: children given here are drawn over both)."""
+    w, h = size
+    kids = [panel(name + "_box", [w / 2, h / 2], size, fill=fill),
+            text(name + "_word", words, [w / 2, h / 2], size=title_size, color=title_color)]
+    return node("Button", name, pos=list(pos), size=list(size), tag=tag, children=kids + list(children or []),
+                **keys)
+
+
+def pickup(name, picture, pos, words, size=120):
+    """An item to pick up: a square button showing the inventory's picture of it, its name "<name>_name" under it."""
+    return node("Button", name, pos=list(pos), size=[size, size], image=picture,
+                children=[text(name + "_name", words, [size / 2, -14], size=20)])
+
+
+def emitter(name, pos, settings, auto=False):
+    """A particle emitter that starts by itself only when auto is true (the code starts and stops the rest)."""
+    settings = dict(settings)
+    settings["autoStart"] = auto
+    return particle(name, pos, settings)
+
+
+def write_view(folder, class_name, fill, children, **face_keys):
+    """Writes the scene file of a view with one face of colour fill (face_keys added to it) and gives its path."""
+    front = face(fill=fill, children=children)
+    front.update(face_keys)
+    return write_scene(folder, class_name + ".csb", view(class_name, [front]))
 
 
 def write_scene(folder, file_name, root, indent=1, whole_numbers=False, inline_numbers=False):
@@ -231,7 +321,8 @@ class Canvas:
 
 
 def picture_path(folder, file_name):
-    """Where a generated picture goes: res/ObjectLayers/<folder>/Images/<file_name>."""
+    """Where a generated picture goes: res/ObjectLayers/<folder>/Images/<file_name> (folder "": the hub's
+    res/ObjectLayers/Images)."""
     return os.path.join(RES, "ObjectLayers", folder, "Images", file_name)
 
 
@@ -247,9 +338,59 @@ def gingerbread(c):
     c.line(22, 52, 12, 68, 11, GINGER)
     c.line(38, 52, 48, 68, 11, GINGER)
     for x in (25, 35):
-        c.circle(x, 13, 2, (60, 40, 40, 255))
+        c.circle(x, 13, 2, DARK)
     for y in (34, 44):
         c.circle(30, y, 2.5, ICING)
+
+
+def broom(c):
+    """Draws the broom that leans in the sweet room and by the forklift, 40 × 140, its bristles down."""
+    c.rect(17, 0, 6, 100, (140, 90, 50, 255))
+    c.polygon([(20, 92), (0, 140), (40, 140)], (220, 190, 90, 255))
+
+
+def boy(c):
+    """Draws the boy from the cage, 90 × 170."""
+    c.circle(45, 30, 22, (60, 40, 30, 255))
+    c.circle(45, 36, 18, SKIN)
+    c.circle(39, 34, 2, DARK)
+    c.circle(51, 34, 2, DARK)
+    c.rect(20, 56, 50, 70, (80, 130, 220, 255))
+    c.rect(24, 126, 16, 40, (60, 60, 90, 255))
+    c.rect(50, 126, 16, 40, (60, 60, 90, 255))
+
+
+def small_girl(details=None):
+    """The small girl of the hub and the sweet house as a draw (90 × 140): hair, face and eyes, then
+    details(c) (what she holds to her face, her open mouth), else her plain mouth, then her dress."""
+    def draw(c):
+        c.circle(45, 24, 20, (120, 70, 40, 255))
+        c.circle(45, 30, 16, SKIN)
+        c.circle(39, 28, 2, DARK)
+        c.circle(51, 28, 2, DARK)
+        if details:
+            details(c)
+        else:
+            c.line(38, 38, 52, 38, 2, DARK)
+        c.polygon([(45, 46), (16, 130), (74, 130)], (236, 120, 150, 255))
+        c.line(30, 130, 30, 140, 6, SKIN)
+        c.line(60, 130, 60, 140, 6, SKIN)
+    return draw
+
+
+def flame(c, cx, base, w, h, color=FLAME):
+    """Draws a candle flame w wide and h tall standing on (cx, base)."""
+    c.polygon([(cx - w / 2, base), (cx + w / 2, base), (cx, base - h)], color)
+    c.circle(cx, base - w * 0.35, w / 2, color)
+
+
+def candle_flames(c, x, width, base, count, height, margin, widest=None):
+    """Draws count flames side by side over a candle width wide from x, standing on base: each as wide as
+    its share less margin (at most widest)."""
+    step = width / count
+    for f in range(count):
+        w = step - margin if widest is None else min(step - margin, widest)
+        flame(c, x + step * (f + 0.5), base, w, height)
 
 
 def draw_picture(folder, file_name, width, height, draw):

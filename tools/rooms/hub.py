@@ -18,33 +18,13 @@ import scenekit as sk  # noqa: E402
 
 PREFIX = "HomeLayer_"
 
-WALL_FILLS = {"front": sk.SKY, "right": [226, 222, 240, 255], "back": [250, 236, 214, 255], "left": [222, 240, 226, 255]}
-FLOOR = [196, 170, 132, 255]
-GINGER = (186, 112, 58, 255)
-ICING = (255, 255, 255, 255)
-DARK = (60, 40, 40, 255)
-SKIN = (250, 218, 190, 255)
+WALL_FILLS = {"front": sk.SKY, "right": [226, 222, 240, 255], "back": sk.WALL, "left": [222, 240, 226, 255]}
 
 
 # --- pictures -----------------------------------------------------------------------------------------
 
 def picture(name, width, height, draw):
-    canvas = sk.Canvas(width, height)
-    draw(canvas)
-    canvas.save(os.path.join(sk.RES, "ObjectLayers", "Images", PREFIX + name + ".png"))
-    return PREFIX + name + ".png"
-
-
-def ginger(c):
-    c.circle(30, 16, 13, GINGER)
-    c.rect(16, 26, 28, 30, GINGER)
-    c.line(6, 34, 54, 34, 11, GINGER)
-    c.line(22, 52, 12, 68, 11, GINGER)
-    c.line(38, 52, 48, 68, 11, GINGER)
-    for x in (25, 35):
-        c.circle(x, 13, 2, DARK)
-    for y in (34, 44):
-        c.circle(30, y, 2.5, ICING)
+    return sk.draw_picture("", PREFIX + name + ".png", width, height, draw)
 
 
 def fork(c):
@@ -59,52 +39,36 @@ def carrot(c):
     c.polygon([(16, 20), (6, 2), (12, 2), (16, 14), (20, 2), (26, 2)], (80, 170, 70, 255))
 
 
-def broom(c):
-    c.rect(17, 0, 6, 100, (140, 90, 50, 255))
-    c.polygon([(20, 92), (0, 140), (40, 140)], (220, 190, 90, 255))
-
-
 def witch(c):
     c.polygon([(45, 0), (20, 40), (70, 40)], (70, 40, 110, 255))
     c.rect(10, 38, 70, 8, (70, 40, 110, 255))
     c.circle(45, 60, 16, (170, 220, 150, 255))
-    c.circle(39, 57, 2, DARK)
-    c.circle(51, 57, 2, DARK)
+    c.circle(39, 57, 2, sk.DARK)
+    c.circle(51, 57, 2, sk.DARK)
     c.polygon([(45, 60), (52, 66), (45, 68)], (120, 170, 100, 255))
     c.polygon([(45, 74), (14, 130), (76, 130)], (90, 50, 130, 255))
 
 
-def girl(camera):
-    def draw(c):
-        c.circle(45, 24, 20, (120, 70, 40, 255))
-        c.circle(45, 30, 16, SKIN)
-        c.circle(39, 28, 2, DARK)
-        c.circle(51, 28, 2, DARK)
-        if camera:
-            c.rect(26, 40, 38, 22, (60, 60, 70, 255))
-            c.circle(45, 51, 8, (170, 200, 230, 255))
-            c.rect(28, 36, 10, 6, (60, 60, 70, 255))
-        else:
-            c.line(38, 38, 52, 38, 2, DARK)
-        c.polygon([(45, 46), (16, 130), (74, 130)], (236, 120, 150, 255))
-        c.line(30, 130, 30, 140, 6, SKIN)
-        c.line(60, 130, 60, 140, 6, SKIN)
-    return draw
+def camera(c):
+    """The girl's camera, held to her face."""
+    c.rect(26, 40, 38, 22, (60, 60, 70, 255))
+    c.circle(45, 51, 8, (170, 200, 230, 255))
+    c.rect(28, 36, 10, 6, (60, 60, 70, 255))
 
 
 def cage(c):
-    c.rect(0, 0, 100, 8, DARK)
-    c.rect(0, 92, 100, 8, DARK)
+    c.rect(0, 0, 100, 8, sk.DARK)
+    c.rect(0, 92, 100, 8, sk.DARK)
     for x in range(0, 101, 16):
-        c.rect(min(x, 96), 0, 4, 100, DARK)
+        c.rect(min(x, 96), 0, 4, 100, sk.DARK)
 
 
 def cage_door(c):
     """The cage's door swung open to the side."""
-    c.rect(0, 0, 40, 6, DARK)
-    c.rect(0, 94, 40, 6, DARK)
+    c.rect(0, 0, 40, 6, sk.DARK)
+    c.rect(0, 94, 40, 6, sk.DARK)
     for x in range(0, 40, 12):
-        c.rect(x, 0, 4, 100, DARK)
+        c.rect(x, 0, 4, 100, sk.DARK)
 
 
 def ice_cubes(c):
@@ -147,13 +111,13 @@ def bottle(c):
 
 def pictures():
     return {
-        "ginger": picture("ginger", 60, 72, ginger),
+        "ginger": picture("ginger", 60, 72, sk.gingerbread),
         "fork": picture("fork", 32, 80, fork),
         "carrot": picture("carrot", 32, 72, carrot),
-        "broom": picture("broom", 40, 140, broom),
+        "broom": picture("broom", 40, 140, sk.broom),
         "witch": picture("witch", 90, 132, witch),
-        "photo": picture("girl_photo", 90, 142, girl(True)),
-        "hungry": picture("girl_hungry", 90, 142, girl(False)),
+        "photo": picture("girl_photo", 90, 142, sk.small_girl(camera)),
+        "hungry": picture("girl_hungry", 90, 142, sk.small_girl()),
         "cage": picture("cage", 100, 100, cage),
         "cage_door": picture("cage_door", 40, 100, cage_door),
         "ice": picture("ice", 122, 42, ice_cubes),
@@ -171,32 +135,18 @@ def pictures():
 def target(name, pos, size, words, fill, children=None, title_size=26):
     """A tap target: a filled box with its name on it. The box and the drawing inside it sit beneath the
     button's own title (local z −1), so the name always reads."""
-    box = sk.panel(name + "_box", [size[0] / 2, size[1] / 2], size, fill=fill)
-    kids = [dict(kid, z=-1) for kid in [box] + list(children or [])]
-    return sk.node("Button", name, pos=list(pos), size=list(size), title=words, titleSize=title_size,
-                   titleColor=sk.TEXT, children=kids)
-
-
-def label(words, pos, size=20, color=None):
-    return sk.text(None, words, pos, size=size, color=color)
-
-
-def prop(name, pos, size, fill, words, word_size=18):
-    """A switched picture drawn from a panel, with a word so the player knows what it is."""
-    return sk.panel(name, pos, size, fill=fill,
-                    children=[sk.text(None, words, [size[0] / 2, size[1] / 2], size=word_size)])
+    kids = [dict(kid, z=-1) for kid in children or []]
+    return sk.button(name, pos, size, title=words, title_size=title_size, fill=fill, children=kids)
 
 
 def pic(name, file_name, pos, size, words=None):
     """A switched picture from a generated image, with an optional word under it."""
-    kids = [sk.text(None, words, [size[0] / 2, -10], size=16)] if words else None
-    return sk.image(name, file_name, pos, size, children=kids)
+    return sk.captioned(name, file_name, pos, size, words, gap=10)
 
 
 def wall(name, title, children):
-    floor = sk.panel(name + "_floor", [0, 0], [640, 120], fill=FLOOR, anchor=[0, 0])
-    heading = label(title, [320, 712], size=22)
-    return sk.face(fill=WALL_FILLS[name], name=name, children=[floor, heading] + children)
+    floor = sk.panel(name + "_floor", [0, 0], [640, 120], fill=sk.FLOOR, anchor=[0, 0])
+    return sk.face(fill=WALL_FILLS[name], name=name, children=[floor, sk.heading(title, size=22)] + children)
 
 
 def front(p):
@@ -220,7 +170,7 @@ def front(p):
         pic("photo", p["photo"], [290, 380], [90, 142], "拍照的女孩"),
         pic("hungry", p["hungry"], [290, 380], [90, 142], "饿了的女孩"),
         pic("doorKnob", p["doorKnob"], [395, 355], [28, 28]),
-        prop("mark", [160, 180], [40, 36], sk.RED, "记号", word_size=14),
+        sk.prop("mark", [160, 180], [40, 36], sk.RED, "记号", word_size=14),
         pic("fork", p["fork"], [600, 580], [32, 80], "叉子"),
         pic("bread", p["ginger"], [535, 250], [50, 60]),
     ])
@@ -231,14 +181,14 @@ def right(p):
         target("elephant", [180, 300], [320, 300], "大象", [190, 190, 200, 255],
                children=[sk.panel(None, [110, 190], [150, 120], fill=[160, 160, 172, 255]),
                          sk.panel(None, [40, 140], [24, 110], fill=[160, 160, 172, 255])]),
-        prop("trash", [280, 210], [70, 90], [90, 140, 90, 255], "垃圾桶"),
-        prop("cardboard", [80, 200], [90, 70], [200, 160, 110, 255], "纸箱"),
+        sk.prop("trash", [280, 210], [70, 90], [90, 140, 90, 255], "垃圾桶"),
+        sk.prop("cardboard", [80, 200], [90, 70], [200, 160, 110, 255], "纸箱"),
         target("atm", [420, 330], [130, 220], "取款机", [120, 160, 200, 255]),
         target("street", [565, 420], [130, 480], "街道 →", [210, 200, 180, 255]),
         # Switched pictures.
-        prop("open_trash", [280, 270], [80, 20], [60, 110, 60, 255], "盖子开了", word_size=12),
-        prop("open_box", [80, 245], [100, 22], [170, 130, 80, 255], "打开了", word_size=14),
-        prop("cutter", [280, 230], [50, 24], [240, 200, 60, 255], "美工刀", word_size=12),
+        sk.prop("open_trash", [280, 270], [80, 20], [60, 110, 60, 255], "盖子开了", word_size=12),
+        sk.prop("open_box", [80, 245], [100, 22], [170, 130, 80, 255], "打开了", word_size=14),
+        sk.prop("cutter", [280, 230], [50, 24], [240, 200, 60, 255], "美工刀", word_size=12),
         pic("pizzaCutter", p["pizzaCutter"], [230, 420], [44, 84], "比萨刀"),
         pic("money", p["money"], [130, 420], [70, 36], "钱"),
     ])
@@ -268,7 +218,7 @@ def left(p):
         target("vendingMachine", [100, 330], [160, 320], "自动售货机", [230, 90, 90, 255], title_size=22,
                children=[sk.panel(None, [80, 40], [100, 40], fill=sk.BLACK)]),
         target("forklift", [330, 300], [220, 380], "叉车", [245, 190, 60, 255],
-               children=[sk.panel(None, [40, 190], [10, 360], fill=DARK[:3] + (255,)),
+               children=[sk.panel(None, [40, 190], [10, 360], fill=sk.DARK[:3] + (255,)),
                          sk.panel(None, [150, 60], [120, 80], fill=[220, 160, 40, 255])]),
         target("horse", [540, 330], [170, 300], "独角兽", [250, 240, 250, 255],
                children=[sk.panel(None, [130, 280], [10, 40], fill=sk.YELLOW)]),
@@ -276,7 +226,7 @@ def left(p):
         pic("up", p["cage"], [280, 470], [100, 100], "笼子在上"),
         pic("down", p["cage"], [280, 200], [100, 100], "笼子在下"),
         pic("open", p["cage_door"], [205, 200], [40, 100], "开了"),
-        prop("match", [280, 535], [60, 26], [200, 80, 60, 255], "火柴盒", word_size=14),
+        sk.prop("match", [280, 535], [60, 26], [200, 80, 60, 255], "火柴盒", word_size=14),
         pic("witch", p["witch"], [390, 420], [80, 118], "魔女"),
         pic("broom", p["broom"], [440, 420], [36, 126], "扫帚"),
         pic("peel", p["peel"], [430, 410], [48, 88], "比萨铲"),
