@@ -29,28 +29,10 @@ import scenekit as sk  # noqa: E402
 
 FOLDER = "View3"
 
-WALL = [250, 236, 214, 255]
-FLOOR = [196, 170, 132, 255]
-STREET_SKY = [214, 226, 236, 255]
-ROAD = [176, 170, 160, 255]
-BRICK = (150, 70, 50, 255)
-SOOT = (40, 28, 24, 255)
-WOOD = (150, 100, 60, 255)
-DARK = (60, 40, 40, 255)
-INK = (70, 40, 30, 255)
-SKIN = (250, 218, 190, 255)
-GINGER = (186, 112, 58, 255)
-ICING = (255, 255, 255, 255)
-FLAME = (255, 160, 40, 255)
-WAX = (250, 246, 230, 255)
-STEEL = (190, 190, 200, 255)
-OLIVE = (70, 90, 40, 255)
-PIMENTO = (210, 60, 50, 255)
 SUIT_BLACK = (30, 30, 36, 255)
 SUIT_RED = (210, 40, 50, 255)
 GLASS = (200, 230, 250, 255)
 GLEAM = (255, 255, 254, 255)
-OIL = (230, 190, 60, 255)
 
 # The post box's buttons, left to right: 1 red, 2 yellow, 3 blue.
 CHIMNEY_COLOURS = [(220, 60, 60, 255), (245, 205, 60, 255), (70, 120, 220, 255)]
@@ -60,35 +42,26 @@ LOLLIES = ("lemon", "mint", "strawberry", "mint")
 FLAVOUR_WORDS = {"lemon": "柠檬", "mint": "薄荷", "strawberry": "草莓"}
 PIZZA_OLIVES = (3, 1, 4, 2, 4)
 PHONE_SUITS = ("diamond", "spade", "heart", "diamond", "spade")
-CANDLE_FLAMES = (3, 5, 2, 4)
 CIRCLED = "①②③④⑤⑥"
 
 
 # --- pictures -----------------------------------------------------------------------------------------
 
 def picture(view, name, width, height, draw):
-    canvas = sk.Canvas(width, height)
-    draw(canvas)
-    file_name = "%s_%s.png" % (view, name)
-    canvas.save(sk.picture_path(FOLDER, file_name))
-    return file_name
-
-
-def flame_shape(c, cx, base, w, h, color=FLAME):
-    c.polygon([(cx - w / 2, base), (cx + w / 2, base), (cx, base - h)], color)
-    c.circle(cx, base - w * 0.35, w / 2, color)
+    """The picture "<view>_<name>.png", drawn by draw(canvas)."""
+    return sk.draw_picture(FOLDER, "%s_%s.png" % (view, name), width, height, draw)
 
 
 def house(c):
     """The gingerbread house: roof, walls with icing, two windows (the door and chimneys are nodes)."""
-    c.rect(40, 170, 360, 250, GINGER)
+    c.rect(40, 170, 360, 250, sk.GINGER)
     c.polygon([(0, 176), (220, 20), (440, 176)], (214, 120, 156, 255))
     for x in range(10, 440, 40):
-        c.circle(x, 178, 14, ICING)
+        c.circle(x, 178, 14, sk.ICING)
     for x in (80, 290):
         c.rect(x, 230, 70, 70, (250, 240, 200, 255))
-        c.rect(x + 32, 230, 6, 70, ICING)
-        c.rect(x, 262, 70, 6, ICING)
+        c.rect(x + 32, 230, 6, 70, sk.ICING)
+        c.rect(x, 262, 70, 6, sk.ICING)
     for x in range(60, 400, 50):
         c.circle(x, 400, 8, (240, 120, 160, 255))
 
@@ -113,54 +86,31 @@ def puff(c):
     c.circle(10, 10, 9, (235, 235, 235, 230))
 
 
-def girl(hungry):
-    def draw(c):
-        c.circle(45, 24, 20, (120, 70, 40, 255))
-        c.circle(45, 30, 16, SKIN)
-        c.circle(39, 28, 2, DARK)
-        c.circle(51, 28, 2, DARK)
-        if hungry:
-            c.circle(45, 38, 3, DARK)
-            c.circle(40, 96, 10, (250, 218, 190, 255))
-        else:
-            c.line(38, 38, 52, 38, 2, DARK)
-        c.polygon([(45, 46), (16, 130), (74, 130)], (236, 120, 150, 255))
-        c.line(30, 130, 30, 140, 6, SKIN)
-        c.line(60, 130, 60, 140, 6, SKIN)
-    return draw
+def hungry(c):
+    """The hungry girl's open mouth and her hand on her belly."""
+    c.circle(45, 38, 3, sk.DARK)
+    c.circle(40, 96, 10, sk.SKIN)
 
 
 def girl_with_candles(c):
     """The girl, fed, holding four candles with 3, 5, 2, 4 flames, left to right."""
     c.circle(120, 34, 28, (120, 70, 40, 255))
-    c.circle(120, 42, 22, SKIN)
-    c.circle(112, 40, 3, DARK)
-    c.circle(128, 40, 3, DARK)
-    c.line(112, 52, 128, 52, 3, DARK)
+    c.circle(120, 42, 22, sk.SKIN)
+    c.circle(112, 40, 3, sk.DARK)
+    c.circle(128, 40, 3, sk.DARK)
+    c.line(112, 52, 128, 52, 3, sk.DARK)
     c.polygon([(120, 62), (74, 236), (166, 236)], (236, 120, 150, 255))
-    c.rect(30, 150, 180, 10, SKIN)
-    for i, flames in enumerate(CANDLE_FLAMES):
+    c.rect(30, 150, 180, 10, sk.SKIN)
+    for i, flames in enumerate(sk.CANDLE_FLAMES):
         x = 6 + i * 58
-        c.rect(x, 100, 52, 60, WAX)
-        c.rect(x, 100, 52, 2, DARK)
-        step = 52 / flames
-        for f in range(flames):
-            flame_shape(c, x + step * (f + 0.5), 98, min(step - 4, 12), 28)
-
-
-def boy(c):
-    c.circle(45, 30, 22, (60, 40, 30, 255))
-    c.circle(45, 36, 18, SKIN)
-    c.circle(39, 34, 2, DARK)
-    c.circle(51, 34, 2, DARK)
-    c.rect(20, 56, 50, 70, (80, 130, 220, 255))
-    c.rect(24, 126, 16, 40, (60, 60, 90, 255))
-    c.rect(50, 126, 16, 40, (60, 60, 90, 255))
+        c.rect(x, 100, 52, 60, sk.WAX)
+        c.rect(x, 100, 52, 2, sk.DARK)
+        sk.candle_flames(c, x, 52, 98, flames, 28, margin=4, widest=12)
 
 
 def candy_knob(c):
-    c.circle(20, 20, 19, ICING)
-    for r, color in ((14, (230, 70, 90, 255)), (9, ICING), (5, (230, 70, 90, 255))):
+    c.circle(20, 20, 19, sk.ICING)
+    for r, color in ((14, (230, 70, 90, 255)), (9, sk.ICING), (5, (230, 70, 90, 255))):
         c.circle(20, 20, r, color)
 
 
@@ -168,8 +118,8 @@ def witch(c):
     c.polygon([(60, 0), (26, 56), (94, 56)], (70, 40, 110, 255))
     c.rect(10, 52, 100, 10, (70, 40, 110, 255))
     c.circle(60, 84, 22, (170, 220, 150, 255))
-    c.circle(52, 80, 3, DARK)
-    c.circle(68, 80, 3, DARK)
+    c.circle(52, 80, 3, sk.DARK)
+    c.circle(68, 80, 3, sk.DARK)
     c.polygon([(60, 84), (70, 92), (60, 95)], (120, 170, 100, 255))
     c.polygon([(60, 104), (16, 220), (104, 220)], (90, 50, 130, 255))
 
@@ -185,16 +135,11 @@ def cat(c):
     c.line(64, 62, 78, 30, 5, black)
 
 
-def broom(c):
-    c.rect(17, 0, 6, 100, (140, 90, 50, 255))
-    c.polygon([(20, 92), (0, 140), (40, 140)], (220, 190, 90, 255))
-
-
 def hand(c):
-    c.ellipse(40, 44, 30, 24, SKIN)
+    c.ellipse(40, 44, 30, 24, sk.SKIN)
     for i in range(4):
-        c.ellipse(18 + i * 14, 16, 6, 14, SKIN)
-    c.ellipse(74, 40, 12, 6, SKIN)
+        c.ellipse(18 + i * 14, 16, 6, 14, sk.SKIN)
+    c.ellipse(74, 40, 12, 6, sk.SKIN)
 
 
 def pizza_whole(c):
@@ -214,7 +159,7 @@ def pot(c):
 def oil_jar(c):
     c.rect(14, 0, 16, 10, (150, 100, 60, 255))
     c.rect(4, 10, 36, 54, (250, 240, 210, 200))
-    c.rect(6, 26, 32, 36, OIL)
+    c.rect(6, 26, 32, 36, sk.OIL)
 
 
 def see_through(c, colour, alpha):
@@ -241,17 +186,17 @@ def dome_broken(c):
 
 
 def candle(c):
-    c.rect(6, 8, 12, 40, WAX)
-    c.rect(11, 2, 2, 8, DARK)
+    c.rect(6, 8, 12, 40, sk.WAX)
+    c.rect(11, 2, 2, 8, sk.DARK)
 
 
 def candy_cane(c):
     red = (220, 40, 50, 255)
-    c.rect(8, 30, 12, 60, ICING)
+    c.rect(8, 30, 12, 60, sk.ICING)
     for y in range(32, 90, 14):
         c.rect(8, y, 12, 6, red)
     c.line(14, 30, 14, 14, 12, red)
-    c.line(14, 14, 34, 10, 12, ICING)
+    c.line(14, 14, 34, 10, 12, sk.ICING)
 
 
 def sky_symbol(kind, s, c, x0, y0):
@@ -308,8 +253,8 @@ def lolly(flavour):
 
 
 def olive(c):
-    c.ellipse(15, 12, 13, 9, OLIVE)
-    c.circle(15, 12, 4, PIMENTO)
+    c.ellipse(15, 12, 13, 9, sk.OLIVE)
+    c.circle(15, 12, 4, sk.PIMENTO)
 
 
 def pizza_slices(c):
@@ -324,7 +269,7 @@ def pizza_slices(c):
     # The marked slice wears a little flag on its crust.
     a = math.radians(-90 + 36)
     fx, fy = cx + 204 * math.cos(a), cy + 204 * math.sin(a)
-    c.line(fx, fy, fx, fy - 60, 4, DARK)
+    c.line(fx, fy, fx, fy - 60, 4, sk.DARK)
     c.polygon([(fx, fy - 60), (fx + 40, fy - 48), (fx, fy - 36)], (220, 40, 50, 255))
 
 
@@ -350,13 +295,13 @@ def shape(kind):
 
     def draw(c):
         if kind == "circle":
-            c.circle(s / 2, s / 2, 38, INK)
+            c.circle(s / 2, s / 2, 38, sk.INK)
         elif kind == "triangle":
-            c.polygon([(s / 2, 8), (s - 8, s - 12), (8, s - 12)], INK)
+            c.polygon([(s / 2, 8), (s - 8, s - 12), (8, s - 12)], sk.INK)
         elif kind == "star":
-            c.star(s / 2, s / 2 + 4, 44, INK)
+            c.star(s / 2, s / 2 + 4, 44, sk.INK)
         else:
-            c.heart(s / 2, s / 2 - 6, 40, INK)
+            c.heart(s / 2, s / 2 - 6, 40, sk.INK)
     return draw
 
 
@@ -374,8 +319,8 @@ def bin_with_dumbbell(c):
 
 
 def arrow(c):
-    c.rect(0, 14, 50, 12, INK)
-    c.polygon([(46, 0), (80, 20), (46, 40)], INK)
+    c.rect(0, 14, 50, 12, sk.INK)
+    c.polygon([(46, 0), (80, 20), (46, 40)], sk.INK)
 
 
 def red_dial(c):
@@ -383,14 +328,14 @@ def red_dial(c):
     c.circle(40, 40, 30, (250, 230, 230, 255))
     for i in range(10):
         a = math.radians(-90 + 36 * i)
-        c.line(40 + 24 * math.cos(a), 40 + 24 * math.sin(a), 40 + 30 * math.cos(a), 40 + 30 * math.sin(a), 3, INK)
-    c.line(40, 40, 40, 16, 4, INK)
+        c.line(40 + 24 * math.cos(a), 40 + 24 * math.sin(a), 40 + 30 * math.cos(a), 40 + 30 * math.sin(a), 3, sk.INK)
+    c.line(40, 40, 40, 16, 4, sk.INK)
 
 
 def scale_icon(c):
-    c.rect(10, 20, 60, 10, STEEL)
-    c.rect(34, 30, 12, 30, STEEL)
-    c.rect(14, 60, 52, 20, STEEL)
+    c.rect(10, 20, 60, 10, sk.SILVER)
+    c.rect(34, 30, 12, 30, sk.SILVER)
+    c.rect(14, 60, 52, 20, sk.SILVER)
     c.circle(40, 70, 8, (250, 250, 250, 255))
 
 
@@ -401,12 +346,12 @@ def chest(drawer):
         for k in range(3):
             fill = (250, 220, 90, 255) if k + 1 == drawer else (140, 170, 230, 255)
             c.rect(6, 6 + k * 30, 68, 24, fill)
-            c.rect(34, 14 + k * 30, 12, 6, DARK)
+            c.rect(34, 14 + k * 30, 12, 6, sk.DARK)
     return draw
 
 
 def spatula(c):
-    c.rect(30, 0, 40, 50, STEEL)
+    c.rect(30, 0, 40, 50, sk.SILVER)
     for x in (38, 48, 58):
         c.rect(x, 6, 3, 36, (150, 150, 160, 255))
     c.rect(46, 50, 8, 90, (150, 100, 60, 255))
@@ -415,21 +360,21 @@ def spatula(c):
 def magic_hand(c):
     c.rect(58, 120, 14, 120, (170, 120, 200, 255))
     c.star(65, 120, 16, (250, 220, 80, 255))
-    c.ellipse(65, 80, 34, 28, SKIN)
+    c.ellipse(65, 80, 34, 28, sk.SKIN)
     for i in range(4):
-        c.ellipse(41 + i * 16, 48, 7, 16, SKIN)
+        c.ellipse(41 + i * 16, 48, 7, 16, sk.SKIN)
 
 
 def branch(c):
-    c.line(0, 200, 420, 80, 36, WOOD)
-    c.line(250, 130, 340, 20, 18, WOOD)
+    c.line(0, 200, 420, 80, 36, sk.DARK_WOOD)
+    c.line(250, 130, 340, 20, 18, sk.DARK_WOOD)
     for x, y in ((120, 150), (300, 70), (380, 110), (200, 180)):
         c.circle(x, y, 36, (110, 170, 90, 230))
 
 
 def tree(c):
-    c.rect(50, 120, 40, 280, WOOD)
-    c.line(70, 160, 200, 90, 22, WOOD)
+    c.rect(50, 120, 40, 280, sk.DARK_WOOD)
+    c.line(70, 160, 200, 90, 22, sk.DARK_WOOD)
     for x, y, r in ((70, 90, 70), (150, 60, 60), (200, 110, 46)):
         c.circle(x, y, r, (110, 170, 90, 255))
 
@@ -440,8 +385,8 @@ def corn_stand(c):
     c.polygon([(-10, 64), (120, 0), (250, 64)], (220, 80, 60, 255))
     for x in range(20, 240, 40):
         c.ellipse(x, 200, 12, 26, (250, 230, 120, 255))
-    c.rect(20, 250, 20, 30, DARK)
-    c.rect(200, 250, 20, 30, DARK)
+    c.rect(20, 250, 20, 30, sk.DARK)
+    c.rect(200, 250, 20, 30, sk.DARK)
 
 
 def opened_side(c):
@@ -450,25 +395,13 @@ def opened_side(c):
 
 
 def screw(c):
-    c.circle(14, 14, 13, STEEL)
+    c.circle(14, 14, 13, sk.SILVER)
     c.line(6, 14, 22, 14, 4, (90, 90, 100, 255))
 
 
 def oil_puddle(c):
     c.ellipse(110, 45, 106, 40, (230, 190, 60, 220))
     c.ellipse(90, 38, 40, 12, (255, 240, 170, 200))
-
-
-def ginger(c):
-    c.circle(30, 16, 13, GINGER)
-    c.rect(16, 26, 28, 30, GINGER)
-    c.line(6, 34, 54, 34, 11, GINGER)
-    c.line(22, 52, 12, 68, 11, GINGER)
-    c.line(38, 52, 48, 68, 11, GINGER)
-    for x in (25, 35):
-        c.circle(x, 13, 2, DARK)
-    for y in (34, 44):
-        c.circle(30, y, 2.5, ICING)
 
 
 def phone_box(c):
@@ -493,11 +426,11 @@ def pictures():
         p["chimney%d" % (i + 1)] = picture("Entotsu", "chimney%d" % (i + 1), 60, 100, chimney(colour))
     p["cloud"] = picture("Entotsu", "cloud", 124, 84, cloud)
     p["puff"] = picture("Entotsu", "puff", 20, 20, puff)
-    p["hungry_girl"] = picture("SweetHouse", "girl", 90, 140, girl(True))
+    p["hungry_girl"] = picture("SweetHouse", "girl", 90, 140, sk.small_girl(hungry))
     p["doorknob"] = picture("SweetHouse", "doorknob", 40, 40, candy_knob)
     p["witch"] = picture("SweetRoom", "witch", 120, 220, witch)
     p["cat"] = picture("SweetRoom", "cat", 80, 80, cat)
-    p["broom"] = picture("SweetRoom", "broom", 40, 140, broom)
+    p["broom"] = picture("SweetRoom", "broom", 40, 140, sk.broom)
     p["hand"] = picture("SweetRoom", "hand", 86, 70, hand)
     p["pizza"] = picture("SweetRoom", "pizza", 80, 80, pizza_whole)
     p["pot"] = picture("SweetRoom", "pot", 100, 70, pot)
@@ -531,45 +464,19 @@ def pictures():
     p["screw"] = picture("Street", "screw", 28, 28, screw)
     p["puddle"] = picture("Street", "puddle", 220, 90, oil_puddle)
     p["candle_girl"] = picture("Street", "girl", 240, 240, girl_with_candles)
-    p["boy"] = picture("Street", "boy", 90, 170, boy)
+    p["boy"] = picture("Street", "boy", 90, 170, sk.boy)
     p["small_spatula"] = picture("Street", "spatula", 50, 70, spatula_small)
-    p["ginger"] = picture("Street2", "ginger", 60, 72, ginger)
+    p["ginger"] = picture("Street2", "ginger", 60, 72, sk.gingerbread)
     p["phone_box"] = picture("Street2", "phone_box", 160, 320, phone_box)
     return p
 
 
 def spatula_small(c):
-    c.rect(15, 0, 20, 25, STEEL)
+    c.rect(15, 0, 20, 25, sk.SILVER)
     c.rect(22, 25, 6, 45, (150, 100, 60, 255))
 
 
 # --- nodes ----------------------------------------------------------------------------------------------
-
-def target(name, pos, size, words, fill=None, children=None, title_size=24, **keys):
-    """A tap target: a box (when filled) with its word on it."""
-    kids = []
-    if fill is not None:
-        kids.append(sk.panel(name + "_box", [size[0] / 2, size[1] / 2], size, fill=fill, z=-1))
-    return sk.node("Button", name, pos=list(pos), size=list(size), title=words,
-                   titleSize=title_size if words else None, titleColor=sk.TEXT if words else None,
-                   children=kids + list(children or []), **keys)
-
-
-def label(words, pos, size=20, color=None, name=None):
-    return sk.text(name, words, pos, size=size, color=color)
-
-
-def pic(name, file_name, pos, size, words=None, word_size=16, **keys):
-    """A picture with its word under it (the word shows and hides with it)."""
-    kids = [sk.text(None, words, [size[0] / 2, -12], size=word_size)] if words else None
-    return sk.image(name, file_name, pos, size, children=kids, **keys)
-
-
-def emitter(name, pos, kind, auto=False):
-    settings = dict(PARTICLES[kind])
-    settings["autoStart"] = auto
-    return sk.particle(name, pos, settings)
-
 
 PARTICLES = {
     "flame": {"rate": 30, "life": 0.45, "speed": 34, "angle": 90, "angleVar": 12, "spread": [4, 2], "size": 10,
@@ -579,21 +486,17 @@ PARTICLES = {
 }
 
 
-def heading(words):
-    return label(words, [320, 712], size=24)
-
-
 def sweet_house(p):
     front = sk.face(fill=[236, 224, 246, 255], children=[
         sk.panel(None, [0, 0], [640, 120], fill=sk.GRASS, anchor=[0, 0]),
-        heading("糖果屋"),
+        sk.heading("糖果屋"),
         *[sk.image(None, p["chimney%d" % (i + 1)], [x, y], [44, 74]) for i, (x, y) in
           enumerate([(230, 490), (320, 550), (410, 490)])],
         sk.image(None, p["house"], [320, 330], [440, 420]),
-        target("entotsu", [320, 540], [260, 160], None, children=[label("烟囱", [130, 146], size=20)]),
-        target("door", [320, 200], [120, 170], "门", fill=[176, 118, 80, 255]),
+        sk.button("entotsu", [320, 540], [260, 160], children=[sk.label("烟囱", [130, 146], size=20)]),
+        sk.button("door", [320, 200], [120, 170], title="门", title_size=24, fill=[176, 118, 80, 255]),
         sk.image("doorknob", p["doorknob"], [360, 200], [30, 30]),
-        pic("girl", p["hungry_girl"], [480, 190], [90, 140], "肚子饿的女孩"),
+        sk.captioned("girl", p["hungry_girl"], [480, 190], [90, 140], "肚子饿的女孩"),
     ])
     return sk.view("SweetHouse", [front])
 
@@ -603,88 +506,88 @@ TABLE_WICKS = [(250, 250), (290, 262), (370, 262), (410, 250)]
 
 def sweet_room(p):
     fire_x, fire_y = 130, 330
-    front = sk.face(fill=WALL, children=[
-        sk.panel(None, [0, 0], [640, 200], fill=FLOOR, anchor=[0, 0]),
-        heading("糖果屋里"),
+    front = sk.face(fill=sk.WALL, children=[
+        sk.panel(None, [0, 0], [640, 200], fill=sk.FLOOR, anchor=[0, 0]),
+        sk.heading("糖果屋里"),
         # The fireplace, with what burns or lies in it and the pot on it.
-        target("fireplace", [fire_x, fire_y], [220, 260], None, fill=list(BRICK), children=[
-            sk.panel(None, [110, 100], [170, 150], fill=list(SOOT)),
-            label("壁炉", [110, 236], size=20, color=[255, 240, 220])]),
+        sk.button("fireplace", [fire_x, fire_y], [220, 260], fill=list(sk.BRICK), children=[
+            sk.panel(None, [110, 100], [170, 150], fill=list(sk.SOOT)),
+            sk.label("壁炉", [110, 236], size=20, color=[255, 240, 220])]),
         sk.image(None, p["pot"], [fire_x - 20, fire_y + 160], [90, 60]),
         sk.image("oleo", p["oleo"], [fire_x + 55, fire_y + 160], [28, 40]),
-        pic("pizza_fireplace", p["pizza"], [fire_x - 40, fire_y - 20], [60, 60]),
-        pic("hand", p["hand"], [fire_x + 45, fire_y - 30], [50, 40]),
-        emitter("particle_fireplace", [fire_x, fire_y - 70], "fire"),
+        sk.captioned("pizza_fireplace", p["pizza"], [fire_x - 40, fire_y - 20], [60, 60]),
+        sk.captioned("hand", p["hand"], [fire_x + 45, fire_y - 30], [50, 40]),
+        sk.emitter("particle_fireplace", [fire_x, fire_y - 70], PARTICLES["fire"]),
         sk.image("broom", p["broom"], [254, 330], [28, 100]),
         # The ice lollies framed on the wall.
-        target("ice", [535, 580], [170, 150], None, fill=[230, 246, 250, 255], children=[
+        sk.button("ice", [535, 580], [170, 150], fill=[230, 246, 250, 255], children=[
             *[sk.image(None, p["lolly_" + f], [28 + i * 38, 84], [30, 74]) for i, f in enumerate(LOLLIES)],
-            label("冰棒", [85, 22], size=20)]),
+            sk.label("冰棒", [85, 22], size=20)]),
         # The scale at the back, and the witch in front of it while she is here.
-        target("scale", [330, 470], [140, 140], None, fill=[226, 226, 232, 255], children=[
-            sk.image(None, p["scale"], [75, 85], [100, 100]), label("秤", [75, 18], size=20)]),
-        target("witch", [330, 460], [140, 220], None, children=[
-            sk.image(None, p["witch"], [70, 120], [100, 184]), label("魔女", [70, 12], size=20)]),
-        pic("cat", p["cat"], [90, 130], [64, 64], "黑猫"),
-        pic("witch_broom", p["broom"], [420, 470], [36, 120], "魔女的扫帚", word_size=14),
+        sk.button("scale", [330, 470], [140, 140], fill=[226, 226, 232, 255], children=[
+            sk.image(None, p["scale"], [75, 85], [100, 100]), sk.label("秤", [75, 18], size=20)]),
+        sk.button("witch", [330, 460], [140, 220], children=[
+            sk.image(None, p["witch"], [70, 120], [100, 184]), sk.label("魔女", [70, 12], size=20)]),
+        sk.captioned("cat", p["cat"], [90, 130], [64, 64], "黑猫"),
+        sk.captioned("witch_broom", p["broom"], [420, 470], [36, 120], "魔女的扫帚", word_size=14),
         # The yellow chest.
-        target("drawer", [540, 260], [170, 240], None, fill=[245, 205, 60, 255], children=[
+        sk.button("drawer", [540, 260], [170, 240], fill=[245, 205, 60, 255], children=[
             *[sk.panel(None, [85, 40 + k * 70], [140, 56], fill=[250, 230, 140, 255]) for k in range(3)],
-            label("黄色柜子", [85, 226], size=18)]),
+            sk.label("黄色柜子", [85, 226], size=18)]),
         # The round table with the dome, the candles and what lies on it.
-        target("table", [330, 150], [280, 150], None, children=[
+        sk.button("table", [330, 150], [280, 150], children=[
             sk.panel(None, [140, 100], [280, 60], fill=[230, 200, 230, 255]),
-            sk.panel(None, [140, 40], [30, 80], fill=list(WOOD)),
-            label("圆桌", [140, 12], size=20)]),
+            sk.panel(None, [140, 40], [30, 80], fill=sk.DARK_WOOD),
+            sk.label("圆桌", [140, 12], size=20)]),
         *[sk.image(None, p["candle"], [x, y - 22], [16, 36]) for x, y in TABLE_WICKS],
-        *[emitter(str(i + 1), [x, y], "flame") for i, (x, y) in enumerate(TABLE_WICKS)],
+        *[sk.emitter(str(i + 1), [x, y], PARTICLES["flame"]) for i, (x, y) in enumerate(TABLE_WICKS)],
         sk.image("dome", p["dome"], [330, 250], [200, 110]),
         sk.image("open", p["dome_broken"], [330, 250], [200, 110]),
         sk.image("candy", p["candy"], [445, 235], [22, 46]),
-        pic("rip", p["rip"], [545, 80], [60, 72], "墓碑"),
+        sk.captioned("rip", p["rip"], [545, 80], [60, 72], "墓碑"),
     ])
     return sk.view("SweetRoom", [front])
 
 
 def street(p):
     corn_x, corn_y = 420, 250
-    front = sk.face(fill=STREET_SKY, children=[
-        sk.panel(None, [0, 0], [640, 240], fill=ROAD, anchor=[0, 0]),
-        heading("街道"),
+    front = sk.face(fill=sk.STREET, children=[
+        sk.panel(None, [0, 0], [640, 240], fill=sk.ROAD, anchor=[0, 0]),
+        sk.heading("街道"),
         sk.image(None, p["tree"], [130, 480], [250, 400]),
-        target("branch", [170, 600], [220, 130], None, children=[label("树枝", [110, 120], size=20)]),
-        pic("item", p["small_spatula"], [230, 580], [40, 56], "锅铲"),
-        target("corn", [corn_x, corn_y], [240, 280], None, children=[
-            sk.image(None, p["corn"], [120, 140], [240, 280]), label("玉米摊", [120, 40], size=22)]),
-        pic("break", p["opened"], [corn_x, corn_y + 30], [140, 80], "盖子拆下了"),
+        sk.button("branch", [170, 600], [220, 130], children=[sk.label("树枝", [110, 120], size=20)]),
+        sk.captioned("item", p["small_spatula"], [230, 580], [40, 56], "锅铲"),
+        sk.button("corn", [corn_x, corn_y], [240, 280], children=[
+            sk.image(None, p["corn"], [120, 140], [240, 280]), sk.label("玉米摊", [120, 40], size=22)]),
+        sk.captioned("break", p["opened"], [corn_x, corn_y + 30], [140, 80], "盖子拆下了"),
         sk.image("1", p["screw"], [corn_x - 60, corn_y + 30], [24, 24]),
         sk.image("2", p["screw"], [corn_x + 60, corn_y + 30], [24, 24]),
-        pic("oleo", p["puddle"], [corn_x + 60, 70], [200, 80], "油"),
-        pic("girl", p["candle_girl"], [150, 170], [240, 240], "吃饱的女孩"),
+        sk.captioned("oleo", p["puddle"], [corn_x + 60, 70], [200, 80], "油"),
+        sk.captioned("girl", p["candle_girl"], [150, 170], [240, 240], "吃饱的女孩"),
         sk.image("boy", p["boy"], [290, 150], [80, 150]),
     ])
     return sk.view("Street", [front])
 
 
 def branch_view(p):
-    front = sk.face(fill=STREET_SKY, children=[
-        heading("树枝（选中道具后点锅铲）"),
+    front = sk.face(fill=sk.STREET, children=[
+        sk.heading("树枝（选中道具后点锅铲）"),
         sk.image(None, p["branch"], [320, 480], [560, 290]),
-        target("item", [380, 400], [120, 160], None, children=[
-            sk.image(None, p["spatula"], [60, 90], [100, 140]), label("锅铲", [60, 6], size=20)]),
+        sk.button("item", [380, 400], [120, 160], children=[
+            sk.image(None, p["spatula"], [60, 90], [100, 140]), sk.label("锅铲", [60, 6], size=20)]),
         sk.image("action", p["magic_hand"], [380, 240], [130, 240], opacity=0),
-        label("太高了，手够不着", [320, 120], size=22),
+        sk.label("太高了，手够不着", [320, 120], size=22),
     ])
     return sk.view("Branch", [front])
 
 
 def street2(p):
     front = sk.face(fill=[226, 232, 246, 255], children=[
-        sk.panel(None, [0, 0], [640, 220], fill=ROAD, anchor=[0, 0]),
-        heading("街道的尽头"),
-        target("touch", [420, 330], [180, 340], None, children=[
-            sk.image(None, p["phone_box"], [90, 170], [160, 320]), label("电话亭", [90, 360], size=22)]),
-        pic("bread", p["ginger"], [250, 200], [60, 72], "小面包"),
+        sk.panel(None, [0, 0], [640, 220], fill=sk.ROAD, anchor=[0, 0]),
+        sk.heading("街道的尽头"),
+        sk.button("touch", [420, 330], [180, 340], children=[
+            sk.image(None, p["phone_box"], [90, 170], [160, 320]), sk.label("电话亭", [90, 360], size=22)]),
+        sk.captioned("bread", p["ginger"], [250, 200], [60, 72], "小面包"),
     ])
     return sk.view("Street2", [front])
 
@@ -696,7 +599,7 @@ def entotsu(p):
     top = 246
     kids = [
         sk.panel(None, [0, 0], [640, 180], fill=[214, 120, 156, 255], anchor=[0, 0]),
-        heading("烟囱"),
+        sk.heading("烟囱"),
     ]
     for i, x in enumerate(xs):
         kids.append(sk.image(None, p["chimney%d" % (i + 1)], [x, 210], [70, 120]))
@@ -715,8 +618,8 @@ def entotsu(p):
 
 def unicorn_sign(p):
     kids = [
-        heading("独角兽旁边的牌子"),
-        sk.panel(None, [320, 200], [24, 260], fill=list(WOOD)),
+        sk.heading("独角兽旁边的牌子"),
+        sk.panel(None, [320, 200], [24, 260], fill=sk.DARK_WOOD),
         sk.panel(None, [320, 420], [560, 200], fill=[226, 190, 146, 255]),
         sk.panel(None, [320, 420], [530, 170], fill=[246, 226, 190, 255]),
     ]
@@ -726,20 +629,20 @@ def unicorn_sign(p):
 
 
 def stick_ice(p):
-    kids = [heading("冰棒")]
+    kids = [sk.heading("冰棒")]
     for i, flavour in enumerate(LOLLIES):
         x = 110 + i * 140
         kids.append(sk.image(None, p["lolly_" + flavour], [x, 400], [90, 220]))
-        kids.append(label(FLAVOUR_WORDS[flavour], [x, 260], size=28))
+        kids.append(sk.label(FLAVOUR_WORDS[flavour], [x, 260], size=28))
     return sk.view("StickIce", [sk.face(fill=[230, 246, 250, 255], children=kids)])
 
 
 def pizza_sweet_room(p):
     cx, cy = 320, 380
     kids = [
-        heading("圆桌上的比萨"),
+        sk.heading("圆桌上的比萨"),
         sk.image(None, p["slices"], [cx, cy], [440, 440]),
-        label("从插着小旗的一块开始，顺时针看", [320, 110], size=22),
+        sk.label("从插着小旗的一块开始，顺时针看", [320, 110], size=22),
     ]
     # Olives in the k-th slice clockwise from twelve o'clock (screen y grows upwards: angles run the other way).
     for k, count in enumerate(PIZZA_OLIVES):
@@ -754,10 +657,10 @@ def pizza_sweet_room(p):
 
 def pizza_case(p):
     kids = [
-        heading("比萨盒"),
+        sk.heading("比萨盒"),
         sk.image(None, p["pizza_box"], [320, 400], [500, 500]),
-        label("比萨", [320, 471], size=40, color=[200, 60, 50]),
-        label("外卖电话", [320, 330], size=24),
+        sk.label("比萨", [320, 471], size=40, color=[200, 60, 50]),
+        sk.label("外卖电话", [320, 330], size=24),
     ]
     for i, kind in enumerate(PHONE_SUITS):
         kids.append(sk.image(None, p["suit_" + kind], [160 + i * 80, 260], [70, 70]))
@@ -766,12 +669,12 @@ def pizza_case(p):
 
 def trash_image(p):
     kids = [
-        heading("垃圾桶上的图"),
+        sk.heading("垃圾桶上的图"),
         sk.panel(None, [320, 400], [500, 500], fill=[255, 255, 255, 255]),
         sk.image(None, p["bin"], [320, 400], [440, 440]),
-        label("哑铃", [460, 300], size=22),
-        label("踏板", [560, 218], size=22),
-        label("盖子开着", [170, 540], size=22),
+        sk.label("哑铃", [460, 300], size=22),
+        sk.label("踏板", [560, 218], size=22),
+        sk.label("盖子开着", [170, 540], size=22),
     ]
     return sk.view("TrashImage", [sk.face(fill=[226, 222, 240, 255], children=kids)])
 
@@ -782,7 +685,7 @@ def blue_drawer_sign(p):
         (p["chest2"], None, p["lolly_lemon"], "中间的抽屉 → 冰棒"),
         (p["chest3"], None, p["slices"], "下面的抽屉 → 糖果屋里的比萨"),
     ]
-    kids = [heading("蓝色柜子的牌子"), sk.panel(None, [320, 380], [580, 560], fill=[246, 226, 190, 255])]
+    kids = [sk.heading("蓝色柜子的牌子"), sk.panel(None, [320, 380], [580, 560], fill=[246, 226, 190, 255])]
     for i, (chest_pic, extra, clue, words) in enumerate(rows):
         y = 560 - i * 170
         kids.append(sk.image(None, chest_pic, [110, y], [80, 96]))
@@ -790,7 +693,7 @@ def blue_drawer_sign(p):
             kids.append(sk.image(None, extra, [200, y], [64, 64]))
         kids.append(sk.image(None, p["arrow"], [290, y], [70, 36]))
         kids.append(sk.image(None, clue, [400, y], [90, 90] if clue != p["lolly_lemon"] else [40, 96]))
-        kids.append(label(words, [320, y - 70], size=22))
+        kids.append(sk.label(words, [320, y - 70], size=22))
     return sk.view("BlueDrawerSign", [sk.face(fill=[214, 226, 246, 255], children=kids)])
 
 
