@@ -188,6 +188,11 @@ def pickup(name, picture, pos, words, size=120):
                 children=[text(name + "_name", words, [size / 2, -14], size=20)])
 
 
+# A candle's flame, as an emitter's settings (engine/scene/ParticleEmitter.h).
+CANDLE_FLAME = {"rate": 30, "life": 0.45, "speed": 34, "angle": 90, "angleVar": 12, "spread": [4, 2], "size": 10,
+                "startColor": [255, 190, 60, 255], "endColor": [255, 70, 20, 0]}
+
+
 def emitter(name, pos, settings, auto=False):
     """A particle emitter that starts by itself only when auto is true (the code starts and stops the rest)."""
     settings = dict(settings)

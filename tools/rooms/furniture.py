@@ -20,41 +20,17 @@ import scenekit as sk  # noqa: E402
 
 FOLDER = "View5"
 
-WALL = [250, 236, 214, 255]
-STREET = [214, 226, 236, 255]
-GROUND = [176, 170, 160, 255]
-FLOOR = [196, 170, 132, 255]
-BRICK = (150, 70, 50, 255)
-SOOT = (40, 28, 24, 255)
-WOOD = [150, 100, 60, 255]
-DARK = (60, 40, 40, 255)
-SKIN = (250, 218, 190, 255)
-GINGER = (186, 112, 58, 255)
-ICING = (255, 255, 255, 255)
-FLAME = (255, 160, 40, 255)
-WAX = (250, 246, 230, 255)
-STEEL = (190, 190, 200, 255)
-OIL = (230, 190, 60, 255)
-
 
 # --- pictures -----------------------------------------------------------------------------------------
 
 def picture(view, name, width, height, draw):
-    canvas = sk.Canvas(width, height)
-    draw(canvas)
-    file_name = "%s_%s.png" % (view, name)
-    canvas.save(sk.picture_path(FOLDER, file_name))
-    return file_name
-
-
-def flame_shape(c, cx, base, w, h, color=FLAME):
-    c.polygon([(cx - w / 2, base), (cx + w / 2, base), (cx, base - h)], color)
-    c.circle(cx, base - w * 0.35, w / 2, color)
+    """The picture "<view>_<name>.png", drawn by draw(canvas)."""
+    return sk.draw_picture(FOLDER, "%s_%s.png" % (view, name), width, height, draw)
 
 
 def candle(c):
-    c.rect(8, 10, 16, 50, WAX)
-    c.rect(15, 4, 2, 8, DARK)
+    c.rect(8, 10, 16, 50, sk.WAX)
+    c.rect(15, 4, 2, 8, sk.DARK)
 
 
 def dome(c):
@@ -75,8 +51,8 @@ def dome_broken(c):
 
 
 def hammer(c):
-    c.rect(26, 30, 10, 90, WOOD[:3] + [255])
-    c.rect(0, 4, 62, 30, STEEL)
+    c.rect(26, 30, 10, 90, sk.DARK_WOOD)
+    c.rect(0, 4, 62, 30, sk.SILVER)
 
 
 def match(c):
@@ -102,17 +78,17 @@ def tombstone(c):
 
 def candy_cane(c):
     for i in range(12):
-        color = (230, 50, 60, 255) if i % 2 == 0 else ICING
+        color = (230, 50, 60, 255) if i % 2 == 0 else sk.ICING
         c.rect(10, 20 + i * 8, 14, 8, color)
     c.circle(26, 20, 16, (230, 50, 60, 255))
     c.circle(26, 20, 8, (0, 0, 0, 0))
     c.rect(26, 14, 18, 12, (0, 0, 0, 0))
-    c.polygon([(10, 116), (24, 116), (14, 124)], ICING)
+    c.polygon([(10, 116), (24, 116), (14, 124)], sk.ICING)
 
 
 def oil_jar(c):
-    c.rect(14, 0, 16, 10, DARK)
-    c.ellipse(22, 36, 20, 26, OIL)
+    c.rect(14, 0, 16, 10, sk.DARK)
+    c.ellipse(22, 36, 20, 26, sk.OIL)
     c.ellipse(16, 28, 5, 8, (255, 240, 170, 255))
 
 
@@ -129,15 +105,10 @@ def pizza(c):
 
 
 def hand(c):
-    c.ellipse(40, 50, 28, 24, SKIN)
+    c.ellipse(40, 50, 28, 24, sk.SKIN)
     for i, x in enumerate((18, 30, 42, 54)):
-        c.rect(x, 8 + (i % 2) * 4, 10, 36, SKIN)
-    c.rect(62, 38, 22, 10, SKIN)
-
-
-def broom(c):
-    c.rect(17, 0, 6, 100, (140, 90, 50, 255))
-    c.polygon([(20, 92), (0, 140), (40, 140)], (220, 190, 90, 255))
+        c.rect(x, 8 + (i % 2) * 4, 10, 36, sk.SKIN)
+    c.rect(62, 38, 22, 10, sk.SKIN)
 
 
 def pot(c):
@@ -150,7 +121,7 @@ def pot(c):
 
 def lid(c):
     c.ellipse(110, 30, 106, 26, (130, 130, 140, 255))
-    c.rect(96, 0, 28, 12, DARK)
+    c.rect(96, 0, 28, 12, sk.DARK)
 
 
 def steam(c):
@@ -185,8 +156,8 @@ def dial(c):
         a = math.radians(v * 36)
         x0, y0 = 170 + 140 * math.sin(a), 170 - 140 * math.cos(a)
         x1, y1 = 170 + 156 * math.sin(a), 170 - 156 * math.cos(a)
-        c.line(x0, y0, x1, y1, 5, DARK)
-    c.circle(170, 170, 10, DARK)
+        c.line(x0, y0, x1, y1, 5, sk.DARK)
+    c.circle(170, 170, 10, sk.DARK)
 
 
 def needle(c):
@@ -197,50 +168,23 @@ def needle(c):
 
 def screw(c):
     c.circle(30, 30, 28, (120, 120, 130, 255))
-    c.circle(30, 30, 24, STEEL)
-    c.line(14, 30, 46, 30, 6, DARK)
-
-
-def ginger(c):
-    c.circle(30, 16, 13, GINGER)
-    c.rect(16, 26, 28, 30, GINGER)
-    c.line(6, 34, 54, 34, 11, GINGER)
-    c.line(22, 52, 12, 68, 11, GINGER)
-    c.line(38, 52, 48, 68, 11, GINGER)
-    for x in (25, 35):
-        c.circle(x, 13, 2, DARK)
-    for y in (34, 44):
-        c.circle(30, y, 2.5, ICING)
-
-
-CANDLE_FLAMES = (3, 5, 2, 4)
+    c.circle(30, 30, 24, sk.SILVER)
+    c.line(14, 30, 46, 30, 6, sk.DARK)
 
 
 def girl_with_candles(c):
     """The girl, fed, holding four candles in a row with 3, 5, 2, 4 flames, left to right."""
     c.circle(120, 30, 26, (120, 70, 40, 255))
-    c.circle(120, 38, 20, SKIN)
-    c.circle(113, 36, 3, DARK)
-    c.circle(127, 36, 3, DARK)
-    c.line(113, 48, 127, 48, 3, DARK)
+    c.circle(120, 38, 20, sk.SKIN)
+    c.circle(113, 36, 3, sk.DARK)
+    c.circle(127, 36, 3, sk.DARK)
+    c.line(113, 48, 127, 48, 3, sk.DARK)
     c.polygon([(120, 58), (70, 250), (170, 250)], (236, 120, 150, 255))
-    for i, flames in enumerate(CANDLE_FLAMES):
+    for i, flames in enumerate(sk.CANDLE_FLAMES):
         x = 4 + i * 60
-        c.rect(x, 130, 52, 60, WAX)
-        c.rect(x, 186, 52, 8, SKIN)
-        step = 52 / flames
-        for f in range(flames):
-            flame_shape(c, x + step * (f + 0.5), 126, step - 3, 34)
-
-
-def boy(c):
-    c.circle(45, 30, 22, (60, 40, 30, 255))
-    c.circle(45, 36, 18, SKIN)
-    c.circle(39, 34, 2, DARK)
-    c.circle(51, 34, 2, DARK)
-    c.rect(20, 56, 50, 70, (80, 130, 220, 255))
-    c.rect(24, 126, 16, 40, (60, 60, 90, 255))
-    c.rect(50, 126, 16, 40, (60, 60, 90, 255))
+        c.rect(x, 130, 52, 60, sk.WAX)
+        c.rect(x, 186, 52, 8, sk.SKIN)
+        sk.candle_flames(c, x, 52, 126, flames, 34, margin=3)
 
 
 def phone_box(c):
@@ -271,7 +215,7 @@ def pictures():
     p["jar"] = picture("CircleTable", "oleo", 44, 64, oil_jar)
     p["pizza"] = picture("CircleTableView", "pizza", 120, 120, pizza)
     p["hand"] = picture("Fireplace", "hand", 86, 76, hand)
-    p["broom"] = picture("FireplaceView", "broom", 40, 140, broom)
+    p["broom"] = picture("FireplaceView", "broom", 40, 140, sk.broom)
     p["pot"] = picture("FireplaceLookup", "pot", 220, 166, pot)
     p["lid"] = picture("FireplaceLookup", "lid", 220, 58, lid)
     p["steam"] = picture("FireplaceLookup", "steam", 90, 90, steam)
@@ -283,10 +227,10 @@ def pictures():
     p["dial"] = picture("Scale", "dial", 340, 340, dial)
     p["needle"] = picture("Scale", "needle", 20, 130, needle)
     p["screw"] = picture("Corn", "screw", 60, 60, screw)
-    p["ginger"] = picture("CornOleo", "ginger", 60, 72, ginger)
+    p["ginger"] = picture("CornOleo", "ginger", 60, 72, sk.gingerbread)
     p["puddle"] = picture("CornOleo", "puddle", 220, 90, oil_puddle)
     p["girl"] = picture("CornView", "girl", 240, 256, girl_with_candles)
-    p["boy"] = picture("CornView", "boy", 90, 170, boy)
+    p["boy"] = picture("CornView", "boy", 90, 170, sk.boy)
     p["phone_box"] = picture("StreetPhoneView", "box", 200, 400, phone_box)
     p["phone"] = picture("StreetPhone", "phone", 240, 360, phone)
     return p
@@ -294,39 +238,8 @@ def pictures():
 
 # --- nodes ----------------------------------------------------------------------------------------------
 
-def target(name, pos, size, words, fill=None, children=None, title_size=24, **keys):
-    """A tap target: a box (when filled) with its word on it."""
-    kids = []
-    if fill is not None:
-        kids.append(sk.panel(name + "_box", [size[0] / 2, size[1] / 2], size, fill=fill, z=-1))
-    return sk.node("Button", name, pos=list(pos), size=list(size), title=words,
-                   titleSize=title_size if words else None, titleColor=sk.TEXT if words else None,
-                   children=kids + list(children or []), **keys)
-
-
-def label(words, pos, size=20, color=None):
-    return sk.text(None, words, pos, size=size, color=color)
-
-
-def pic(name, file_name, pos, size, words=None, **keys):
-    kids = [sk.text(None, words, [size[0] / 2, -12], size=16)] if words else None
-    return sk.image(name, file_name, pos, size, children=kids, **keys)
-
-
-def prop(name, pos, size, fill, words, word_size=18, **keys):
-    return sk.panel(name, pos, size, fill=fill,
-                    children=[sk.text(None, words, [size[0] / 2, size[1] / 2], size=word_size)], **keys)
-
-
-def emitter(name, pos, kind, auto=False):
-    settings = dict(PARTICLES[kind])
-    settings["autoStart"] = auto
-    return sk.particle(name, pos, settings)
-
-
 PARTICLES = {
-    "flame": {"rate": 30, "life": 0.45, "speed": 34, "angle": 90, "angleVar": 12, "spread": [4, 2], "size": 10,
-              "startColor": [255, 190, 60, 255], "endColor": [255, 70, 20, 0]},
+    "flame": sk.CANDLE_FLAME,
     "fire": {"rate": 70, "life": 0.8, "speed": 70, "angle": 90, "angleVar": 15, "spread": [150, 10], "size": 24,
              "startColor": [255, 170, 40, 255], "endColor": [230, 40, 20, 0]},
     "small_fire": {"rate": 40, "life": 0.6, "speed": 40, "angle": 90, "angleVar": 15, "spread": [70, 6], "size": 14,
@@ -339,23 +252,19 @@ PARTICLES = {
 }
 
 
-def heading(words):
-    return label(words, [320, 712], size=24)
-
-
 def fireplace_behind(p, origin, scale_):
     """The fireplace seen behind the round table: its fire, the pizza and the hand in it, the pot's oil."""
     x, y = origin
     w, h = 200 * scale_, 180 * scale_
     return [
-        sk.panel(None, [x, y], [w + 30, h + 30], fill=list(BRICK)),
-        sk.panel(None, [x, y - 10 * scale_], [w, h - 30 * scale_], fill=list(SOOT)),
-        label("壁炉", [x, y + h / 2 + 28], size=16),
-        pic("pizza_fireplace", p["pizza"], [x - 40 * scale_, y - 30 * scale_], [60 * scale_, 60 * scale_]),
-        pic("hand_fireplace", p["hand"], [x + 50 * scale_, y - 40 * scale_], [50 * scale_, 44 * scale_]),
-        emitter("particle_fireplace", [x, y - 70 * scale_], "small_fire", auto=True),
+        sk.panel(None, [x, y], [w + 30, h + 30], fill=list(sk.BRICK)),
+        sk.panel(None, [x, y - 10 * scale_], [w, h - 30 * scale_], fill=list(sk.SOOT)),
+        sk.label("壁炉", [x, y + h / 2 + 28], size=16),
+        sk.captioned("pizza_fireplace", p["pizza"], [x - 40 * scale_, y - 30 * scale_], [60 * scale_, 60 * scale_]),
+        sk.captioned("hand_fireplace", p["hand"], [x + 50 * scale_, y - 40 * scale_], [50 * scale_, 44 * scale_]),
+        sk.emitter("particle_fireplace", [x, y - 70 * scale_], PARTICLES["small_fire"], auto=True),
         sk.image(None, p["pot"], [x, y + h / 2 + 50 * scale_], [110 * scale_, 80 * scale_]),
-        pic("oleo", p["jar"], [x + 50 * scale_, y + h / 2 + 90 * scale_], [26 * scale_, 38 * scale_], "油"),
+        sk.captioned("oleo", p["jar"], [x + 50 * scale_, y + h / 2 + 90 * scale_], [26 * scale_, 38 * scale_], "油"),
     ]
 
 
@@ -366,7 +275,7 @@ def candles_at(p, wicks, candle_size, prefix_names=True):
     for i, (x, y) in enumerate(wicks):
         nodes.append(sk.image(None, p["candle"], [x, y - h / 2 + h * 0.06], [w, h]))
     for i, (x, y) in enumerate(wicks):
-        nodes.append(emitter(str(i + 1), [x, y + 4], "flame"))
+        nodes.append(sk.emitter(str(i + 1), [x, y + 4], PARTICLES["flame"]))
     return nodes
 
 
@@ -376,106 +285,106 @@ TABLE_WICKS = [(117, 396), (202, 388), (169, 500), (321, 514)]
 
 def circle_table_view(p):
     far_wicks = [(320 + (x - 220) * 0.45, 330 + (y - 450) * 0.45) for x, y in TABLE_WICKS]
-    front = sk.face(fill=WALL, children=[
-        sk.panel(None, [0, 0], [640, 200], fill=FLOOR, anchor=[0, 0]),
-        heading("圆桌"),
+    front = sk.face(fill=sk.WALL, children=[
+        sk.panel(None, [0, 0], [640, 200], fill=sk.FLOOR, anchor=[0, 0]),
+        sk.heading("圆桌"),
         *fireplace_behind(p, (120, 520), 0.8),
-        target("table", [320, 300], [500, 300], None, children=[
+        sk.button("table", [320, 300], [500, 300], children=[
             sk.panel(None, [250, 110], [480, 150], fill=[230, 200, 230, 255]),
-            sk.panel(None, [250, 20], [40, 40], fill=WOOD),
-            label("圆桌 · 点击看近处", [250, 12], size=20)]),
+            sk.panel(None, [250, 20], [40, 40], fill=sk.DARK_WOOD),
+            sk.label("圆桌 · 点击看近处", [250, 12], size=20)]),
         *candles_at(p, far_wicks, (16, 30)),
         sk.image("dome", p["dome"], [300, 340], [150, 115]),
         sk.image("open", p["dome_broken"], [300, 340], [150, 115]),
-        pic("rip", p["rip"], [450, 350], [70, 84], "墓碑"),
-        pic("candy", p["candy"], [450, 410], [22, 60]),
-        target("pizza", [150, 320], [120, 90], None, children=[
-            sk.image(None, p["pizza"], [60, 50], [80, 80]), label("比萨", [60, 0], size=18)]),
+        sk.captioned("rip", p["rip"], [450, 350], [70, 84], "墓碑"),
+        sk.captioned("candy", p["candy"], [450, 410], [22, 60]),
+        sk.button("pizza", [150, 320], [120, 90], children=[
+            sk.image(None, p["pizza"], [60, 50], [80, 80]), sk.label("比萨", [60, 0], size=18)]),
     ])
     return sk.view("CircleTableView", [front])
 
 
 def circle_table(p):
     front = sk.face(fill=[236, 214, 236, 255], children=[
-        heading("圆桌（选中道具后点桌子）"),
+        sk.heading("圆桌（选中道具后点桌子）"),
         sk.panel(None, [320, 380], [620, 360], fill=[230, 200, 230, 255]),
         *fireplace_behind(p, (560, 620), 0.45),
         *candles_at(p, TABLE_WICKS, (32, 60)),
         sk.image("dome", p["dome"], [220, 440], [300, 230]),
         sk.image("open", p["dome_broken"], [220, 440], [300, 230]),
-        emitter("particle", [220, 440], "shards"),
-        pic("rip", p["rip"], [500, 300], [150, 180], "魔女的墓碑"),
-        pic("item", p["candy"], [500, 420], [46, 126], touch=True),
+        sk.emitter("particle", [220, 440], PARTICLES["shards"]),
+        sk.captioned("rip", p["rip"], [500, 300], [150, 180], "魔女的墓碑"),
+        sk.captioned("item", p["candy"], [500, 420], [46, 126], touch=True),
         sk.image("hammer", p["hammer"], [460, 470], [62, 120], opacity=0, anchor=[0.5, 0.1]),
         sk.image("match", p["match"], [480, 250], [16, 90], opacity=0, anchor=[0.5, 0.92],
-                 children=[emitter("particle", [8, 82], "flame")]),
+                 children=[sk.emitter("particle", [8, 82], PARTICLES["flame"])]),
     ])
     return sk.view("CircleTable", [front])
 
 
 def fireplace_view(p):
-    front = sk.face(fill=WALL, children=[
-        sk.panel(None, [0, 0], [640, 140], fill=FLOOR, anchor=[0, 0]),
-        heading("壁炉"),
-        target("fireplace", [300, 300], [400, 320], None, children=[
-            sk.panel(None, [200, 160], [400, 320], fill=list(BRICK)),
-            sk.panel(None, [200, 130], [300, 220], fill=list(SOOT)),
-            label("壁炉 · 点击看里面", [200, 300], size=20, color=[255, 255, 255])]),
-        emitter("particle", [300, 200], "fire", auto=True),
-        pic("pizza", p["pizza"], [240, 240], [90, 90]),
-        pic("hand", p["hand"], [370, 230], [76, 66]),
-        target("pot", [300, 540], [200, 150], None, children=[
-            sk.image(None, p["pot"], [100, 80], [180, 136]), label("锅", [100, 80], size=24)]),
-        pic("oleo", p["jar"], [370, 640], [30, 44], "油"),
-        pic("broom", p["broom"], [560, 220], [40, 140], "扫帚", touch=True),
+    front = sk.face(fill=sk.WALL, children=[
+        sk.panel(None, [0, 0], [640, 140], fill=sk.FLOOR, anchor=[0, 0]),
+        sk.heading("壁炉"),
+        sk.button("fireplace", [300, 300], [400, 320], children=[
+            sk.panel(None, [200, 160], [400, 320], fill=list(sk.BRICK)),
+            sk.panel(None, [200, 130], [300, 220], fill=list(sk.SOOT)),
+            sk.label("壁炉 · 点击看里面", [200, 300], size=20, color=[255, 255, 255])]),
+        sk.emitter("particle", [300, 200], PARTICLES["fire"], auto=True),
+        sk.captioned("pizza", p["pizza"], [240, 240], [90, 90]),
+        sk.captioned("hand", p["hand"], [370, 230], [76, 66]),
+        sk.button("pot", [300, 540], [200, 150], children=[
+            sk.image(None, p["pot"], [100, 80], [180, 136]), sk.label("锅", [100, 80], size=24)]),
+        sk.captioned("oleo", p["jar"], [370, 640], [30, 44], "油"),
+        sk.captioned("broom", p["broom"], [560, 220], [40, 140], "扫帚", touch=True),
     ])
     return sk.view("FireplaceView", [front])
 
 
 def fireplace(p):
     door_pos, door_size = [320, 330], [380, 320]
-    front = sk.face(fill=list(BRICK), children=[
-        heading("壁炉的门"),
+    front = sk.face(fill=list(sk.BRICK), children=[
+        sk.heading("壁炉的门"),
         # The inside, behind the door.
-        sk.panel(None, door_pos, door_size, fill=list(SOOT)),
-        emitter("particle", [320, 210], "fire"),
-        pic("pizza_open", p["pizza"], [390, 260], [110, 110]),
+        sk.panel(None, door_pos, door_size, fill=list(sk.SOOT)),
+        sk.emitter("particle", [320, 210], PARTICLES["fire"]),
+        sk.captioned("pizza_open", p["pizza"], [390, 260], [110, 110]),
         # The shut door with its window; through the window the pizza and the hand.
         sk.group("xxx", children=[
-            sk.panel("close", door_pos, door_size, fill=WOOD,
+            sk.panel("close", door_pos, door_size, fill=sk.DARK_WOOD,
                      children=[sk.text(None, "门 · 点击打开", [190, 60], size=24)])]),
         sk.panel("window", [320, 380], [260, 110], fill=[255, 230, 170, 255]),
-        pic("hand_close", p["hand"], [190, 380], [60, 52]),
-        pic("pizza_close", p["pizza"], [380, 380], [80, 80]),
+        sk.captioned("hand_close", p["hand"], [190, 380], [60, 52]),
+        sk.captioned("pizza_close", p["pizza"], [380, 380], [80, 80]),
         # The open door (its state is its opacity): the leaf swung to the left, over the window's hand.
-        target("open", door_pos, door_size, None, opacity=0, children=[
-            prop(None, [60, 160], [120, 320], [120, 80, 50, 255], "门开着", word_size=18)]),
-        pic("hand_open", p["hand"], [310, 210], [86, 76], touch=True),
+        sk.button("open", door_pos, door_size, opacity=0, children=[
+            sk.prop(None, [60, 160], [120, 320], [120, 80, 50, 255], "门开着", word_size=18)]),
+        sk.captioned("hand_open", p["hand"], [310, 210], [86, 76], touch=True),
         sk.image("action", p["peel"], [380, 250], [190, 60], opacity=0),
         sk.image("pet", p["bottle"], [420, 450], [36, 70], opacity=0),
-        emitter("water", [400, 420], "spray"),
-        pic("oleo", p["jar"], [320, 600], [36, 52], "锅里有油"),
-        label("先开门；再用比萨铲或打开的水", [320, 130], size=18, color=[255, 255, 255]),
+        sk.emitter("water", [400, 420], PARTICLES["spray"]),
+        sk.captioned("oleo", p["jar"], [320, 600], [36, 52], "锅里有油"),
+        sk.label("先开门；再用比萨铲或打开的水", [320, 130], size=18, color=[255, 255, 255]),
     ])
     return sk.view("Fireplace", [front])
 
 
 def fireplace_lookup(p):
-    front = sk.face(fill=WALL, children=[
-        heading("锅"),
-        sk.panel(None, [320, 110], [420, 100], fill=list(BRICK)),
+    front = sk.face(fill=sk.WALL, children=[
+        sk.heading("锅"),
+        sk.panel(None, [320, 110], [420, 100], fill=list(sk.BRICK)),
         sk.image(None, p["pot"], [320, 280], [360, 270]),
-        emitter("particle", [320, 140], "fire"),
+        sk.emitter("particle", [320, 140], PARTICLES["fire"]),
         sk.image(None, p["lid"], [320, 420], [360, 94]),
-        pic("oleo", p["jar"], [430, 440], [30, 44], "油"),
+        sk.captioned("oleo", p["jar"], [430, 440], [30, 44], "油"),
         # The lifted lid (its state is its opacity): the pot's dark mouth and the lid held up beside it.
-        target("open", [320, 430], [380, 130], None, opacity=0, children=[
+        sk.button("open", [320, 430], [380, 130], opacity=0, children=[
             sk.panel(None, [190, 50], [340, 60], fill=[40, 40, 48, 255]),
             sk.image(None, p["lid"], [300, 120], [200, 52], rotation=-20)]),
-        pic("item", p["jar"], [320, 470], [60, 86], "油"),
+        sk.captioned("item", p["jar"], [320, 470], [60, 86], "油"),
         sk.image("smoke", p["steam"], [320, 520], [90, 90]),
-        pic("broom", p["broom"], [570, 230], [40, 140], "扫帚", touch=True),
-        label("锅盖 · 用锅铲打开", [320, 600], size=20),
+        sk.captioned("broom", p["broom"], [570, 230], [40, 140], "扫帚", touch=True),
+        sk.label("锅盖 · 用锅铲打开", [320, 600], size=20),
     ])
     return sk.view("FireplaceLookup", [front])
 
@@ -485,98 +394,98 @@ def scale(p):
     numbers = []
     for v in range(1, 11):
         a = math.radians((v - 1) * 36)
-        numbers.append(label(str(v), [cx + (r - 52) * math.sin(a), cy + (r - 52) * math.cos(a)], size=24))
-    front = sk.face(fill=WALL, children=[
-        heading("秤"),
-        target("touch", [320, 400], [440, 560], None, children=[
+        numbers.append(sk.label(str(v), [cx + (r - 52) * math.sin(a), cy + (r - 52) * math.cos(a)], size=24))
+    front = sk.face(fill=sk.WALL, children=[
+        sk.heading("秤"),
+        sk.button("touch", [320, 400], [440, 560], children=[
             sk.panel(None, [220, 260], [400, 470], fill=[236, 150, 180, 255]),
             sk.panel(None, [220, 440], [320, 24], fill=[200, 200, 210, 255])]),
         sk.image(None, p["dial"], [cx, cy], [2 * r, 2 * r]),
         *numbers,
         sk.image("needle", p["needle"], [cx, cy], [20, 130], anchor=[0.5, 0.08], rotation=287),
-        pic("0", p["sweet_red"], [320, 580], [100, 50]),
-        pic("1", p["sweet_green"], [320, 580], [100, 50]),
-        pic("2", p["sweet_blue"], [320, 580], [100, 50]),
-        label("点一下秤：换一颗糖", [320, 80], size=20),
+        sk.captioned("0", p["sweet_red"], [320, 580], [100, 50]),
+        sk.captioned("1", p["sweet_green"], [320, 580], [100, 50]),
+        sk.captioned("2", p["sweet_blue"], [320, 580], [100, 50]),
+        sk.label("点一下秤：换一颗糖", [320, 80], size=20),
     ])
     return sk.view("Scale", [front])
 
 
 def corn_view(p):
-    front = sk.face(fill=STREET, children=[
-        sk.panel(None, [0, 0], [640, 200], fill=GROUND, anchor=[0, 0]),
-        heading("玉米摊"),
+    front = sk.face(fill=sk.STREET, children=[
+        sk.panel(None, [0, 0], [640, 200], fill=sk.ROAD, anchor=[0, 0]),
+        sk.heading("玉米摊"),
         sk.panel(None, [370, 330], [260, 220], fill=[245, 205, 60, 255],
                  children=[sk.text(None, "玉米摊", [130, 150], size=26)]),
         sk.panel(None, [280, 200], [30, 30], fill=sk.BLACK),
         sk.panel(None, [460, 200], [30, 30], fill=sk.BLACK),
-        target("obj", [370, 470], [280, 70], "盖子", fill=[220, 170, 40, 255]),
-        pic("1", p["screw"], [260, 470], [34, 34]),
-        pic("2", p["screw"], [480, 470], [34, 34]),
+        sk.button("obj", [370, 470], [280, 70], title="盖子", title_size=24, fill=[220, 170, 40, 255]),
+        sk.captioned("1", p["screw"], [260, 470], [34, 34]),
+        sk.captioned("2", p["screw"], [480, 470], [34, 34]),
         # The crack: held, it shows the inside ("action_"); opaque once the lid is off.
-        label("缝隙 · 按住偷看", [320, 240], size=16),
-        target("break", [320, 290], [110, 70], None, opacity=0, children=[
-            prop(None, [55, 35], [110, 70], [255, 240, 180, 255], "侧板松了", word_size=16)]),
-        sk.panel(None, [320, 290], [60, 6], fill=list(DARK)),
-        prop("action_", [320, 610], [340, 110], [255, 250, 220, 255], "偷看：里面装满了玉米", word_size=20,
+        sk.label("缝隙 · 按住偷看", [320, 240], size=16),
+        sk.button("break", [320, 290], [110, 70], opacity=0, children=[
+            sk.prop(None, [55, 35], [110, 70], [255, 240, 180, 255], "侧板松了", word_size=16)]),
+        sk.panel(None, [320, 290], [60, 6], fill=list(sk.DARK)),
+        sk.prop("action_", [320, 610], [340, 110], [255, 250, 220, 255], "偷看：里面装满了玉米", word_size=20,
              opacity=0),
         # The oil spot beside the stand; the puddle is its content once poured.
         sk.panel(None, [500, 110], [180, 60], fill=[150, 144, 136, 255]),
-        label("地上的斑点", [500, 64], size=16),
-        target("oleo", [500, 110], [180, 70], None, opacity=0, children=[
+        sk.label("地上的斑点", [500, 64], size=16),
+        sk.button("oleo", [500, 110], [180, 70], opacity=0, children=[
             sk.image(None, p["puddle"], [90, 35], [180, 70])]),
-        target("street", [590, 420], [100, 380], "街道 →", fill=[200, 196, 186, 255], title_size=20),
-        pic("girl", p["girl"], [120, 360], [240, 256], "女孩拿着蜡烛"),
-        pic("boy", p["boy"], [530, 290], [70, 130], "男孩"),
-        target("suitcase", [110, 150], [120, 70], "行李箱", fill=[160, 100, 70, 255], title_size=18),
+        sk.button("street", [590, 420], [100, 380], title="街道 →", fill=[200, 196, 186, 255], title_size=20),
+        sk.captioned("girl", p["girl"], [120, 360], [240, 256], "女孩拿着蜡烛"),
+        sk.captioned("boy", p["boy"], [530, 290], [70, 130], "男孩"),
+        sk.button("suitcase", [110, 150], [120, 70], title="行李箱", fill=[160, 100, 70, 255], title_size=18),
     ])
     return sk.view("CornView", [front])
 
 
 def corn(p):
-    front = sk.face(fill=STREET, children=[
-        heading("玉米摊的盖子"),
-        prop(None, [320, 380], [520, 300], [220, 170, 40, 255], "用螺丝刀拧下两颗螺丝", word_size=22),
-        target("1", [170, 380], [90, 90], None, image=p["screw"]),
-        target("2", [470, 380], [90, 90], None, image=p["screw"]),
+    front = sk.face(fill=sk.STREET, children=[
+        sk.heading("玉米摊的盖子"),
+        sk.prop(None, [320, 380], [520, 300], [220, 170, 40, 255], "用螺丝刀拧下两颗螺丝", word_size=22),
+        sk.button("1", [170, 380], [90, 90], image_file=p["screw"]),
+        sk.button("2", [470, 380], [90, 90], image_file=p["screw"]),
     ])
     return sk.view("Corn", [front])
 
 
 def corn_oleo(p):
-    front = sk.face(fill=GROUND, children=[
-        heading("玉米摊旁边的地面"),
+    front = sk.face(fill=sk.ROAD, children=[
+        sk.heading("玉米摊旁边的地面"),
         sk.panel(None, [320, 360], [320, 200], fill=[130, 130, 138, 255],
                  children=[sk.text(None, "井盖", [160, 100], size=26)]),
         # The lid lifted aside (its state is its opacity): a dark hole and the lid beside it.
-        target("open", [320, 360], [420, 280], None, opacity=0, children=[
+        sk.button("open", [320, 360], [420, 280], opacity=0, children=[
             sk.panel(None, [210, 140], [320, 200], fill=[30, 30, 34, 255]),
             sk.panel(None, [370, 250], [160, 40], fill=[130, 130, 138, 255])]),
         sk.image("oleo", p["puddle"], [320, 360], [440, 180]),
-        pic("bread", p["ginger"], [320, 360], [60, 72], touch=True),
-        label("把油倒在这里", [320, 150], size=20),
+        sk.captioned("bread", p["ginger"], [320, 360], [60, 72], touch=True),
+        sk.label("把油倒在这里", [320, 150], size=20),
     ])
     return sk.view("CornOleo", [front])
 
 
 def street_suitcase(p):
-    front = sk.face(fill=GROUND, children=[
-        heading("行李箱"),
-        prop(None, [320, 360], [420, 280], [160, 100, 70, 255], "行李箱 · 点击打开", word_size=24),
-        target("open", [320, 360], [420, 280], None, opacity=0, children=[
-            prop(None, [210, 140], [420, 280], [240, 230, 210, 255], "打开了：只有衣服", word_size=24)]),
+    front = sk.face(fill=sk.ROAD, children=[
+        sk.heading("行李箱"),
+        sk.prop(None, [320, 360], [420, 280], [160, 100, 70, 255], "行李箱 · 点击打开", word_size=24),
+        sk.button("open", [320, 360], [420, 280], opacity=0, children=[
+            sk.prop(None, [210, 140], [420, 280], [240, 230, 210, 255], "打开了：只有衣服", word_size=24)]),
     ])
     return sk.view("StreetSuitcase", [front])
 
 
 def street_phone_view(p):
-    front = sk.face(fill=STREET, children=[
-        sk.panel(None, [0, 0], [640, 160], fill=GROUND, anchor=[0, 0]),
-        heading("电话亭"),
+    front = sk.face(fill=sk.STREET, children=[
+        sk.panel(None, [0, 0], [640, 160], fill=sk.ROAD, anchor=[0, 0]),
+        sk.heading("电话亭"),
         sk.image(None, p["phone_box"], [320, 370], [220, 440]),
-        label("电话亭 · 点击进去", [320, 120], size=20),
+        sk.label("电话亭 · 点击进去", [320, 120], size=20),
         # The phone box's tap target; in the hunt a figure stands in it (its opacity shows it).
-        target("bread", [320, 370], [220, 440], None, children=[
+        sk.button("bread", [320, 370], [220, 440], children=[
             sk.image(None, p["ginger"], [110, 160], [70, 84])]),
     ])
     return sk.view("StreetPhoneView", [front])
@@ -586,10 +495,10 @@ def street_phone(p):
     # The face zooms onto the phone: it scales about its centre, where the phone hangs.
     front = sk.node("Panel", "front", anchor=[0.5, 0.5], pos=[320, 368], size=[640, 736], fill=[210, 235, 250, 255],
                     children=[
-                        heading("电话"),
-                        target("obj", [320, 368], [260, 380], None, children=[
+                        sk.heading("电话"),
+                        sk.button("obj", [320, 368], [260, 380], children=[
                             sk.image(None, p["phone"], [130, 190], [240, 360])]),
-                        label("点击电话", [320, 140], size=20),
+                        sk.label("点击电话", [320, 140], size=20),
                     ])
     return sk.view("StreetPhone", [front])
 

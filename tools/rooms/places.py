@@ -479,8 +479,7 @@ def spatula_small(c):
 # --- nodes ----------------------------------------------------------------------------------------------
 
 PARTICLES = {
-    "flame": {"rate": 30, "life": 0.45, "speed": 34, "angle": 90, "angleVar": 12, "spread": [4, 2], "size": 10,
-              "startColor": [255, 190, 60, 255], "endColor": [255, 70, 20, 0]},
+    "flame": sk.CANDLE_FLAME,
     "fire": {"rate": 50, "life": 0.7, "speed": 60, "angle": 90, "angleVar": 15, "spread": [120, 8], "size": 20,
              "startColor": [255, 170, 40, 255], "endColor": [230, 40, 20, 0]},
 }
