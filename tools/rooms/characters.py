@@ -21,9 +21,6 @@ import scenekit as sk  # noqa: E402
 
 FOLDER = "View2"
 
-DARK = (60, 40, 40, 255)
-SKIN = (250, 218, 190, 255)
-WHITE = (255, 255, 255, 255)
 WITCH_ROBE = (90, 50, 130, 255)
 WITCH_HAT = (70, 40, 110, 255)
 WITCH_SKIN = (170, 220, 150, 255)
@@ -40,13 +37,11 @@ RABBIT = (250, 246, 240, 255)
 RABBIT_PINK = (246, 170, 190, 255)
 WICKER = (196, 140, 80, 255)
 WICKER_DARK = (150, 100, 50, 255)
-STEEL = (190, 190, 200, 255)
 WOOD = (170, 110, 60, 255)
 STRAW = (230, 196, 100, 255)
 
 WALL = [250, 226, 232, 255]        # inside the sweet house
 SWEET_DOOR = [120, 72, 48, 255]
-FORKLIFT = [245, 190, 40, 255]
 
 
 # --- pictures -----------------------------------------------------------------------------------------
@@ -60,10 +55,10 @@ def witch(c):
     c.polygon([(140, 0), (84, 110), (196, 110)], WITCH_HAT)
     c.rect(40, 104, 200, 18, WITCH_HAT)
     c.circle(140, 160, 44, WITCH_SKIN)
-    c.circle(124, 152, 5, DARK)
-    c.circle(156, 152, 5, DARK)
+    c.circle(124, 152, 5, sk.DARK)
+    c.circle(156, 152, 5, sk.DARK)
     c.polygon([(140, 160), (158, 178), (140, 182)], (120, 170, 100, 255))
-    c.line(122, 190, 158, 190, 4, DARK)
+    c.line(122, 190, 158, 190, 4, sk.DARK)
     c.polygon([(140, 196), (40, 440), (240, 440)], WITCH_ROBE)
     c.line(110, 250, 20, 300, 22, WITCH_ROBE)
     c.line(170, 250, 260, 300, 22, WITCH_ROBE)
@@ -73,10 +68,10 @@ def witch(c):
 
 def fork(c):
     """A fork, 60 × 200, prongs up."""
-    c.rect(26, 70, 8, 130, STEEL)
-    c.rect(8, 56, 44, 16, STEEL)
+    c.rect(26, 70, 8, 130, sk.SILVER)
+    c.rect(8, 56, 44, 16, sk.SILVER)
     for x in (8, 20, 32, 44):
-        c.rect(x, 0, 8, 60, STEEL)
+        c.rect(x, 0, 8, 60, sk.SILVER)
 
 
 def broom(c):
@@ -96,7 +91,7 @@ def peel(c):
 
 def pizza_cutter(c):
     """A pizza cutter, 110 × 200: the wheel up, the red handle down."""
-    c.circle(55, 55, 50, STEEL)
+    c.circle(55, 55, 50, sk.SILVER)
     c.circle(55, 55, 40, (220, 220, 228, 255))
     c.circle(55, 55, 12, (120, 120, 130, 255))
     c.rect(45, 100, 20, 100, (200, 60, 60, 255))
@@ -128,8 +123,8 @@ def magic_hand(c):
 
 def candy_knob(c):
     """The candy door knob, 80 × 80: a round sweet with a red swirl."""
-    c.circle(40, 40, 38, WHITE)
-    for r, color in ((30, (230, 70, 90, 255)), (22, WHITE), (14, (230, 70, 90, 255)), (6, WHITE)):
+    c.circle(40, 40, 38, sk.WHITE)
+    for r, color in ((30, (230, 70, 90, 255)), (22, sk.WHITE), (14, (230, 70, 90, 255)), (6, sk.WHITE)):
         c.circle(40, 40, r, color)
 
 
@@ -144,8 +139,8 @@ def giraffe(c):
     c.rect(100, 10, 10, 34, GIRAFFE_SPOT)
     c.circle(65, 10, 9, GIRAFFE_SPOT)
     c.circle(105, 10, 9, GIRAFFE_SPOT)
-    c.circle(70, 70, 7, DARK)
-    c.circle(150, 96, 5, DARK)
+    c.circle(70, 70, 7, sk.DARK)
+    c.circle(150, 96, 5, sk.DARK)
     for x, y, r in ((100, 180, 14), (118, 260, 16), (96, 330, 13), (130, 380, 15), (120, 450, 18),
                     (190, 430, 16), (240, 470, 18), (170, 490, 14), (90, 480, 14)):
         c.circle(x, y, r, GIRAFFE_SPOT)
@@ -158,10 +153,10 @@ def elephant(c):
         c.rect(x - 22, 230, 44, 110, ELEPHANT)
     c.circle(110, 130, 80, ELEPHANT)
     c.ellipse(170, 120, 50, 70, ELEPHANT_DARK)
-    c.circle(80, 110, 8, DARK)
+    c.circle(80, 110, 8, sk.DARK)
     c.line(56, 160, 30, 100, 30, ELEPHANT)
     c.line(30, 100, 22, 56, 24, ELEPHANT)
-    c.polygon([(70, 190), (86, 196), (60, 230)], WHITE)
+    c.polygon([(70, 190), (86, 196), (60, 230)], sk.WHITE)
 
 
 def girl(camera):
@@ -169,25 +164,25 @@ def girl(camera):
     tummy, hungry."""
     def draw(c):
         c.circle(110, 70, 62, (120, 70, 40, 255))
-        c.circle(110, 86, 50, SKIN)
+        c.circle(110, 86, 50, sk.SKIN)
         c.rect(50, 50, 120, 24, (120, 70, 40, 255))
-        c.circle(92, 84, 6, DARK)
-        c.circle(128, 84, 6, DARK)
+        c.circle(92, 84, 6, sk.DARK)
+        c.circle(128, 84, 6, sk.DARK)
         c.polygon([(110, 140), (30, 360), (190, 360)], (236, 120, 150, 255))
-        c.line(84, 360, 84, 396, 14, SKIN)
-        c.line(136, 360, 136, 396, 14, SKIN)
+        c.line(84, 360, 84, 396, 14, sk.SKIN)
+        c.line(136, 360, 136, 396, 14, sk.SKIN)
         if camera:
-            c.line(60, 190, 80, 140, 16, SKIN)
-            c.line(160, 190, 140, 140, 16, SKIN)
+            c.line(60, 190, 80, 140, 16, sk.SKIN)
+            c.line(160, 190, 140, 140, 16, sk.SKIN)
             c.rect(64, 96, 92, 56, (60, 60, 70, 255))
             c.circle(110, 124, 20, (170, 200, 230, 255))
             c.circle(110, 124, 10, (60, 90, 130, 255))
             c.rect(70, 86, 24, 12, (60, 60, 70, 255))
         else:
-            c.line(96, 112, 124, 112, 4, DARK)
-            c.line(70, 200, 104, 250, 16, SKIN)
-            c.line(150, 200, 116, 250, 16, SKIN)
-            c.circle(110, 250, 12, SKIN)
+            c.line(96, 112, 124, 112, 4, sk.DARK)
+            c.line(70, 200, 104, 250, 16, sk.SKIN)
+            c.line(150, 200, 116, 250, 16, sk.SKIN)
+            c.circle(110, 250, 12, sk.SKIN)
     return draw
 
 
@@ -204,12 +199,12 @@ def suitcase(c):
 def ice_man(c):
     """The ice man, 300 × 480: a body of ice blocks, arms bent in front where his hands meet."""
     c.rect(70, 0, 160, 130, ICE)
-    c.rect(80, 10, 40, 20, WHITE)
-    c.circle(120, 70, 9, DARK)
-    c.circle(180, 70, 9, DARK)
+    c.rect(80, 10, 40, 20, sk.WHITE)
+    c.circle(120, 70, 9, sk.DARK)
+    c.circle(180, 70, 9, sk.DARK)
     c.line(120, 104, 180, 104, 5, ICE_DARK)
     c.rect(40, 140, 220, 220, ICE)
-    c.rect(60, 160, 30, 60, WHITE)
+    c.rect(60, 160, 30, 60, sk.WHITE)
     c.line(50, 180, 110, 290, 34, ICE_DARK)
     c.line(250, 180, 190, 290, 34, ICE_DARK)
     c.rect(60, 360, 70, 120, ICE)
@@ -236,7 +231,7 @@ def unicorn(c):
     for k in range(5):
         c.circle(190 + k * 8, 70 + k * 34, 26, MANE)
     c.circle(392, 230, 26, MANE)
-    c.circle(100, 104, 9, DARK)
+    c.circle(100, 104, 9, sk.DARK)
     c.circle(40, 140, 6, (220, 200, 210, 255))
     c.line(30, 160, 60, 166, 4, (220, 170, 190, 255))
 
@@ -248,16 +243,16 @@ def rabbit(angry):
             c.ellipse(x, 70, 26, 70, RABBIT)
             c.ellipse(x, 76, 12, 54, RABBIT_PINK)
         c.circle(120, 180, 80, RABBIT)
-        c.circle(92, 170, 9, (200, 40, 40, 255) if angry else DARK)
-        c.circle(148, 170, 9, (200, 40, 40, 255) if angry else DARK)
+        c.circle(92, 170, 9, (200, 40, 40, 255) if angry else sk.DARK)
+        c.circle(148, 170, 9, (200, 40, 40, 255) if angry else sk.DARK)
         c.circle(120, 196, 8, RABBIT_PINK)
         if angry:
-            c.line(72, 146, 106, 160, 6, DARK)
-            c.line(168, 146, 134, 160, 6, DARK)
+            c.line(72, 146, 106, 160, 6, sk.DARK)
+            c.line(168, 146, 134, 160, 6, sk.DARK)
             c.ellipse(120, 228, 22, 14, (160, 40, 60, 255))
         else:
-            c.line(104, 222, 120, 230, 4, DARK)
-            c.line(136, 222, 120, 230, 4, DARK)
+            c.line(104, 222, 120, 230, 4, sk.DARK)
+            c.line(136, 222, 120, 230, 4, sk.DARK)
             c.circle(76, 206, 12, (250, 200, 210, 255))
             c.circle(164, 206, 12, (250, 200, 210, 255))
     return draw
@@ -327,29 +322,19 @@ def pictures():
 
 # --- nodes ----------------------------------------------------------------------------------------------
 
-def title(words):
-    return sk.text("title", words, [320, 696], size=34)
-
-
-def label(words, pos, size=22, color=None, area=None):
-    return sk.text(None, words, pos, size=size, color=color, area=area)
-
-
 def figure(file_name, pos, size, words=None):
     """A character's picture that never changes, with its name under it."""
-    kids = [label(words, [size[0] / 2, -16], size=22)] if words else None
-    return sk.image(None, file_name, pos, size, children=kids)
+    return sk.captioned(None, file_name, pos, size, words, word_size=22, gap=16)
 
 
 def state(name, file_name, pos, size, words=None, opacity=0, **keys):
     """A picture whose opacity (or visibility) is its state; a word under it names the thing."""
-    kids = [label(words, [size[0] / 2, -14], size=20)] if words else None
-    return sk.image(name, file_name, pos, size, opacity=opacity, children=kids, **keys)
+    return sk.captioned(name, file_name, pos, size, words, word_size=20, gap=14, opacity=opacity, **keys)
 
 
 def target(name, pos, size, words=None, title_size=24):
     """A tap target drawn by the pictures over it: an empty button, with a small word at its foot."""
-    kids = [label(words, [size[0] / 2, 18], size=title_size)] if words else None
+    kids = [sk.label(words, [size[0] / 2, 18], size=title_size)] if words else None
     return sk.node("Button", name, pos=list(pos), size=list(size), children=kids)
 
 
@@ -361,20 +346,14 @@ def spot(name, pos, size, words, fill, title_size=26):
 def bubble(words, pos, size, name=None, opacity=None, **keys):
     """A speech bubble: a white box with the words inside."""
     return sk.panel(name, pos, size, fill=[255, 255, 255, 235], opacity=opacity, children=[
-        label(words, [size[0] / 2, size[1] / 2], size=24)], **keys)
-
-
-def write(cls, fill, children, **face_keys):
-    front = sk.face(fill=fill, children=children)
-    front.update(face_keys)
-    sk.write_scene(FOLDER, cls + ".csb", sk.view(cls, [front]))
+        sk.label(words, [size[0] / 2, size[1] / 2], size=24)], **keys)
 
 
 # --- views ----------------------------------------------------------------------------------------------
 
 def witches_view(p):
-    write("Witch", WALL, [
-        title("魔女"),
+    sk.write_view(FOLDER, "Witch", WALL, [
+        sk.title("魔女"),
         sk.panel(None, [320, 60], [640, 120], fill=[214, 170, 150, 255]),
         target("touch", [320, 350], [420, 520]),
         figure(p["witch"], [320, 350], [280, 440]),
@@ -383,12 +362,12 @@ def witches_view(p):
         state("bread", p["ginger"], [450, 310], [72, 86], "小面包"),
         bubble("谁也别想出去!", [320, 620], [280, 60]),
     ])
-    forklift = sk.panel(None, [320, 200], [520, 240], fill=FORKLIFT, children=[
-        label("叉车", [260, 120], size=30),
+    forklift = sk.panel(None, [320, 200], [520, 240], fill=sk.FORKLIFT, children=[
+        sk.label("叉车", [260, 120], size=30),
         sk.panel(None, [100, 30], [110, 110], fill=[60, 60, 60, 255]),
         sk.panel(None, [420, 30], [110, 110], fill=[60, 60, 60, 255])])
-    write("ForkliftWitch", sk.SKY, [
-        title("叉车上的魔女"),
+    sk.write_view(FOLDER, "ForkliftWitch", sk.SKY, [
+        sk.title("叉车上的魔女"),
         forklift,
         target("touch", [320, 440], [420, 440]),
         figure(p["witch"], [320, 440], [220, 346]),
@@ -399,57 +378,57 @@ def witches_view(p):
 
 
 def giraffe_view(p):
-    write("Giraffe", sk.SKY, [
-        title("长颈鹿"),
+    sk.write_view(FOLDER, "Giraffe", sk.SKY, [
+        sk.title("长颈鹿"),
         sk.panel(None, [320, 50], [640, 100], fill=sk.GRASS),
         figure(p["giraffe"], [360, 330], [320, 620]),
         target("face", [300, 560], [240, 160], "长颈鹿的头"),
         state("fork", p["fork"], [390, 590], [48, 160], "叉子"),
         state("bread", p["ginger"], [400, 580], [72, 86], "小面包"),
         state("action", p["hand"], [500, 500], [130, 180], "魔法手"),
-        label("太高了, 够不着……", [130, 630], size=22),
+        sk.label("太高了, 够不着……", [130, 630], size=22),
     ])
 
 
 def elephant_view(p):
-    write("Elephant", [226, 222, 240, 255], [
-        title("大象"),
-        sk.panel(None, [320, 60], [640, 120], fill=[196, 170, 132, 255]),
+    sk.write_view(FOLDER, "Elephant", [226, 222, 240, 255], [
+        sk.title("大象"),
+        sk.panel(None, [320, 60], [640, 120], fill=sk.FLOOR),
         figure(p["elephant"], [360, 300], [380, 340], "大象"),
         state("pizza", p["cutter"], [192, 484], [82, 150], "比萨刀"),
         state("bread", p["ginger"], [192, 462], [72, 86], "小面包"),
         bubble("给我钱的话, 就给你。", [380, 580], [320, 60]),
-        label("选好道具, 点一下画面", [320, 30], size=20),
+        sk.label("选好道具, 点一下画面", [320, 30], size=20),
     ])
 
 
 def girls_view(p):
-    write("GirlTakePic", sk.SKY, [
-        title("拍照的女孩"),
+    sk.write_view(FOLDER, "GirlTakePic", sk.SKY, [
+        sk.title("拍照的女孩"),
         sk.panel(None, [320, 60], [640, 120], fill=sk.GRASS),
         figure(p["photographer"], [260, 330], [220, 400], "女孩"),
         bubble("咔嚓! 咔嚓!", [260, 600], [200, 56]),
         sk.node("Button", "suitcase", pos=[500, 190], size=[170, 150], image=p["suitcase"],
-                children=[label("行李箱", [85, -16], size=22)]),
+                children=[sk.label("行李箱", [85, -16], size=22)]),
     ])
     door = sk.panel(None, [440, 360], [260, 440], fill=SWEET_DOOR, children=[
-        label("糖果屋的门", [130, 400], size=22, color=[255, 255, 255])])
-    write("GirlHungry", sk.PINK, [
-        title("门口的女孩"),
+        sk.label("糖果屋的门", [130, 400], size=22, color=[255, 255, 255])])
+    sk.write_view(FOLDER, "GirlHungry", sk.PINK, [
+        sk.title("门口的女孩"),
         door,
         sk.image("doorKnob", p["knob"], [530, 360], [60, 60]),
         figure(p["hungry"], [230, 280], [220, 400], "女孩"),
         sk.panel("action", [230, 390], [240, 170], opacity=0, children=[
             sk.image(None, "Bread.png", [120, 70], [120, 120]),
-            label("啊呜……好吃!", [120, 150], size=24)]),
+            sk.label("啊呜……好吃!", [120, 150], size=24)]),
         bubble("肚子好饿……", [250, 580], [220, 60], name="hungry", opacity=0),
-        label("女孩看起来没有精神", [320, 30], size=20),
+        sk.label("女孩看起来没有精神", [320, 30], size=20),
     ])
 
 
 def ice_man_view(p):
-    write("IceMan", [250, 236, 214, 255], [
-        title("冰人"),
+    sk.write_view(FOLDER, "IceMan", sk.WALL, [
+        sk.title("冰人"),
         figure(p["iceman"], [320, 330], [300, 480], "冰人"),
         state("figure", p["ginger"], [320, 300], [72, 86], opacity=255),
         sk.node("Button", "obj", pos=[320, 300], size=[200, 120], image=p["hands"]),
@@ -458,19 +437,19 @@ def ice_man_view(p):
 
 
 def unicorns_view(p):
-    write("Unicorn", [222, 240, 226, 255], [
-        title("独角兽"),
+    sk.write_view(FOLDER, "Unicorn", [222, 240, 226, 255], [
+        sk.title("独角兽"),
         sk.panel(None, [320, 50], [640, 100], fill=sk.GRASS),
         figure(p["unicorn"], [360, 320], [420, 400], "独角兽"),
-        label("喂它吃点什么?", [170, 270], size=22),
+        sk.label("喂它吃点什么?", [170, 270], size=22),
         sk.node("Button", "carrot", pos=[110, 357], size=[80, 170], image=p["carrot"], opacity=0, rotation=-90),
         state("bread", p["ginger"], [300, 570], [72, 86], "小面包"),
     ])
-    write("UnicornView", [222, 240, 226, 255], [
-        title("独角兽的角落"),
+    sk.write_view(FOLDER, "UnicornView", [222, 240, 226, 255], [
+        sk.title("独角兽的角落"),
         sk.panel(None, [320, 70], [640, 140], fill=sk.GRASS),
         sk.node("Button", "unicorn", pos=[230, 330], size=[336, 320], image=p["unicorn"],
-                children=[label("独角兽", [168, -16], size=22)]),
+                children=[sk.label("独角兽", [168, -16], size=22)]),
         state("carrot", p["carrot"], [45, 360], [50, 106], rotation=-90),
         state("bread", p["ginger"], [182, 530], [60, 72]),
         spot("donuts", [520, 420], [180, 160], "甜甜圈", fill=[246, 180, 206, 255]),
@@ -480,25 +459,25 @@ def unicorns_view(p):
 
 def rabbit_view(p):
     # The face turns about its centre: the zoom brings the basket up close.
-    write("RabbitBasket", [250, 236, 214, 255], [
-        title("篮子"),
+    sk.write_view(FOLDER, "RabbitBasket", sk.WALL, [
+        sk.title("篮子"),
         sk.node("Button", "obj", pos=[320, 280], size=[380, 280], image=p["basket"]),
         state("face", p["rabbit"], [320, 450], [240, 260]),
         state("angry", p["angry"], [320, 450], [240, 260], opacity=255, visible=False),
         state("match", p["match"], [480, 250], [40, 180], "火柴棒", opacity=255, rotation=20),
         state("bread", p["ginger"], [190, 240], [72, 86], "小面包"),
-        label("篮子里好像有什么在动……", [320, 60], size=22),
+        sk.label("篮子里好像有什么在动……", [320, 60], size=22),
     ], anchor=[0.5, 0.5], pos=[320, 368])
 
 
 def donuts_view(p):
     tray = sk.panel(None, [320, 300], [580, 160], fill=[214, 170, 120, 255], children=[
-        label("甜甜圈的托盘", [290, 20], size=20)])
-    children = [title("甜甜圈"), bubble("欢迎光临!", [320, 560], [220, 60]), tray]
+        sk.label("甜甜圈的托盘", [290, 20], size=20)])
+    children = [sk.title("甜甜圈"), bubble("欢迎光临!", [320, 560], [220, 60]), tray]
     for k in range(1, 6):
         children.append(sk.image(str(k), p["donut"], [100 + (k - 1) * 110, 320], [90, 90], visible=False))
-    children.append(label("点一下, 摆一个甜甜圈", [320, 120], size=22))
-    write("Donuts", [255, 236, 242, 255], children)
+    children.append(sk.label("点一下, 摆一个甜甜圈", [320, 120], size=22))
+    sk.write_view(FOLDER, "Donuts", [255, 236, 242, 255], children)
 
 
 def main():
