@@ -33,54 +33,21 @@ import scenekit as sk  # noqa: E402
 
 FOLDER = "Game"
 
-DARK = [60, 40, 34, 255]
-WOOD = [176, 122, 80, 255]
-LIGHT_WOOD = [226, 190, 146, 255]
-STEEL = [170, 175, 185, 255]
-DARK_STEEL = [90, 95, 105, 255]
 SLOT = [40, 40, 48, 255]
 LIGHT_YELLOW = [250, 232, 160, 255]
-DARK_YELLOW = [200, 160, 40, 255]
 LIGHT_BLUE = [176, 204, 244, 255]
-DARK_BLUE = [40, 80, 170, 255]
 ICE = [214, 238, 255, 255]
 SCREEN = [40, 90, 70, 255]
 MILK = [250, 246, 238, 255]
 CANDLE = [250, 240, 220, 255]
-OLIVE = (70, 90, 40, 255)
-PIMENTO = (210, 60, 50, 255)
-INK = (70, 40, 30, 255)
 
 pictures_written = []
 
 
 def picture(file_name, width, height, draw):
     """Draws a picture with `draw(canvas)` into res/ObjectLayers/Game/Images and gives its file name."""
-    canvas = sk.Canvas(width, height)
-    draw(canvas)
-    canvas.save(sk.picture_path(FOLDER, file_name))
-    pictures_written.append(file_name)
+    pictures_written.append(sk.draw_picture(FOLDER, file_name, width, height, draw))
     return file_name
-
-
-def button(name, pos, size, fill=None, **keys):
-    """A tap target with a filled box drawn behind the button's own title (the box at local z -1)."""
-    out = sk.button(name, pos, size, fill=fill, **keys)
-    if fill is not None:
-        out["children"][0]["z"] = -1
-    return out
-
-
-def title(words):
-    return sk.text("title", words, [320, 696], size=34)
-
-
-def caption(name, words, pos, size=22, color=None):
-    return sk.text(name, words, pos, size=size, color=color)
-
-
-def write(class_name, fill, children):
-    sk.write_scene(FOLDER, class_name + ".csb", sk.view(class_name, [sk.face(fill=fill, children=children)]))
 
 
 def value_button(n, pos, size, values, fill, tag=None, extra=None):
@@ -90,12 +57,12 @@ def value_button(n, pos, size, values, fill, tag=None, extra=None):
         child["name"] = str(k)
         child["visible"] = False
         kids.append(child)
-    return button(str(n), pos, size, fill=fill, tag=tag, children=kids)
+    return sk.button(str(n), pos, size, fill=fill, tag=tag, children=kids)
 
 
 def centred_image(file_name, size, box, dy=0, caption_words=None):
     """A value picture centred in a box of `box` size, with an optional caption under it."""
-    inner = [caption("caption", caption_words, [size[0] / 2, -16], size=20)] if caption_words else None
+    inner = [sk.text("caption", caption_words, [size[0] / 2, -16], size=20)] if caption_words else None
     return sk.image(None, file_name, [box[0] / 2, box[1] / 2 + dy], size=size, children=inner)
 
 
@@ -108,19 +75,19 @@ def shape_pictures():
     s = 96
 
     def circle(c):
-        c.circle(s / 2, s / 2, 38, INK)
+        c.circle(s / 2, s / 2, 38, sk.INK)
 
     def triangle(c):
-        c.polygon([(s / 2, 8), (s - 8, s - 12), (8, s - 12)], INK)
+        c.polygon([(s / 2, 8), (s - 8, s - 12), (8, s - 12)], sk.INK)
 
     def square(c):
-        c.rect(14, 14, s - 28, s - 28, INK)
+        c.rect(14, 14, s - 28, s - 28, sk.INK)
 
     def star(c):
-        c.star(s / 2, s / 2 + 4, 44, INK)
+        c.star(s / 2, s / 2 + 4, 44, sk.INK)
 
     def heart(c):
-        c.heart(s / 2, s / 2 - 6, 40, INK)
+        c.heart(s / 2, s / 2 - 6, 40, sk.INK)
 
     return [picture("ToolBoxInput_%s.png" % name, s, s, draw) for name, draw in
             [("circle", circle), ("triangle", triangle), ("square", square), ("star", star), ("heart", heart)]]
@@ -218,8 +185,8 @@ def flame_picture():
 
 def olive_picture():
     def draw(c):
-        c.ellipse(30, 24, 26, 18, OLIVE)
-        c.circle(30, 24, 8, PIMENTO)
+        c.ellipse(30, 24, 26, 18, sk.OLIVE)
+        c.circle(30, 24, 8, sk.PIMENTO)
     return picture("BlueDrawerInputBottom_olive.png", 60, 48, draw)
 
 
@@ -236,8 +203,8 @@ def dial_pictures():
         faces[name] = picture("BlueDrawerInputTop_dial_%s.png" % name, 180, 180, draw)
 
     def needle(c):
-        c.polygon([(10, 0), (18, 58), (2, 58)], INK)
-        c.circle(10, 58, 6, INK)
+        c.polygon([(10, 0), (18, 58), (2, 58)], sk.INK)
+        c.circle(10, 58, 6, sk.INK)
     return faces, picture("BlueDrawerInputTop_needle.png", 20, 64, needle)
 
 
@@ -268,37 +235,37 @@ def selector_view(class_name, words, fill, pictures, count, box, spacing, box_fi
                          for i, p in enumerate(pictures)]
     buttons = [value_button(n, [x, y], box, values_of(), box_fill)
                for n, x in enumerate(row(count, spacing), start=1)]
-    write(class_name, fill, [title(words)] + buttons + [caption("note", note, [320, 150])])
+    sk.write_view(FOLDER, class_name, fill, [sk.title(words)] + buttons + [sk.text("note", note, [320, 150], size=22)])
 
 
 def post_input():
     colours = [(sk.RED, "红"), (sk.YELLOW, "黄"), (sk.BLUE, "蓝")]
-    buttons = [button(str(n), [x, 360], [130, 130], title=word, title_size=40, title_color=[255, 255, 255],
+    buttons = [sk.button(str(n), [x, 360], [130, 130], title=word, title_size=40, title_color=[255, 255, 255],
                          fill=colour, tag=n)
                for n, (x, (colour, word)) in enumerate(zip(row(3, 160), colours), start=1)]
-    write("PostInput", [200, 70, 70, 255], [
-        title("邮筒的按钮"),
+    sk.write_view(FOLDER, "PostInput", [200, 70, 70, 255], [
+        sk.title("邮筒的按钮"),
         sk.panel("plate", [320, 360], [540, 220], fill=[150, 40, 40, 255]),
         *buttons,
-        caption("note", "按顺序按下按钮", [320, 180], color=[255, 240, 230]),
+        sk.text("note", "按顺序按下按钮", [320, 180], size=22, color=[255, 240, 230]),
     ])
 
 
 def ice_machine():
     xs = row(3, 130)
-    lamps = [sk.panel("lamp_%d" % n, [x, 520], [100, 100], fill=DARK_STEEL,
+    lamps = [sk.panel("lamp_%d" % n, [x, 520], [100, 100], fill=sk.DARK_STEEL,
                       children=[sk.text("digit", str(n), [50, 50], size=48, color=[255, 255, 255])])
              for n, x in enumerate(xs, start=1)]
     # The buttons themselves are the lit state: shown at full opacity for a moment after each press.
-    buttons = [button(str(n), [x, 520], [100, 100], title=str(n), title_size=48, fill=[255, 236, 120, 255],
+    buttons = [sk.button(str(n), [x, 520], [100, 100], title=str(n), title_size=48, fill=[255, 236, 120, 255],
                          tag=n, opacity=0)
                for n, x in enumerate(xs, start=1)]
     cubes = [sk.panel("ice_%d" % (k + 1), [x, 230], [96, 96], fill=ICE, visible=False,
-                      children=[sk.text("digit", digit, [48, 48], size=52, color=DARK_BLUE[:3])])
+                      children=[sk.text("digit", digit, [48, 48], size=52, color=sk.DARK_BLUE[:3])])
              for k, (x, digit) in enumerate(zip(xs, ["4", "7", "1"]))]
-    write("IceMachine", [214, 226, 236, 255], [
-        title("制冰机"),
-        sk.panel("body", [320, 390], [480, 560], fill=STEEL),
+    sk.write_view(FOLDER, "IceMachine", [214, 226, 236, 255], [
+        sk.title("制冰机"),
+        sk.panel("body", [320, 390], [480, 560], fill=sk.STEEL),
         sk.panel("panel", [320, 520], [440, 140], fill=[120, 126, 136, 255]),
         *lamps, *buttons,
         sk.panel("tray", [320, 230], [400, 150], fill=SLOT),
@@ -315,23 +282,24 @@ def yellow_drawer_input_top():
         spots.append((k, centre[0] + radius * math.sin(a), centre[1] + radius * math.cos(a)))
     buttons = [sk.node("Button", "button_%d" % k, pos=[x, y], size=[90, 90], image=disc, tag=k) for k, x, y in spots]
     lights = [sk.image(str(k), glow, [x, y], size=[100, 100], visible=False) for k, x, y in spots]
-    write("YellowDrawerInputTop", LIGHT_YELLOW, [
-        title("黄色柜子·上层"),
+    sk.write_view(FOLDER, "YellowDrawerInputTop", LIGHT_YELLOW, [
+        sk.title("黄色柜子·上层"),
         sk.panel("ring", list(centre), [500, 500], fill=[236, 200, 110, 255]),
-        sk.panel("hub", list(centre), [200, 200], fill=DARK_YELLOW,
+        sk.panel("hub", list(centre), [200, 200], fill=sk.DARK_YELLOW,
                  children=[sk.text("note", "按顺序按下", [100, 100], size=26, color=[255, 255, 255])]),
         *buttons, *lights,
     ])
 
 
 def girl_suitcase_input():
-    wheels = [button(str(n), [x, 380], [110, 160], title="0", title_size=80, title_color=DARK[:3], fill=MILK, tag=n)
+    wheels = [sk.button(str(n), [x, 380], [110, 160], title="0", title_size=80, title_color=sk.SHADOW[:3], fill=MILK,
+                        tag=n)
               for n, x in enumerate(row(3, 140), start=1)]
-    write("GirlSuitcaseInput", [150, 96, 70, 255], [
-        title("行李箱的密码锁"),
-        sk.panel("lock", [320, 380], [480, 240], fill=DARK_STEEL),
+    sk.write_view(FOLDER, "GirlSuitcaseInput", [150, 96, 70, 255], [
+        sk.title("行李箱的密码锁"),
+        sk.panel("lock", [320, 380], [480, 240], fill=sk.DARK_STEEL),
         *wheels,
-        caption("note", "点击数字转动", [320, 200], color=[255, 240, 230]),
+        sk.text("note", "点击数字转动", [320, 200], size=22, color=[255, 240, 230]),
     ])
 
 
@@ -346,11 +314,11 @@ def treasure_box_input():
     for n, (x, colour) in enumerate(zip(row(4, 125), colours), start=1):
         rings = [sk.panel(None, [box[0] / 2, 70 + (k - 1) * 95], [80, 70], fill=colour) for k in range(1, 5)]
         cap = sk.panel("colour", [box[0] / 2, 12], [box[0], 24], fill=colour)
-        bars.append(value_button(n, [x, 360], box, rings, DARK, extra=[cap]))
-    write("TreasureBoxInput", WOOD, [
-        title("宝箱的锁"),
+        bars.append(value_button(n, [x, 360], box, rings, sk.SHADOW, extra=[cap]))
+    sk.write_view(FOLDER, "TreasureBoxInput", sk.WOOD, [
+        sk.title("宝箱的锁"),
         *bars,
-        caption("note", "点击增加圆环", [320, 110], color=[255, 240, 230]),
+        sk.text("note", "点击增加圆环", [320, 110], size=22, color=[255, 240, 230]),
     ])
 
 
@@ -362,10 +330,10 @@ def yellow_drawer_input_center():
         flames = [sk.image(None, flame, [box[0] / 2, 170 + (k - 1) * 62], size=[40, 54]) for k in range(1, 6)]
         body = sk.panel("candle", [box[0] / 2, 72], [44, 120], fill=CANDLE)
         candles.append(value_button(n, [x, 370], box, flames, [120, 90, 60, 255], extra=[body]))
-    write("YellowDrawerInputCenter", LIGHT_YELLOW, [
-        title("黄色柜子·中层"),
+    sk.write_view(FOLDER, "YellowDrawerInputCenter", LIGHT_YELLOW, [
+        sk.title("黄色柜子·中层"),
         *candles,
-        caption("note", "点击增加火苗", [320, 110]),
+        sk.text("note", "点击增加火苗", [320, 110], size=22),
     ])
 
 
@@ -375,7 +343,7 @@ def yellow_drawer_input_bottom():
 
 
 def atm_input_bottom():
-    selector_view("AtmInputBottom", "取款机·下层柜子", STEEL, almond_pictures(), 8, [68, 100], 76,
+    selector_view("AtmInputBottom", "取款机·下层柜子", sk.STEEL, almond_pictures(), 8, [68, 100], 76,
                   [110, 66, 44, 255], picture_size=(48, 64), note="点击放上杏仁")
 
 
@@ -397,10 +365,10 @@ def blue_drawer_input_top():
         dials.append(sk.node("Button", str(n), pos=[x, 400], size=[180, 180], image=faces[colour],
                              children=marks + [dict(c, name=str(v), visible=False)
                                                for v, c in enumerate(needles, start=1)]))
-    write("BlueDrawerInputTop", LIGHT_BLUE, [
-        title("蓝色柜子·上层"),
+    sk.write_view(FOLDER, "BlueDrawerInputTop", LIGHT_BLUE, [
+        sk.title("蓝色柜子·上层"),
         *dials,
-        caption("note", "点击转动指针", [320, 200]),
+        sk.text("note", "点击转动指针", [320, 200], size=22),
     ])
 
 
@@ -416,10 +384,10 @@ def blue_drawer_input_bottom():
     for n, x in enumerate(row(5, 118), start=1):
         olives = [sk.image(None, olive, [box[0] / 2, 60 + (k - 1) * 86], size=[60, 48]) for k in range(1, 5)]
         bars.append(value_button(n, [x, 370], box, olives, [236, 196, 120, 255]))
-    write("BlueDrawerInputBottom", LIGHT_BLUE, [
-        title("蓝色柜子·下层"),
+    sk.write_view(FOLDER, "BlueDrawerInputBottom", LIGHT_BLUE, [
+        sk.title("蓝色柜子·下层"),
         *bars,
-        caption("note", "点击放上橄榄", [320, 130]),
+        sk.text("note", "点击放上橄榄", [320, 130], size=22),
     ])
 
 
@@ -428,17 +396,17 @@ def atm_input_top():
     for i in range(9):
         x = 330 + (i % 3) * 120
         y = 500 - (i // 3) * 110
-        keys.append(button(str(i + 1), [x, y], [100, 90], title=str(i + 1), title_size=40, fill=MILK, tag=i))
-    write("AtmInputTop", STEEL, [
-        title("取款机"),
+        keys.append(sk.button(str(i + 1), [x, y], [100, 90], title=str(i + 1), title_size=40, fill=MILK, tag=i))
+    sk.write_view(FOLDER, "AtmInputTop", sk.STEEL, [
+        sk.title("取款机"),
         sk.panel("screen", [320, 620], [580, 100], fill=SCREEN),
         sk.text("label", "", [320, 620], size=32, color=[200, 255, 210]),
-        button("card", [35, 467], [64, 180], title="卡", title_size=28, title_color=[255, 255, 255], fill=SLOT),
+        sk.button("card", [35, 467], [64, 180], title="卡", title_size=28, title_color=[255, 255, 255], fill=SLOT),
         *keys,
         # The card picture: faded in, then slid into the slot (at the card slot's centre) by the code.
-        sk.panel("action", [180, 467], [150, 92], fill=DARK_BLUE, opacity=0,
+        sk.panel("action", [180, 467], [150, 92], fill=sk.DARK_BLUE, opacity=0,
                  children=[sk.text("name", "银行卡", [75, 46], size=26, color=[255, 255, 255])]),
-        caption("note", "插入银行卡后输入四位密码", [320, 150]),
+        sk.text("note", "插入银行卡后输入四位密码", [320, 150], size=22),
     ])
 
 
