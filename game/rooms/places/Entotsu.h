@@ -1,16 +1,11 @@
 // Entotsu: the sweet house's three chimneys (red, yellow, blue) puffing six numbered smoke clouds: the
 // order of the colours is the post box's code.
-// A picture only: its face has no hot spot and nothing in it follows the records.
-// Needs: ObjectLayer.
+// Needs: PictureView.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/places/PictureView.h"
 
-class Entotsu : public ObjectLayer {
+class Entotsu : public PictureView<Entotsu> {
 public:
     static constexpr const char* LAYER_NAME = "Entotsu.csb";
-
-    static Entotsu* create();
-    bool init() override;
-    void loadLayer() override;                          // nothing to refresh
 };

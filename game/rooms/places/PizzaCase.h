@@ -1,16 +1,11 @@
 // PizzaCase: the pizza box by the bin, with the pizzeria's delivery number in card suits: the street
 // phone's number.
-// A picture only: its face has no hot spot and nothing in it follows the records.
-// Needs: ObjectLayer.
+// Needs: PictureView.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/places/PictureView.h"
 
-class PizzaCase : public ObjectLayer {
+class PizzaCase : public PictureView<PizzaCase> {
 public:
     static constexpr const char* LAYER_NAME = "PizzaCase.csb";
-
-    static PizzaCase* create();
-    bool init() override;
-    void loadLayer() override;                          // nothing to refresh
 };

@@ -1,16 +1,11 @@
 // PizzaSweetRoom: the pizza on the round table, five slices with their olives counted clockwise from the marked
 // one: the blue chest's bottom drawer.
-// A picture only: its face has no hot spot and nothing in it follows the records.
-// Needs: ObjectLayer.
+// Needs: PictureView.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/places/PictureView.h"
 
-class PizzaSweetRoom : public ObjectLayer {
+class PizzaSweetRoom : public PictureView<PizzaSweetRoom> {
 public:
     static constexpr const char* LAYER_NAME = "PizzaSweetRoom.csb";
-
-    static PizzaSweetRoom* create();
-    bool init() override;
-    void loadLayer() override;                          // nothing to refresh
 };

@@ -1,16 +1,11 @@
 // StickIce: the ice lollies on the sweet room's wall, four in a row (lemon, mint, strawberry, mint): the
 // order of the flavours is the blue chest's middle drawer.
-// A picture only: its face has no hot spot and nothing in it follows the records.
-// Needs: ObjectLayer.
+// Needs: PictureView.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/places/PictureView.h"
 
-class StickIce : public ObjectLayer {
+class StickIce : public PictureView<StickIce> {
 public:
     static constexpr const char* LAYER_NAME = "StickIce.csb";
-
-    static StickIce* create();
-    bool init() override;
-    void loadLayer() override;                          // nothing to refresh
 };

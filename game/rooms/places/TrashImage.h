@@ -1,15 +1,10 @@
 // TrashImage: the picture on the bin: a dumbbell left on the pedal keeps the lid open.
-// A picture only: its face has no hot spot and nothing in it follows the records.
-// Needs: ObjectLayer.
+// Needs: PictureView.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/places/PictureView.h"
 
-class TrashImage : public ObjectLayer {
+class TrashImage : public PictureView<TrashImage> {
 public:
     static constexpr const char* LAYER_NAME = "TrashImage.csb";
-
-    static TrashImage* create();
-    bool init() override;
-    void loadLayer() override;                          // nothing to refresh
 };

@@ -1,15 +1,10 @@
 // UnicornSign: the sign by the unicorn, four shapes in a row: the tool box's code.
-// A picture only: its face has no hot spot and nothing in it follows the records.
-// Needs: ObjectLayer.
+// Needs: PictureView.
 #pragma once
 
-#include "game/framework/ObjectLayer.h"
+#include "game/rooms/places/PictureView.h"
 
-class UnicornSign : public ObjectLayer {
+class UnicornSign : public PictureView<UnicornSign> {
 public:
     static constexpr const char* LAYER_NAME = "UnicornSign.csb";
-
-    static UnicornSign* create();
-    bool init() override;
-    void loadLayer() override;                          // nothing to refresh
 };
