@@ -18,7 +18,7 @@ class ObjectLayer;
 
 class RoomState {
 public:
-    static constexpr uint8_t OPAQUE = 255;
+    static constexpr uint8_t OPAQUE = 255;              // the opacity of a picture that shows
 
     static bool got(int item);                          // picked up: an item, or a figure by its place's id
     static bool used(int item);                         // spent on something
