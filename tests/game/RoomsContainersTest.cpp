@@ -206,7 +206,9 @@ TEST_F(RoomsContainersTest, AnOpenedBoxShowsShutOnReentryAndOneTapOpensIt) {
         EXPECT_TRUE(view->isLidOpen());
         EXPECT_EQ(effects(), std::vector<Effect>{box.sound});
         EXPECT_FALSE(widget(view, box.contents[0].first)->isVisible()) << "taken already";
-        if (box.contents.size() > 1) EXPECT_TRUE(widget(view, box.contents[1].first)->isVisible());
+        if (box.contents.size() > 1) {
+            EXPECT_TRUE(widget(view, box.contents[1].first)->isVisible());
+        }
 
         // An open lid: the post box and the suitcase take no more taps, the others ignore them.
         EXPECT_EQ(view->getLid()->isTouchEnabled(), !box.lidLocksWhenOpen);

@@ -312,11 +312,11 @@ TEST_F(RoomsDevicesTest, TheBinAndItsCornerMirrorTheRecords) {
     const std::vector<std::string> corner = {"open_box", "open", "money", "cutter", "candy", "bread"};
     const Case cases[] = {
         {"fresh", {}, {}, false, {}},
-        {"the dumbbell placed", {{}, {Items::DUMBBELL}}, {"dumbbell", "cutter", "open"}, false, {"open", "cutter"}},
-        {"the cutter taken", {{Items::CUTTER}, {Items::DUMBBELL}}, {"dumbbell", "open"}, false, {"open"}},
-        {"the box cut", {{}, {Items::DUMBBELL, Items::CUTTER}}, {"dumbbell", "open", "box_open"}, true,
+        {"the dumbbell placed", {{}, {Items::DUMBBELL}, {}}, {"dumbbell", "cutter", "open"}, false, {"open", "cutter"}},
+        {"the cutter taken", {{Items::CUTTER}, {Items::DUMBBELL}, {}}, {"dumbbell", "open"}, false, {"open"}},
+        {"the box cut", {{}, {Items::DUMBBELL, Items::CUTTER}, {}}, {"dumbbell", "open", "box_open"}, true,
          {"open_box", "open", "candy"}},
-        {"the candy taken, the elephant paid", {{Items::CANDY}, {Items::DUMBBELL, Items::CUTTER, Items::MONEY}},
+        {"the candy taken, the elephant paid", {{Items::CANDY}, {Items::DUMBBELL, Items::CUTTER, Items::MONEY}, {}},
          {"dumbbell", "open", "box_open"}, false, {"open_box", "open", "money"}},
         {"the hunt: the elephant holds a gingerbread",
          {{Items::CANDY}, {Items::DUMBBELL, Items::CUTTER, Items::MONEY}, {}, true},
