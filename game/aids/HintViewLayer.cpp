@@ -60,8 +60,7 @@ bool HintViewLayer::initWithHint(Hint* hint) {
     if (CsvData* table = hint->getTable()) table->output();
     // Only the first comma is stored as a mark: a later "*" is a real asterisk.
     if (size_t mark = text.find(kCommaMark); mark != std::string::npos) {
-        text.replace(mark, 1, kComma);
-        text_->setString(text);
+        text_->setString(text.substr(0, mark) + kComma + text.substr(mark + 1));
     }
     text_->setScale(TEXT_SCALE);
     setWidgetEvent(close_, [this] { close(); });

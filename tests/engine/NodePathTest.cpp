@@ -65,8 +65,12 @@ TEST_F(NodePathTest, ResolvesNamesAndTags) {
         Node* found = NodePath::resolve(scene_, path, &reason);
         ASSERT_NE(found, nullptr) << path << ": " << reason;
         const std::string last = std::string(path).substr(std::string(path).rfind('/') + 1);
-        if (last[0] != '#') EXPECT_EQ(found->getName(), last) << path;
-        if (std::string(path).find('/') != std::string::npos) EXPECT_EQ(found->getParent(), nodes_[parentName]) << path;
+        if (last[0] != '#') {
+            EXPECT_EQ(found->getName(), last) << path;
+        }
+        if (std::string(path).find('/') != std::string::npos) {
+            EXPECT_EQ(found->getParent(), nodes_[parentName]) << path;
+        }
     }
     EXPECT_EQ(NodePath::resolve(scene_, "footer/#2", nullptr), nodes_["left"]);
 }

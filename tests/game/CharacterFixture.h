@@ -20,9 +20,9 @@ class CharacterFixture : public PlayFixture {
 public:
     // A state of play: items got, items used (got too), conditions complete; `hunt` completes GAME_CLEAR.
     struct Records {
-        std::vector<int> got;
-        std::vector<int> used;
-        std::vector<int> conditions;
+        std::vector<int> got{};
+        std::vector<int> used{};
+        std::vector<int> conditions{};
         bool hunt = false;
     };
     // Everything the records say, to compare before and after a tap.

@@ -89,7 +89,9 @@ TEST_P(ClearSceneVariantTest, ThePictureZoomsThenTheNextButtonComesWithTheVoice)
     EXPECT_EQ(scene->getNextButton()->getName(), v.next);
     EXPECT_TRUE(scene->getPanel()->isVisible());
     EXPECT_TRUE(scene->getNextButton()->isVisible());
-    if (!v.allFound) EXPECT_EQ(scene->getReviewButton()->getOpacity(), 0);
+    if (!v.allFound) {
+        EXPECT_EQ(scene->getReviewButton()->getOpacity(), 0);
+    }
     // The other variant's panel and button are out of sight.
     const Variant& other = v.allFound ? kFirstClear : kAllFound;
     engine::Node* root = scene->getBackground()->getParent();

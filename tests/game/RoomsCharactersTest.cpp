@@ -319,7 +319,9 @@ TEST_F(RoomsCharactersTest, TheHungryGirlShakesHerHeadAtAnythingButBread) {
         EXPECT_EQ(hungry->getOpacity(), 0);
         EXPECT_FALSE(blocked());
         EXPECT_EQ(hungry->getNumberOfRunningActions(), 0u) << "five shakes, then still";
-        if (item) EXPECT_FALSE(isUsed(item));
+        if (item) {
+            EXPECT_FALSE(isUsed(item));
+        }
         EXPECT_EQ(topView(), "GirlHungry");
     }
 }

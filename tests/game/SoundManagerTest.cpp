@@ -88,7 +88,9 @@ TEST_F(SoundManagerTest, EachFadeStopsTheMusicOneStepEarlierThanTheOneBefore) {
             auto stops = std::count(audio->musicLog().begin(), audio->musicLog().end(), "stop");
             if (stops > stopsBefore) stopped.push_back(step);
             stopsBefore = stops;
-            if (step == fade.stopSteps.front()) EXPECT_FALSE(audio->isMusicPlaying());
+            if (step == fade.stopSteps.front()) {
+                EXPECT_FALSE(audio->isMusicPlaying());
+            }
         }
         EXPECT_EQ(stopped, fade.stopSteps);
         EXPECT_EQ(sound()->getFadeStepCounter(), fade.counterAfter);
