@@ -173,7 +173,9 @@ TEST_F(HomeLayerTest, TheWallsShowWhatThePlayerHasDone) {
          {{Items::FORK, Items::MATCH_BOX, Items::WATER, Bonus::LOCATION_GIRAFFE, Bonus::LOCATION_ICE_MAN,
            Bonus::LOCATION_UNICORN, Bonus::LOCATION_RABBIT_BASKET, Bonus::LOCATION_CAGE},
           [&] {
-              std::vector<int> used = firstPlaythroughDone;
+              std::vector<int> used;
+              used.reserve(firstPlaythroughDone.size() + 1);
+              used.insert(used.end(), firstPlaythroughDone.begin(), firstPlaythroughDone.end());
               used.push_back(Items::MONEY_2);
               return used;
           }(),
