@@ -285,7 +285,7 @@ TABLE_WICKS = [(117, 396), (202, 388), (169, 500), (321, 514)]
 
 def circle_table_view(p):
     far_wicks = [(320 + (x - 220) * 0.45, 330 + (y - 450) * 0.45) for x, y in TABLE_WICKS]
-    front = sk.face(fill=sk.WALL, children=[
+    return sk.write_view(FOLDER, "CircleTableView", sk.WALL, [
         sk.panel(None, [0, 0], [640, 200], fill=sk.FLOOR, anchor=[0, 0]),
         sk.heading("圆桌"),
         *fireplace_behind(p, (120, 520), 0.8),
@@ -301,11 +301,10 @@ def circle_table_view(p):
         sk.button("pizza", [150, 320], [120, 90], children=[
             sk.image(None, p["pizza"], [60, 50], [80, 80]), sk.label("比萨", [60, 0], size=18)]),
     ])
-    return sk.view("CircleTableView", [front])
 
 
 def circle_table(p):
-    front = sk.face(fill=[236, 214, 236, 255], children=[
+    return sk.write_view(FOLDER, "CircleTable", [236, 214, 236, 255], [
         sk.heading("圆桌（选中道具后点桌子）"),
         sk.panel(None, [320, 380], [620, 360], fill=[230, 200, 230, 255]),
         *fireplace_behind(p, (560, 620), 0.45),
@@ -319,11 +318,10 @@ def circle_table(p):
         sk.image("match", p["match"], [480, 250], [16, 90], opacity=0, anchor=[0.5, 0.92],
                  children=[sk.emitter("particle", [8, 82], PARTICLES["flame"])]),
     ])
-    return sk.view("CircleTable", [front])
 
 
 def fireplace_view(p):
-    front = sk.face(fill=sk.WALL, children=[
+    return sk.write_view(FOLDER, "FireplaceView", sk.WALL, [
         sk.panel(None, [0, 0], [640, 140], fill=sk.FLOOR, anchor=[0, 0]),
         sk.heading("壁炉"),
         sk.button("fireplace", [300, 300], [400, 320], children=[
@@ -338,12 +336,11 @@ def fireplace_view(p):
         sk.captioned("oleo", p["jar"], [370, 640], [30, 44], "油"),
         sk.captioned("broom", p["broom"], [560, 220], [40, 140], "扫帚", touch=True),
     ])
-    return sk.view("FireplaceView", [front])
 
 
 def fireplace(p):
     door_pos, door_size = [320, 330], [380, 320]
-    front = sk.face(fill=list(sk.BRICK), children=[
+    return sk.write_view(FOLDER, "Fireplace", list(sk.BRICK), [
         sk.heading("壁炉的门"),
         # The inside, behind the door.
         sk.panel(None, door_pos, door_size, fill=list(sk.SOOT)),
@@ -366,11 +363,10 @@ def fireplace(p):
         sk.captioned("oleo", p["jar"], [320, 600], [36, 52], "锅里有油"),
         sk.label("先开门；再用比萨铲或打开的水", [320, 130], size=18, color=[255, 255, 255]),
     ])
-    return sk.view("Fireplace", [front])
 
 
 def fireplace_lookup(p):
-    front = sk.face(fill=sk.WALL, children=[
+    return sk.write_view(FOLDER, "FireplaceLookup", sk.WALL, [
         sk.heading("锅"),
         sk.panel(None, [320, 110], [420, 100], fill=list(sk.BRICK)),
         sk.image(None, p["pot"], [320, 280], [360, 270]),
@@ -386,7 +382,6 @@ def fireplace_lookup(p):
         sk.captioned("broom", p["broom"], [570, 230], [40, 140], "扫帚", touch=True),
         sk.label("锅盖 · 用锅铲打开", [320, 600], size=20),
     ])
-    return sk.view("FireplaceLookup", [front])
 
 
 def scale(p):
@@ -395,7 +390,7 @@ def scale(p):
     for v in range(1, 11):
         a = math.radians((v - 1) * 36)
         numbers.append(sk.label(str(v), [cx + (r - 52) * math.sin(a), cy + (r - 52) * math.cos(a)], size=24))
-    front = sk.face(fill=sk.WALL, children=[
+    return sk.write_view(FOLDER, "Scale", sk.WALL, [
         sk.heading("秤"),
         sk.button("touch", [320, 400], [440, 560], children=[
             sk.panel(None, [220, 260], [400, 470], fill=[236, 150, 180, 255]),
@@ -408,11 +403,10 @@ def scale(p):
         sk.captioned("2", p["sweet_blue"], [320, 580], [100, 50]),
         sk.label("点一下秤：换一颗糖", [320, 80], size=20),
     ])
-    return sk.view("Scale", [front])
 
 
 def corn_view(p):
-    front = sk.face(fill=sk.STREET, children=[
+    return sk.write_view(FOLDER, "CornView", sk.STREET, [
         sk.panel(None, [0, 0], [640, 200], fill=sk.ROAD, anchor=[0, 0]),
         sk.heading("玉米摊"),
         sk.panel(None, [370, 330], [260, 220], fill=[245, 205, 60, 255],
@@ -439,21 +433,19 @@ def corn_view(p):
         sk.captioned("boy", p["boy"], [530, 290], [70, 130], "男孩"),
         sk.button("suitcase", [110, 150], [120, 70], title="行李箱", fill=[160, 100, 70, 255], title_size=18),
     ])
-    return sk.view("CornView", [front])
 
 
 def corn(p):
-    front = sk.face(fill=sk.STREET, children=[
+    return sk.write_view(FOLDER, "Corn", sk.STREET, [
         sk.heading("玉米摊的盖子"),
         sk.prop(None, [320, 380], [520, 300], [220, 170, 40, 255], "用螺丝刀拧下两颗螺丝", word_size=22),
         sk.button("1", [170, 380], [90, 90], image_file=p["screw"]),
         sk.button("2", [470, 380], [90, 90], image_file=p["screw"]),
     ])
-    return sk.view("Corn", [front])
 
 
 def corn_oleo(p):
-    front = sk.face(fill=sk.ROAD, children=[
+    return sk.write_view(FOLDER, "CornOleo", sk.ROAD, [
         sk.heading("玉米摊旁边的地面"),
         sk.panel(None, [320, 360], [320, 200], fill=[130, 130, 138, 255],
                  children=[sk.text(None, "井盖", [160, 100], size=26)]),
@@ -465,21 +457,19 @@ def corn_oleo(p):
         sk.captioned("bread", p["ginger"], [320, 360], [60, 72], touch=True),
         sk.label("把油倒在这里", [320, 150], size=20),
     ])
-    return sk.view("CornOleo", [front])
 
 
 def street_suitcase(p):
-    front = sk.face(fill=sk.ROAD, children=[
+    return sk.write_view(FOLDER, "StreetSuitcase", sk.ROAD, [
         sk.heading("行李箱"),
         sk.prop(None, [320, 360], [420, 280], [160, 100, 70, 255], "行李箱 · 点击打开", word_size=24),
         sk.button("open", [320, 360], [420, 280], opacity=0, children=[
             sk.prop(None, [210, 140], [420, 280], [240, 230, 210, 255], "打开了：只有衣服", word_size=24)]),
     ])
-    return sk.view("StreetSuitcase", [front])
 
 
 def street_phone_view(p):
-    front = sk.face(fill=sk.STREET, children=[
+    return sk.write_view(FOLDER, "StreetPhoneView", sk.STREET, [
         sk.panel(None, [0, 0], [640, 160], fill=sk.ROAD, anchor=[0, 0]),
         sk.heading("电话亭"),
         sk.image(None, p["phone_box"], [320, 370], [220, 440]),
@@ -488,41 +478,27 @@ def street_phone_view(p):
         sk.button("bread", [320, 370], [220, 440], children=[
             sk.image(None, p["ginger"], [110, 160], [70, 84])]),
     ])
-    return sk.view("StreetPhoneView", [front])
 
 
 def street_phone(p):
     # The face zooms onto the phone: it scales about its centre, where the phone hangs.
-    front = sk.node("Panel", "front", anchor=[0.5, 0.5], pos=[320, 368], size=[640, 736], fill=[210, 235, 250, 255],
-                    children=[
-                        sk.heading("电话"),
-                        sk.button("obj", [320, 368], [260, 380], children=[
-                            sk.image(None, p["phone"], [130, 190], [240, 360])]),
-                        sk.label("点击电话", [320, 140], size=20),
-                    ])
-    return sk.view("StreetPhone", [front])
+    return sk.write_view(FOLDER, "StreetPhone", [210, 235, 250, 255], [
+        sk.heading("电话"),
+        sk.button("obj", [320, 368], [260, 380], children=[
+            sk.image(None, p["phone"], [130, 190], [240, 360])]),
+        sk.label("点击电话", [320, 140], size=20),
+    ], anchor=[0.5, 0.5], pos=[320, 368])
 
 
-VIEWS = {
-    "CircleTableView": circle_table_view,
-    "CircleTable": circle_table,
-    "FireplaceView": fireplace_view,
-    "Fireplace": fireplace,
-    "FireplaceLookup": fireplace_lookup,
-    "Scale": scale,
-    "CornView": corn_view,
-    "Corn": corn,
-    "CornOleo": corn_oleo,
-    "StreetSuitcase": street_suitcase,
-    "StreetPhoneView": street_phone_view,
-    "StreetPhone": street_phone,
-}
+# Each builder writes its view's scene file and gives its path.
+VIEWS = (circle_table_view, circle_table, fireplace_view, fireplace, fireplace_lookup, scale, corn_view, corn,
+         corn_oleo, street_suitcase, street_phone_view, street_phone)
 
 
 def main():
     p = pictures()
-    for name, build in VIEWS.items():
-        print(sk.write_scene(FOLDER, name + ".csb", build(p)))
+    for build in VIEWS:
+        print(build(p))
 
 
 if __name__ == "__main__":

@@ -486,7 +486,7 @@ PARTICLES = {
 
 
 def sweet_house(p):
-    front = sk.face(fill=[236, 224, 246, 255], children=[
+    return sk.write_view(FOLDER, "SweetHouse", [236, 224, 246, 255], [
         sk.panel(None, [0, 0], [640, 120], fill=sk.GRASS, anchor=[0, 0]),
         sk.heading("糖果屋"),
         *[sk.image(None, p["chimney%d" % (i + 1)], [x, y], [44, 74]) for i, (x, y) in
@@ -497,7 +497,6 @@ def sweet_house(p):
         sk.image("doorknob", p["doorknob"], [360, 200], [30, 30]),
         sk.captioned("girl", p["hungry_girl"], [480, 190], [90, 140], "肚子饿的女孩"),
     ])
-    return sk.view("SweetHouse", [front])
 
 
 TABLE_WICKS = [(250, 250), (290, 262), (370, 262), (410, 250)]
@@ -505,7 +504,7 @@ TABLE_WICKS = [(250, 250), (290, 262), (370, 262), (410, 250)]
 
 def sweet_room(p):
     fire_x, fire_y = 130, 330
-    front = sk.face(fill=sk.WALL, children=[
+    return sk.write_view(FOLDER, "SweetRoom", sk.WALL, [
         sk.panel(None, [0, 0], [640, 200], fill=sk.FLOOR, anchor=[0, 0]),
         sk.heading("糖果屋里"),
         # The fireplace, with what burns or lies in it and the pot on it.
@@ -545,12 +544,11 @@ def sweet_room(p):
         sk.image("candy", p["candy"], [445, 235], [22, 46]),
         sk.captioned("rip", p["rip"], [545, 80], [60, 72], "墓碑"),
     ])
-    return sk.view("SweetRoom", [front])
 
 
 def street(p):
     corn_x, corn_y = 420, 250
-    front = sk.face(fill=sk.STREET, children=[
+    return sk.write_view(FOLDER, "Street", sk.STREET, [
         sk.panel(None, [0, 0], [640, 240], fill=sk.ROAD, anchor=[0, 0]),
         sk.heading("街道"),
         sk.image(None, p["tree"], [130, 480], [250, 400]),
@@ -565,11 +563,10 @@ def street(p):
         sk.captioned("girl", p["candle_girl"], [150, 170], [240, 240], "吃饱的女孩"),
         sk.image("boy", p["boy"], [290, 150], [80, 150]),
     ])
-    return sk.view("Street", [front])
 
 
 def branch_view(p):
-    front = sk.face(fill=sk.STREET, children=[
+    return sk.write_view(FOLDER, "Branch", sk.STREET, [
         sk.heading("树枝（选中道具后点锅铲）"),
         sk.image(None, p["branch"], [320, 480], [560, 290]),
         sk.button("item", [380, 400], [120, 160], children=[
@@ -577,18 +574,16 @@ def branch_view(p):
         sk.image("action", p["magic_hand"], [380, 240], [130, 240], opacity=0),
         sk.label("太高了，手够不着", [320, 120], size=22),
     ])
-    return sk.view("Branch", [front])
 
 
 def street2(p):
-    front = sk.face(fill=[226, 232, 246, 255], children=[
+    return sk.write_view(FOLDER, "Street2", [226, 232, 246, 255], [
         sk.panel(None, [0, 0], [640, 220], fill=sk.ROAD, anchor=[0, 0]),
         sk.heading("街道的尽头"),
         sk.button("touch", [420, 330], [180, 340], children=[
             sk.image(None, p["phone_box"], [90, 170], [160, 320]), sk.label("电话亭", [90, 360], size=22)]),
         sk.captioned("bread", p["ginger"], [250, 200], [60, 72], "小面包"),
     ])
-    return sk.view("Street2", [front])
 
 
 # --- the clues ------------------------------------------------------------------------------------------
@@ -612,7 +607,7 @@ def entotsu(p):
         x = xs[v - 1]
         kids.append(sk.image(None, p["cloud"], [x, heights[k]], [112, 64],
                              children=[sk.text(None, CIRCLED[k - 1], [56, 32], size=36, color=[70, 40, 30])]))
-    return sk.view("Entotsu", [sk.face(fill=[200, 228, 246, 255], children=kids)])
+    return sk.write_view(FOLDER, "Entotsu", [200, 228, 246, 255], kids)
 
 
 def unicorn_sign(p):
@@ -624,7 +619,7 @@ def unicorn_sign(p):
     ]
     for i, kind in enumerate(SIGN_SHAPES):
         kids.append(sk.image(None, p["shape_" + kind], [140 + i * 120, 420], [96, 96]))
-    return sk.view("UnicornSign", [sk.face(fill=[222, 240, 226, 255], children=kids)])
+    return sk.write_view(FOLDER, "UnicornSign", [222, 240, 226, 255], kids)
 
 
 def stick_ice(p):
@@ -633,7 +628,7 @@ def stick_ice(p):
         x = 110 + i * 140
         kids.append(sk.image(None, p["lolly_" + flavour], [x, 400], [90, 220]))
         kids.append(sk.label(FLAVOUR_WORDS[flavour], [x, 260], size=28))
-    return sk.view("StickIce", [sk.face(fill=[230, 246, 250, 255], children=kids)])
+    return sk.write_view(FOLDER, "StickIce", [230, 246, 250, 255], kids)
 
 
 def pizza_sweet_room(p):
@@ -651,7 +646,7 @@ def pizza_sweet_room(p):
             r = 120 if count <= 2 else (96 if j % 2 else 150)
             a = math.radians(middle + spread)
             kids.append(sk.image(None, p["olive"], [cx + r * math.cos(a), cy + r * math.sin(a)], [36, 28]))
-    return sk.view("PizzaSweetRoom", [sk.face(fill=[236, 214, 236, 255], children=kids)])
+    return sk.write_view(FOLDER, "PizzaSweetRoom", [236, 214, 236, 255], kids)
 
 
 def pizza_case(p):
@@ -663,7 +658,7 @@ def pizza_case(p):
     ]
     for i, kind in enumerate(PHONE_SUITS):
         kids.append(sk.image(None, p["suit_" + kind], [160 + i * 80, 260], [70, 70]))
-    return sk.view("PizzaCase", [sk.face(fill=[226, 222, 240, 255], children=kids)])
+    return sk.write_view(FOLDER, "PizzaCase", [226, 222, 240, 255], kids)
 
 
 def trash_image(p):
@@ -675,7 +670,7 @@ def trash_image(p):
         sk.label("踏板", [560, 218], size=22),
         sk.label("盖子开着", [170, 540], size=22),
     ]
-    return sk.view("TrashImage", [sk.face(fill=[226, 222, 240, 255], children=kids)])
+    return sk.write_view(FOLDER, "TrashImage", [226, 222, 240, 255], kids)
 
 
 def blue_drawer_sign(p):
@@ -693,29 +688,18 @@ def blue_drawer_sign(p):
         kids.append(sk.image(None, p["arrow"], [290, y], [70, 36]))
         kids.append(sk.image(None, clue, [400, y], [90, 90] if clue != p["lolly_lemon"] else [40, 96]))
         kids.append(sk.label(words, [320, y - 70], size=22))
-    return sk.view("BlueDrawerSign", [sk.face(fill=[214, 226, 246, 255], children=kids)])
+    return sk.write_view(FOLDER, "BlueDrawerSign", [214, 226, 246, 255], kids)
 
 
-VIEWS = {
-    "SweetHouse": sweet_house,
-    "SweetRoom": sweet_room,
-    "Street": street,
-    "Branch": branch_view,
-    "Street2": street2,
-    "Entotsu": entotsu,
-    "UnicornSign": unicorn_sign,
-    "StickIce": stick_ice,
-    "PizzaSweetRoom": pizza_sweet_room,
-    "PizzaCase": pizza_case,
-    "TrashImage": trash_image,
-    "BlueDrawerSign": blue_drawer_sign,
-}
+# Each builder writes its view's scene file and gives its path.
+VIEWS = (sweet_house, sweet_room, street, branch_view, street2, entotsu, unicorn_sign, stick_ice, pizza_sweet_room,
+         pizza_case, trash_image, blue_drawer_sign)
 
 
 def main():
     p = pictures()
-    for name, build in VIEWS.items():
-        print(sk.write_scene(FOLDER, name + ".csb", build(p)))
+    for build in VIEWS:
+        print(build(p))
 
 
 if __name__ == "__main__":
