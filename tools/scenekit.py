@@ -18,9 +18,10 @@ room generators' own (title, heading, label, captioned, prop, hot_spot, pickup, 
 a palette, the rooms' colours among it; writers (write_scene, write_json with the layouts the generators
 use, write_png); where files go (RES, taken from CF_RES_DIR, else the res/ folder beside tools/; use_res
 for a tool's RES_DIR argument; res_path, picture_path); Canvas, a raster drawn from shapes, with
-draw_picture and the figures and things several rooms draw alike (the hunt's gingerbread, the broom,
-the boy, the small girl, candle flames); point-test shapes (disc, ring, box, ellipse, bar) painted by
-layered() for pictures defined by what lies under each pixel.
+draw_picture (view_picture names a room's picture after its view) and the figures and things several
+rooms draw alike (the hunt's gingerbread, the broom, the boy, the small girl, candle flames); point-test
+shapes (disc, ring, box, ellipse, bar) painted by layered() for pictures defined by what lies under each
+pixel.
 Only the Python standard library is used.
 """
 import json
@@ -405,6 +406,11 @@ def draw_picture(folder, file_name, width, height, draw):
     draw(canvas)
     canvas.save(picture_path(folder, file_name))
     return file_name
+
+
+def view_picture(folder, view, name, width, height, draw):
+    """draw_picture for the picture "<view>_<name>.png" in folder: the rooms name each picture after its view."""
+    return draw_picture(folder, "%s_%s.png" % (view, name), width, height, draw)
 
 
 # --- pictures from pixels -------------------------------------------------------------------------------

@@ -11,6 +11,7 @@ own; particle emitters that the code starts and stops do not start by themselves
 the scale's dial (marks 1-10 clockwise from the top, the needle starting at 287 degrees; a red, a green and
 a blue sweet), the witch's tombstone (star, sun, moon) and the girl's four candles (3, 5, 2, 4 flames).
 """
+import functools
 import math
 import os
 import sys
@@ -23,9 +24,8 @@ FOLDER = "View5"
 
 # --- pictures -----------------------------------------------------------------------------------------
 
-def picture(view, name, width, height, draw):
-    """The picture "<view>_<name>.png", drawn by draw(canvas)."""
-    return sk.draw_picture(FOLDER, "%s_%s.png" % (view, name), width, height, draw)
+# picture(view, name, width, height, draw): the picture "<view>_<name>.png", drawn by draw(canvas).
+picture = functools.partial(sk.view_picture, FOLDER)
 
 
 def candle(c):

@@ -10,21 +10,20 @@ vending machine, the forklift with the witch and the cage, the unicorn). Every t
 with its name written on it; every picture whose visibility the code switches is a direct child of its
 wall, drawn over the target it belongs to and never touchable, so taps reach the target beneath.
 """
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import scenekit as sk  # noqa: E402
 
-PREFIX = "HomeLayer_"
-
 WALL_FILLS = {"front": sk.SKY, "right": [226, 222, 240, 255], "back": sk.WALL, "left": [222, 240, 226, 255]}
 
 
 # --- pictures -----------------------------------------------------------------------------------------
 
-def picture(name, width, height, draw):
-    return sk.draw_picture("", PREFIX + name + ".png", width, height, draw)
+# picture(name, width, height, draw): the hub's picture "HomeLayer_<name>.png", drawn by draw(canvas).
+picture = functools.partial(sk.view_picture, "", "HomeLayer")
 
 
 def fork(c):

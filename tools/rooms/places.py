@@ -20,6 +20,7 @@ Clues (each drawn with the symbols and colours of the lock it opens):
 - BlueDrawerSign: which clue opens which drawer of the blue chest.
 - Street: the fed girl holds four candles with 3, 5, 2, 4 flames (the yellow chest's middle drawer).
 """
+import functools
 import math
 import os
 import sys
@@ -47,9 +48,8 @@ CIRCLED = "①②③④⑤⑥"
 
 # --- pictures -----------------------------------------------------------------------------------------
 
-def picture(view, name, width, height, draw):
-    """The picture "<view>_<name>.png", drawn by draw(canvas)."""
-    return sk.draw_picture(FOLDER, "%s_%s.png" % (view, name), width, height, draw)
+# picture(view, name, width, height, draw): the picture "<view>_<name>.png", drawn by draw(canvas).
+picture = functools.partial(sk.view_picture, FOLDER)
 
 
 def house(c):
