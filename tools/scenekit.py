@@ -19,9 +19,9 @@ a palette, the rooms' colours among it; writers (write_scene, write_json with th
 use, write_png); where files go (RES, taken from CF_RES_DIR, else the res/ folder beside tools/; use_res
 for a tool's RES_DIR argument; res_path, picture_path); Canvas, a raster drawn from shapes, with
 draw_picture (view_picture names a room's picture after its view) and the figures and things several
-rooms draw alike (the hunt's gingerbread, the broom, the boy, the small girl, candle flames); point-test
-shapes (disc, ring, box, ellipse, bar) painted by layered() for pictures defined by what lies under each
-pixel.
+rooms draw alike (the hunt's gingerbread, the broom, the boy, the small girl, candle flames, the lock
+symbols tool_shape and suit that the clues repeat); point-test shapes (disc, ring, box, ellipse, bar)
+painted by layered() for pictures defined by what lies under each pixel.
 Only the Python standard library is used.
 """
 import json
@@ -382,6 +382,48 @@ def small_girl(details=None):
         c.line(30, 130, 30, 140, 6, SKIN)
         c.line(60, 130, 60, 140, 6, SKIN)
     return draw
+
+
+# The symbols a lock's keys show and its clue elsewhere repeats, each a draw on a SYMBOL × SYMBOL canvas.
+SYMBOL = 96
+SUIT_BLACK = (30, 30, 36, 255)
+SUIT_RED = (210, 40, 50, 255)
+
+
+def symbol(lock, kind, draws):
+    """The draw for kind among a lock's draws; asking for a kind the lock lacks stops the tool, naming both."""
+    assert kind in draws, "%s has no symbol %r: use one of %s" % (lock, kind, ", ".join(draws))
+    return draws[kind]
+
+
+def tool_shape(kind):
+    """The tool box's shape ("circle", "triangle", "square", "star", "heart"), all in ink, so that only the
+    shape tells them apart (the unicorn's sign)."""
+    s = SYMBOL
+    return symbol("The tool box", kind, {
+        "circle": lambda c: c.circle(s / 2, s / 2, 38, INK),
+        "triangle": lambda c: c.polygon([(s / 2, 8), (s - 8, s - 12), (8, s - 12)], INK),
+        "square": lambda c: c.rect(14, 14, s - 28, s - 28, INK),
+        "star": lambda c: c.star(s / 2, s / 2 + 4, 44, INK),
+        "heart": lambda c: c.heart(s / 2, s / 2 - 6, 40, INK),
+    })
+
+
+def suit(kind):
+    """The phone's card suit ("spade", "heart", "diamond"), the spade black, the others red (the pizza
+    box's delivery number)."""
+    s = SYMBOL
+
+    def spade(c):
+        c.circle(s / 2 - 18, s / 2 + 4, 20, SUIT_BLACK)
+        c.circle(s / 2 + 18, s / 2 + 4, 20, SUIT_BLACK)
+        c.polygon([(s / 2, 6), (s / 2 + 38, s / 2 + 2), (s / 2 - 38, s / 2 + 2)], SUIT_BLACK)
+        c.polygon([(s / 2, s / 2), (s / 2 + 14, s - 8), (s / 2 - 14, s - 8)], SUIT_BLACK)
+    return symbol("The phone", kind, {
+        "spade": spade,
+        "heart": lambda c: c.heart(s / 2, s / 2 - 4, 40, SUIT_RED),
+        "diamond": lambda c: c.polygon([(s / 2, 6), (s - 16, s / 2), (s / 2, s - 6), (16, s / 2)], SUIT_RED),
+    })
 
 
 def flame(c, cx, base, w, h, color=FLAME):

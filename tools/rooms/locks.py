@@ -71,46 +71,13 @@ def centred_image(file_name, size, box, dy=0, caption_words=None):
 
 
 def shape_pictures():
-    """The tool box's five shapes, one colour, so that only the shape tells them apart."""
-    s = 96
-
-    def circle(c):
-        c.circle(s / 2, s / 2, 38, sk.INK)
-
-    def triangle(c):
-        c.polygon([(s / 2, 8), (s - 8, s - 12), (8, s - 12)], sk.INK)
-
-    def square(c):
-        c.rect(14, 14, s - 28, s - 28, sk.INK)
-
-    def star(c):
-        c.star(s / 2, s / 2 + 4, 44, sk.INK)
-
-    def heart(c):
-        c.heart(s / 2, s / 2 - 6, 40, sk.INK)
-
-    return [picture("ToolBoxInput_%s.png" % name, s, s, draw) for name, draw in
-            [("circle", circle), ("triangle", triangle), ("square", square), ("star", star), ("heart", heart)]]
+    return [picture("ToolBoxInput_%s.png" % name, sk.SYMBOL, sk.SYMBOL, sk.tool_shape(name))
+            for name in ("circle", "triangle", "square", "star", "heart")]
 
 
 def suit_pictures():
-    s = 96
-    black, red = (30, 30, 36, 255), (210, 40, 50, 255)
-
-    def spade(c):
-        c.circle(s / 2 - 18, s / 2 + 4, 20, black)
-        c.circle(s / 2 + 18, s / 2 + 4, 20, black)
-        c.polygon([(s / 2, 6), (s / 2 + 38, s / 2 + 2), (s / 2 - 38, s / 2 + 2)], black)
-        c.polygon([(s / 2, s / 2), (s / 2 + 14, s - 8), (s / 2 - 14, s - 8)], black)
-
-    def heart(c):
-        c.heart(s / 2, s / 2 - 4, 40, red)
-
-    def diamond(c):
-        c.polygon([(s / 2, 6), (s - 16, s / 2), (s / 2, s - 6), (16, s / 2)], red)
-
-    return [picture("StreetPhoneInput_%s.png" % name, s, s, draw) for name, draw in
-            [("spade", spade), ("heart", heart), ("diamond", diamond)]]
+    return [picture("StreetPhoneInput_%s.png" % name, sk.SYMBOL, sk.SYMBOL, sk.suit(name))
+            for name in ("spade", "heart", "diamond")]
 
 
 def sky_pictures():

@@ -30,8 +30,6 @@ import scenekit as sk  # noqa: E402
 
 FOLDER = "View3"
 
-SUIT_BLACK = (30, 30, 36, 255)
-SUIT_RED = (210, 40, 50, 255)
 GLASS = (200, 230, 250, 255)
 GLEAM = (255, 255, 254, 255)
 
@@ -273,38 +271,6 @@ def pizza_slices(c):
     c.polygon([(fx, fy - 60), (fx + 40, fy - 48), (fx, fy - 36)], (220, 40, 50, 255))
 
 
-def suit(kind):
-    s = 96
-
-    def draw(c):
-        if kind == "spade":
-            c.circle(s / 2 - 18, s / 2 + 4, 20, SUIT_BLACK)
-            c.circle(s / 2 + 18, s / 2 + 4, 20, SUIT_BLACK)
-            c.polygon([(s / 2, 6), (s / 2 + 38, s / 2 + 2), (s / 2 - 38, s / 2 + 2)], SUIT_BLACK)
-            c.polygon([(s / 2, s / 2), (s / 2 + 14, s - 8), (s / 2 - 14, s - 8)], SUIT_BLACK)
-        elif kind == "heart":
-            c.heart(s / 2, s / 2 - 4, 40, SUIT_RED)
-        else:
-            c.polygon([(s / 2, 6), (s - 16, s / 2), (s / 2, s - 6), (16, s / 2)], SUIT_RED)
-    return draw
-
-
-def shape(kind):
-    """The tool box's shapes, in its one ink colour."""
-    s = 96
-
-    def draw(c):
-        if kind == "circle":
-            c.circle(s / 2, s / 2, 38, sk.INK)
-        elif kind == "triangle":
-            c.polygon([(s / 2, 8), (s - 8, s - 12), (8, s - 12)], sk.INK)
-        elif kind == "star":
-            c.star(s / 2, s / 2 + 4, 44, sk.INK)
-        else:
-            c.heart(s / 2, s / 2 - 6, 40, sk.INK)
-    return draw
-
-
 def bin_with_dumbbell(c):
     """The pedal bin, its lid up, held open by the dumbbell standing on the pedal in front of it."""
     body = (120, 150, 130, 255)
@@ -445,10 +411,10 @@ def pictures():
     p["olive"] = picture("PizzaSweetRoom", "olive", 30, 24, olive)
     p["slices"] = picture("PizzaSweetRoom", "pizza", 440, 440, pizza_slices)
     for kind in ("spade", "heart", "diamond"):
-        p["suit_" + kind] = picture("PizzaCase", kind, 96, 96, suit(kind))
+        p["suit_" + kind] = picture("PizzaCase", kind, sk.SYMBOL, sk.SYMBOL, sk.suit(kind))
     p["pizza_box"] = picture("PizzaCase", "box", 420, 420, pizza_box)
     for kind in SIGN_SHAPES:
-        p["shape_" + kind] = picture("UnicornSign", kind, 96, 96, shape(kind))
+        p["shape_" + kind] = picture("UnicornSign", kind, sk.SYMBOL, sk.SYMBOL, sk.tool_shape(kind))
     p["bin"] = picture("TrashImage", "bin", 440, 440, bin_with_dumbbell)
     p["arrow"] = picture("BlueDrawerSign", "arrow", 80, 40, arrow)
     p["red_dial"] = picture("BlueDrawerSign", "dial", 80, 80, red_dial)
