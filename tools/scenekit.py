@@ -13,15 +13,16 @@ panels, simple generated pictures and text nodes, so every screen reads and ever
 
 Positions are design points, origin lower left, relative to the parent; views are 640 × 736.
 
-What is here: node builders (node, group, panel, text, image, button, particle, face, view) and the
-room generators' own (title, heading, label, captioned, prop, hot_spot, pickup, emitter, write_view);
-a palette, the rooms' colours among it; writers (write_scene, write_json with the layouts the generators
-use, write_png); where files go (RES, taken from CF_RES_DIR, else the res/ folder beside tools/; use_res
-for a tool's RES_DIR argument; res_path, picture_path); Canvas, a raster drawn from shapes, with
-draw_picture (view_picture names a room's picture after its view) and the figures and things several
-rooms draw alike (the hunt's gingerbread, the broom, the boy, the small girl, candle flames, the lock
-symbols tool_shape and suit that the clues repeat); point-test shapes (disc, ring, box, ellipse, bar)
-painted by layered() for pictures defined by what lies under each pixel.
+What is here: node builders (node, group, panel, text, image, button, particle, face, view) and the room
+generators' own (title, heading, label, captioned, prop, hot_spot, pickup, emitter with the CANDLE_FLAME
+and fire_settings it takes, write_view); a palette, the rooms' colours among it; writers (write_scene,
+write_json with the layouts the generators use, write_png); where files go (RES, taken from CF_RES_DIR,
+else the res/ folder beside tools/; use_res for a tool's RES_DIR argument; res_path, picture_path);
+Canvas, a raster drawn from shapes, with draw_picture (view_picture names a room's picture after its
+view) and the figures and things several rooms draw alike (the hunt's gingerbread, the broom, the boy,
+the small girl, candle flames, the lock symbols tool_shape and suit that the clues repeat); point-test
+shapes (disc, ring, box, ellipse, bar) painted by layered() for pictures defined by what lies under each
+pixel.
 Only the Python standard library is used.
 """
 import json
@@ -192,6 +193,13 @@ def pickup(name, picture, pos, words, size=120):
 # A candle's flame, as an emitter's settings (engine/scene/ParticleEmitter.h).
 CANDLE_FLAME = {"rate": 30, "life": 0.45, "speed": 34, "angle": 90, "angleVar": 12, "spread": [4, 2], "size": 10,
                 "startColor": [255, 190, 60, 255], "endColor": [255, 70, 20, 0]}
+
+
+def fire_settings(rate, life, speed, spread, size):
+    """The sweet room's fireplace fire as an emitter's settings, at the scale a view shows it (the colours
+    and the upward rise stay)."""
+    return {"rate": rate, "life": life, "speed": speed, "angle": 90, "angleVar": 15, "spread": list(spread),
+            "size": size, "startColor": [255, 170, 40, 255], "endColor": [230, 40, 20, 0]}
 
 
 def emitter(name, pos, settings, auto=False):

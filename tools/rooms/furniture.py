@@ -240,10 +240,8 @@ def pictures():
 
 PARTICLES = {
     "flame": sk.CANDLE_FLAME,
-    "fire": {"rate": 70, "life": 0.8, "speed": 70, "angle": 90, "angleVar": 15, "spread": [150, 10], "size": 24,
-             "startColor": [255, 170, 40, 255], "endColor": [230, 40, 20, 0]},
-    "small_fire": {"rate": 40, "life": 0.6, "speed": 40, "angle": 90, "angleVar": 15, "spread": [70, 6], "size": 14,
-                   "startColor": [255, 170, 40, 255], "endColor": [230, 40, 20, 0]},
+    "fire": sk.fire_settings(rate=70, life=0.8, speed=70, spread=[150, 10], size=24),
+    "small_fire": sk.fire_settings(rate=40, life=0.6, speed=40, spread=[70, 6], size=14),
     "spray": {"rate": 120, "life": 0.6, "speed": 160, "angle": -60, "angleVar": 12, "spread": [6, 6], "size": 10,
               "startColor": [120, 180, 255, 255], "endColor": [200, 230, 255, 0], "gravity": [0, -200]},
     "shards": {"rate": 160, "life": 0.7, "speed": 150, "angle": 90, "angleVar": 180, "spread": [200, 120],

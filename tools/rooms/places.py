@@ -446,8 +446,7 @@ def spatula_small(c):
 
 PARTICLES = {
     "flame": sk.CANDLE_FLAME,
-    "fire": {"rate": 50, "life": 0.7, "speed": 60, "angle": 90, "angleVar": 15, "spread": [120, 8], "size": 20,
-             "startColor": [255, 170, 40, 255], "endColor": [230, 40, 20, 0]},
+    "fire": sk.fire_settings(rate=50, life=0.7, speed=60, spread=[120, 8], size=20),
 }
 
 
