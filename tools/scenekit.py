@@ -59,6 +59,8 @@ SKIN = (250, 218, 190, 255)
 DARK = (60, 40, 40, 255)               # a figure's eyes and dark lines, a wick
 WALL = [250, 236, 214, 255]            # the sweet room's walls, the hub's back wall
 FLOOR = [196, 170, 132, 255]
+RIGHT_WALL = [226, 222, 240, 255]      # the hub's right wall and the close-ups of what stands by it
+LEFT_WALL = [222, 240, 226, 255]       # the hub's left wall and the unicorn's close-ups
 STREET = [214, 226, 236, 255]          # the street's sky
 ROAD = [176, 170, 160, 255]
 BRICK = (150, 70, 50, 255)
@@ -69,6 +71,12 @@ FLAME = (255, 160, 40, 255)
 WAX = (250, 246, 230, 255)
 OIL = (230, 190, 60, 255)
 INK = (70, 40, 30, 255)                # TEXT, as a picture's colour
+WITCH_HAT = (70, 40, 110, 255)         # the witch, in whichever room she is drawn
+WITCH_SKIN = (170, 220, 150, 255)
+WITCH_NOSE = (120, 170, 100, 255)
+WITCH_ROBE = (90, 50, 130, 255)
+GIRL_HAIR = (120, 70, 40, 255)          # the girl, hungry, taking pictures or holding the candles
+GIRL_DRESS = (236, 120, 150, 255)
 OLIVE = (70, 90, 40, 255)
 PIMENTO = (210, 60, 50, 255)
 FORKLIFT = [245, 190, 40, 255]
@@ -378,7 +386,7 @@ def small_girl(details=None):
     """The small girl of the hub and the sweet house as a draw (90 × 140): hair, face and eyes, then
     details(c) (what she holds to her face, her open mouth), else her plain mouth, then her dress."""
     def draw(c):
-        c.circle(45, 24, 20, (120, 70, 40, 255))
+        c.circle(45, 24, 20, GIRL_HAIR)
         c.circle(45, 30, 16, SKIN)
         c.circle(39, 28, 2, DARK)
         c.circle(51, 28, 2, DARK)
@@ -386,7 +394,7 @@ def small_girl(details=None):
             details(c)
         else:
             c.line(38, 38, 52, 38, 2, DARK)
-        c.polygon([(45, 46), (16, 130), (74, 130)], (236, 120, 150, 255))
+        c.polygon([(45, 46), (16, 130), (74, 130)], GIRL_DRESS)
         c.line(30, 130, 30, 140, 6, SKIN)
         c.line(60, 130, 60, 140, 6, SKIN)
     return draw

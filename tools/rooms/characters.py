@@ -21,9 +21,6 @@ import scenekit as sk  # noqa: E402
 
 FOLDER = "View2"
 
-WITCH_ROBE = (90, 50, 130, 255)
-WITCH_HAT = (70, 40, 110, 255)
-WITCH_SKIN = (170, 220, 150, 255)
 GIRAFFE = (240, 196, 90, 255)
 GIRAFFE_SPOT = (176, 112, 52, 255)
 ELEPHANT = (160, 164, 178, 255)
@@ -52,18 +49,18 @@ def picture(name, width, height, draw):
 
 def witch(c):
     """The witch, 280 × 440: pointed hat, green face, purple robe, arms out to both sides."""
-    c.polygon([(140, 0), (84, 110), (196, 110)], WITCH_HAT)
-    c.rect(40, 104, 200, 18, WITCH_HAT)
-    c.circle(140, 160, 44, WITCH_SKIN)
+    c.polygon([(140, 0), (84, 110), (196, 110)], sk.WITCH_HAT)
+    c.rect(40, 104, 200, 18, sk.WITCH_HAT)
+    c.circle(140, 160, 44, sk.WITCH_SKIN)
     c.circle(124, 152, 5, sk.DARK)
     c.circle(156, 152, 5, sk.DARK)
-    c.polygon([(140, 160), (158, 178), (140, 182)], (120, 170, 100, 255))
+    c.polygon([(140, 160), (158, 178), (140, 182)], sk.WITCH_NOSE)
     c.line(122, 190, 158, 190, 4, sk.DARK)
-    c.polygon([(140, 196), (40, 440), (240, 440)], WITCH_ROBE)
-    c.line(110, 250, 20, 300, 22, WITCH_ROBE)
-    c.line(170, 250, 260, 300, 22, WITCH_ROBE)
-    c.circle(20, 300, 14, WITCH_SKIN)
-    c.circle(260, 300, 14, WITCH_SKIN)
+    c.polygon([(140, 196), (40, 440), (240, 440)], sk.WITCH_ROBE)
+    c.line(110, 250, 20, 300, 22, sk.WITCH_ROBE)
+    c.line(170, 250, 260, 300, 22, sk.WITCH_ROBE)
+    c.circle(20, 300, 14, sk.WITCH_SKIN)
+    c.circle(260, 300, 14, sk.WITCH_SKIN)
 
 
 def fork(c):
@@ -163,12 +160,12 @@ def girl(camera):
     """The girl, 220 × 400: brown hair, pink dress; with her camera raised, or with her hands on her
     tummy, hungry."""
     def draw(c):
-        c.circle(110, 70, 62, (120, 70, 40, 255))
+        c.circle(110, 70, 62, sk.GIRL_HAIR)
         c.circle(110, 86, 50, sk.SKIN)
-        c.rect(50, 50, 120, 24, (120, 70, 40, 255))
+        c.rect(50, 50, 120, 24, sk.GIRL_HAIR)
         c.circle(92, 84, 6, sk.DARK)
         c.circle(128, 84, 6, sk.DARK)
-        c.polygon([(110, 140), (30, 360), (190, 360)], (236, 120, 150, 255))
+        c.polygon([(110, 140), (30, 360), (190, 360)], sk.GIRL_DRESS)
         c.line(84, 360, 84, 396, 14, sk.SKIN)
         c.line(136, 360, 136, 396, 14, sk.SKIN)
         if camera:
@@ -391,7 +388,7 @@ def giraffe_view(p):
 
 
 def elephant_view(p):
-    sk.write_view(FOLDER, "Elephant", [226, 222, 240, 255], [
+    sk.write_view(FOLDER, "Elephant", sk.RIGHT_WALL, [
         sk.title("大象"),
         sk.panel(None, [320, 60], [640, 120], fill=sk.FLOOR),
         figure(p["elephant"], [360, 300], [380, 340], "大象"),
@@ -437,7 +434,7 @@ def ice_man_view(p):
 
 
 def unicorns_view(p):
-    sk.write_view(FOLDER, "Unicorn", [222, 240, 226, 255], [
+    sk.write_view(FOLDER, "Unicorn", sk.LEFT_WALL, [
         sk.title("独角兽"),
         sk.panel(None, [320, 50], [640, 100], fill=sk.GRASS),
         figure(p["unicorn"], [360, 320], [420, 400], "独角兽"),
@@ -445,7 +442,7 @@ def unicorns_view(p):
         sk.node("Button", "carrot", pos=[110, 357], size=[80, 170], image=p["carrot"], opacity=0, rotation=-90),
         state("bread", p["ginger"], [300, 570], [72, 86], "小面包"),
     ])
-    sk.write_view(FOLDER, "UnicornView", [222, 240, 226, 255], [
+    sk.write_view(FOLDER, "UnicornView", sk.LEFT_WALL, [
         sk.title("独角兽的角落"),
         sk.panel(None, [320, 70], [640, 140], fill=sk.GRASS),
         sk.node("Button", "unicorn", pos=[230, 330], size=[336, 320], image=p["unicorn"],

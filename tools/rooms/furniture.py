@@ -174,12 +174,12 @@ def screw(c):
 
 def girl_with_candles(c):
     """The girl, fed, holding four candles in a row with 3, 5, 2, 4 flames, left to right."""
-    c.circle(120, 30, 26, (120, 70, 40, 255))
+    c.circle(120, 30, 26, sk.GIRL_HAIR)
     c.circle(120, 38, 20, sk.SKIN)
     c.circle(113, 36, 3, sk.DARK)
     c.circle(127, 36, 3, sk.DARK)
     c.line(113, 48, 127, 48, 3, sk.DARK)
-    c.polygon([(120, 58), (70, 250), (170, 250)], (236, 120, 150, 255))
+    c.polygon([(120, 58), (70, 250), (170, 250)], sk.GIRL_DRESS)
     for i, flames in enumerate(sk.CANDLE_FLAMES):
         x = 4 + i * 60
         c.rect(x, 130, 52, 60, sk.WAX)

@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import scenekit as sk  # noqa: E402
 
-WALL_FILLS = {"front": sk.SKY, "right": [226, 222, 240, 255], "back": sk.WALL, "left": [222, 240, 226, 255]}
+WALL_FILLS = {"front": sk.SKY, "right": sk.RIGHT_WALL, "back": sk.WALL, "left": sk.LEFT_WALL}
 
 
 # --- pictures -----------------------------------------------------------------------------------------
@@ -39,13 +39,13 @@ def carrot(c):
 
 
 def witch(c):
-    c.polygon([(45, 0), (20, 40), (70, 40)], (70, 40, 110, 255))
-    c.rect(10, 38, 70, 8, (70, 40, 110, 255))
-    c.circle(45, 60, 16, (170, 220, 150, 255))
+    c.polygon([(45, 0), (20, 40), (70, 40)], sk.WITCH_HAT)
+    c.rect(10, 38, 70, 8, sk.WITCH_HAT)
+    c.circle(45, 60, 16, sk.WITCH_SKIN)
     c.circle(39, 57, 2, sk.DARK)
     c.circle(51, 57, 2, sk.DARK)
-    c.polygon([(45, 60), (52, 66), (45, 68)], (120, 170, 100, 255))
-    c.polygon([(45, 74), (14, 130), (76, 130)], (90, 50, 130, 255))
+    c.polygon([(45, 60), (52, 66), (45, 68)], sk.WITCH_NOSE)
+    c.polygon([(45, 74), (14, 130), (76, 130)], sk.WITCH_ROBE)
 
 
 def camera(c):

@@ -92,12 +92,12 @@ def hungry(c):
 
 def girl_with_candles(c):
     """The girl, fed, holding four candles with 3, 5, 2, 4 flames, left to right."""
-    c.circle(120, 34, 28, (120, 70, 40, 255))
+    c.circle(120, 34, 28, sk.GIRL_HAIR)
     c.circle(120, 42, 22, sk.SKIN)
     c.circle(112, 40, 3, sk.DARK)
     c.circle(128, 40, 3, sk.DARK)
     c.line(112, 52, 128, 52, 3, sk.DARK)
-    c.polygon([(120, 62), (74, 236), (166, 236)], (236, 120, 150, 255))
+    c.polygon([(120, 62), (74, 236), (166, 236)], sk.GIRL_DRESS)
     c.rect(30, 150, 180, 10, sk.SKIN)
     for i, flames in enumerate(sk.CANDLE_FLAMES):
         x = 6 + i * 58
@@ -113,13 +113,13 @@ def candy_knob(c):
 
 
 def witch(c):
-    c.polygon([(60, 0), (26, 56), (94, 56)], (70, 40, 110, 255))
-    c.rect(10, 52, 100, 10, (70, 40, 110, 255))
-    c.circle(60, 84, 22, (170, 220, 150, 255))
+    c.polygon([(60, 0), (26, 56), (94, 56)], sk.WITCH_HAT)
+    c.rect(10, 52, 100, 10, sk.WITCH_HAT)
+    c.circle(60, 84, 22, sk.WITCH_SKIN)
     c.circle(52, 80, 3, sk.DARK)
     c.circle(68, 80, 3, sk.DARK)
-    c.polygon([(60, 84), (70, 92), (60, 95)], (120, 170, 100, 255))
-    c.polygon([(60, 104), (16, 220), (104, 220)], (90, 50, 130, 255))
+    c.polygon([(60, 84), (70, 92), (60, 95)], sk.WITCH_NOSE)
+    c.polygon([(60, 104), (16, 220), (104, 220)], sk.WITCH_ROBE)
 
 
 def cat(c):
@@ -584,7 +584,7 @@ def unicorn_sign(p):
     ]
     for i, kind in enumerate(SIGN_SHAPES):
         kids.append(sk.image(None, p["shape_" + kind], [140 + i * 120, 420], [96, 96]))
-    return sk.write_view(FOLDER, "UnicornSign", [222, 240, 226, 255], kids)
+    return sk.write_view(FOLDER, "UnicornSign", sk.LEFT_WALL, kids)
 
 
 def stick_ice(p):
@@ -623,7 +623,7 @@ def pizza_case(p):
     ]
     for i, kind in enumerate(PHONE_SUITS):
         kids.append(sk.image(None, p["suit_" + kind], [160 + i * 80, 260], [70, 70]))
-    return sk.write_view(FOLDER, "PizzaCase", [226, 222, 240, 255], kids)
+    return sk.write_view(FOLDER, "PizzaCase", sk.RIGHT_WALL, kids)
 
 
 def trash_image(p):
@@ -635,7 +635,7 @@ def trash_image(p):
         sk.label("踏板", [560, 218], size=22),
         sk.label("盖子开着", [170, 540], size=22),
     ]
-    return sk.write_view(FOLDER, "TrashImage", [226, 222, 240, 255], kids)
+    return sk.write_view(FOLDER, "TrashImage", sk.RIGHT_WALL, kids)
 
 
 def blue_drawer_sign(p):
