@@ -14,15 +14,15 @@ panels, simple generated pictures and text nodes, so every screen reads and ever
 Positions are design points, origin lower left, relative to the parent; views are 640 × 736.
 
 What is here: node builders (node, group, panel, text, image, button, particle, face, view) and the room
-generators' own (title, heading, label, captioned, prop, hot_spot, pickup, emitter with the CANDLE_FLAME
-and fire_settings it takes, write_view); a palette, the rooms' colours among it; writers (write_scene,
-write_json with the layouts the generators use, write_png); where files go (RES, taken from CF_RES_DIR,
-else the res/ folder beside tools/; use_res for a tool's RES_DIR argument; res_path, picture_path);
-Canvas, a raster drawn from shapes, with draw_picture (view_picture names a room's picture after its
-view) and the figures and things several rooms draw alike (the hunt's gingerbread, the broom, the boy,
-the small girl, candle flames, the lock symbols tool_shape and suit that the clues repeat); point-test
-shapes (disc, ring, box, ellipse, bar) painted by layered() for pictures defined by what lies under each
-pixel.
+generators' own (title, heading, ground, label, captioned, prop, hot_spot, pickup, emitter with the
+CANDLE_FLAME and fire_settings it takes, write_view); a palette, the rooms' colours among it; writers
+(write_scene, write_json with the layouts the generators use, write_png); where files go (RES, taken
+from CF_RES_DIR, else the res/ folder beside tools/; use_res for a tool's RES_DIR argument; res_path,
+picture_path); Canvas, a raster drawn from shapes, with draw_picture (view_picture names a room's
+picture after its view) and the figures and things several rooms draw alike (the hunt's gingerbread, the
+broom, the boy, the small girl, candle flames, the lock symbols tool_shape and suit that the clues
+repeat); point-test shapes (disc, ring, box, ellipse, bar) painted by layered() for pictures defined by
+what lies under each pixel.
 Only the Python standard library is used.
 """
 import json
@@ -163,6 +163,11 @@ def title(words):
 def heading(words, size=24):
     """A view's unnamed heading along its top edge."""
     return text(None, words, [320, 712], size=size)
+
+
+def ground(height, fill, name=None):
+    """What a view stands on (a floor, a road, grass, a roof): a strip height points tall along its lower edge."""
+    return panel(name, [0, 0], [VIEW_W, height], fill=fill, anchor=[0, 0])
 
 
 def label(words, pos, size=20, color=None, name=None, area=None):

@@ -284,7 +284,7 @@ TABLE_WICKS = [(117, 396), (202, 388), (169, 500), (321, 514)]
 def circle_table_view(p):
     far_wicks = [(320 + (x - 220) * 0.45, 330 + (y - 450) * 0.45) for x, y in TABLE_WICKS]
     return sk.write_view(FOLDER, "CircleTableView", sk.WALL, [
-        sk.panel(None, [0, 0], [640, 200], fill=sk.FLOOR, anchor=[0, 0]),
+        sk.ground(200, sk.FLOOR),
         sk.heading("圆桌"),
         *fireplace_behind(p, (120, 520), 0.8),
         sk.button("table", [320, 300], [500, 300], children=[
@@ -320,7 +320,7 @@ def circle_table(p):
 
 def fireplace_view(p):
     return sk.write_view(FOLDER, "FireplaceView", sk.WALL, [
-        sk.panel(None, [0, 0], [640, 140], fill=sk.FLOOR, anchor=[0, 0]),
+        sk.ground(140, sk.FLOOR),
         sk.heading("壁炉"),
         sk.button("fireplace", [300, 300], [400, 320], children=[
             sk.panel(None, [200, 160], [400, 320], fill=list(sk.BRICK)),
@@ -405,7 +405,7 @@ def scale(p):
 
 def corn_view(p):
     return sk.write_view(FOLDER, "CornView", sk.STREET, [
-        sk.panel(None, [0, 0], [640, 200], fill=sk.ROAD, anchor=[0, 0]),
+        sk.ground(200, sk.ROAD),
         sk.heading("玉米摊"),
         sk.panel(None, [370, 330], [260, 220], fill=[245, 205, 60, 255],
                  children=[sk.text(None, "玉米摊", [130, 150], size=26)]),
@@ -468,7 +468,7 @@ def street_suitcase(p):
 
 def street_phone_view(p):
     return sk.write_view(FOLDER, "StreetPhoneView", sk.STREET, [
-        sk.panel(None, [0, 0], [640, 160], fill=sk.ROAD, anchor=[0, 0]),
+        sk.ground(160, sk.ROAD),
         sk.heading("电话亭"),
         sk.image(None, p["phone_box"], [320, 370], [220, 440]),
         sk.label("电话亭 · 点击进去", [320, 120], size=20),

@@ -144,7 +144,7 @@ def pic(name, file_name, pos, size, words=None):
 
 
 def wall(name, title, children):
-    floor = sk.panel(name + "_floor", [0, 0], [640, 120], fill=sk.FLOOR, anchor=[0, 0])
+    floor = sk.ground(120, sk.FLOOR, name=name + "_floor")
     return sk.face(fill=WALL_FILLS[name], name=name, children=[floor, sk.heading(title, size=22)] + children)
 
 

@@ -452,7 +452,7 @@ PARTICLES = {
 
 def sweet_house(p):
     return sk.write_view(FOLDER, "SweetHouse", [236, 224, 246, 255], [
-        sk.panel(None, [0, 0], [640, 120], fill=sk.GRASS, anchor=[0, 0]),
+        sk.ground(120, sk.GRASS),
         sk.heading("糖果屋"),
         *[sk.image(None, p["chimney%d" % (i + 1)], [x, y], [44, 74]) for i, (x, y) in
           enumerate([(230, 490), (320, 550), (410, 490)])],
@@ -470,7 +470,7 @@ TABLE_WICKS = [(250, 250), (290, 262), (370, 262), (410, 250)]
 def sweet_room(p):
     fire_x, fire_y = 130, 330
     return sk.write_view(FOLDER, "SweetRoom", sk.WALL, [
-        sk.panel(None, [0, 0], [640, 200], fill=sk.FLOOR, anchor=[0, 0]),
+        sk.ground(200, sk.FLOOR),
         sk.heading("糖果屋里"),
         # The fireplace, with what burns or lies in it and the pot on it.
         sk.button("fireplace", [fire_x, fire_y], [220, 260], fill=list(sk.BRICK), children=[
@@ -514,7 +514,7 @@ def sweet_room(p):
 def street(p):
     corn_x, corn_y = 420, 250
     return sk.write_view(FOLDER, "Street", sk.STREET, [
-        sk.panel(None, [0, 0], [640, 240], fill=sk.ROAD, anchor=[0, 0]),
+        sk.ground(240, sk.ROAD),
         sk.heading("街道"),
         sk.image(None, p["tree"], [130, 480], [250, 400]),
         sk.button("branch", [170, 600], [220, 130], children=[sk.label("树枝", [110, 120], size=20)]),
@@ -543,7 +543,7 @@ def branch_view(p):
 
 def street2(p):
     return sk.write_view(FOLDER, "Street2", [226, 232, 246, 255], [
-        sk.panel(None, [0, 0], [640, 220], fill=sk.ROAD, anchor=[0, 0]),
+        sk.ground(220, sk.ROAD),
         sk.heading("街道的尽头"),
         sk.button("touch", [420, 330], [180, 340], children=[
             sk.image(None, p["phone_box"], [90, 170], [160, 320]), sk.label("电话亭", [90, 360], size=22)]),
@@ -557,7 +557,7 @@ def entotsu(p):
     xs = [160, 320, 480]
     top = 246
     kids = [
-        sk.panel(None, [0, 0], [640, 180], fill=[214, 120, 156, 255], anchor=[0, 0]),
+        sk.ground(180, [214, 120, 156, 255]),
         sk.heading("烟囱"),
     ]
     for i, x in enumerate(xs):
