@@ -182,7 +182,12 @@ void CsvData::output() const {
 
 std::string CsvData::toText() const {
     Cells lines{makeCsvLine(keys_)};
-    for (const Cells& row : rows_) lines.push_back(makeCsvLine(row));
+    for (Cells row : rows_) {
+        // A short row (addValue keeps rows as given) is written full width, so the copy passes the
+        // check that tells a file cut short mid-row and reads back as the same table.
+        if (row.size() < keys_.size()) row.resize(keys_.size());
+        lines.push_back(makeCsvLine(row));
+    }
     for (std::string& line : lines) line = Orlun::Common::replaceString(line, Format::LINE, Format::ESCAPED_LINE);
     return Orlun::Common::joinStrings(lines, Format::LINE);
 }

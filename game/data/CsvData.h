@@ -57,7 +57,7 @@ public:
     const std::string& getFileName() const { return fileName_; }
     const Cells& getLines() const { return lines_; }        // the lines as read, decoded
     int getColumnCount() const { return columnCount_; }
-    std::string toText() const;                             // the file text a save writes
+    std::string toText() const;                             // the file text a save writes (rows full width)
 
     // The file's lines: split at LF, CR dropped, backslash-n turned into a line feed.
     static Cells decodeLines(const std::string& content);

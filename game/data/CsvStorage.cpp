@@ -1,6 +1,5 @@
 #include "game/data/CsvStorage.h"
 
-#include <algorithm>
 #include <cassert>
 #include <optional>
 
@@ -24,9 +23,6 @@ std::string CsvStorage::check(const std::string& content) {
     CsvData::Cells lines = CsvData::decodeLines(content);
     CsvData::Cells keys = CsvData::subCsvLine(lines[0]);
     if (lines[0].empty()) return "the header line is empty";
-    if (std::find(keys.begin(), keys.end(), CsvConstants::Keys::ID) == keys.end()) {
-        return "the header has no \"id\" column";
-    }
     for (size_t i = 1; i < lines.size(); ++i) {
         size_t cells = CsvData::subCsvLine(lines[i]).size();
         if (cells < keys.size()) {

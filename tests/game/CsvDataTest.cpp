@@ -164,7 +164,8 @@ TEST_F(CsvDataTest, QueriesAndChanges) {
     table->setValue("1001", "isGet", 1);
     table->addValue({"1004", "0"});                         // appended as is, short or not
     table->removeValue("1002");
-    EXPECT_EQ(table->toText(), "id,isGet,name\n1001,1,パン\n1003,1,candy\n1004,0");
+    // Written full width, so the saved copy does not look like a file cut short mid-row.
+    EXPECT_EQ(table->toText(), "id,isGet,name\n1001,1,パン\n1003,1,candy\n1004,0,");
     EXPECT_EQ(table->getValue("1004", "name"), "");
 
     table->resetValue();

@@ -25,7 +25,6 @@ const Damage kDamage[] = {
     {"NUL inside", "id,isGet,isUse\n1001,1,0\n10" + std::string(3, '\0'), "the file holds NUL bytes"},
     {"truncated mid-row", kGood.substr(0, kGood.size() - 3), "line 3 has 2 cells for 3 columns"},
     {"no header", "\n1001,1,0", "the header line is empty"},
-    {"header without id", "key,isGet,isUse\n1001,1,0", "the header has no \"id\" column"},
     {"a row without cells", "id,isGet,isUse\n1001,1,0\n\n1002,1,1", "line 3 has 1 cells for 3 columns"},
 };
 
@@ -97,6 +96,24 @@ TEST_F(CsvStorageTest, AfterAFallBackTheNextSaveWritesAGoodCopy) {
     EXPECT_EQ(data.read("Item.csv.bak"), kOlder);     // the damaged file never becomes the last good copy
     restart();
     EXPECT_EQ(loaded(), "id,isGet,isUse\n1001,1,0\n1002,1,0");
+}
+
+TEST_F(CsvStorageTest, WhatASaveWritesIsReadBackWhateverTheTableHolds) {
+    // A list without an id column, and a row added shorter than the header: both are the caller's to
+    // make, and a save that reported success must not come back as damage.
+    res.write("FileName.csv", "fileName\na.png");
+    auto list = CsvData::create("FileName.csv");
+    list->addValue({"b.png"});
+    ASSERT_TRUE(list->save());
+    auto table = CsvData::create("Item.csv");
+    table->addValue({"1003", "1"});
+    ASSERT_TRUE(table->save());
+
+    restart();
+    EXPECT_EQ(CsvData::create("FileName.csv")->toText(), "fileName\na.png\nb.png");
+    EXPECT_EQ(loaded(), "id,isGet,isUse\n1001,0,0\n1002,0,0\n1003,1,");
+    EXPECT_FALSE(engine::FileSystem::instance().exists(data.file("Item.csv.damaged")));
+    EXPECT_FALSE(engine::FileSystem::instance().exists(data.file("FileName.csv.damaged")));
 }
 
 TEST_F(CsvStorageTest, ShippedDefaultsAreTrustedButShortRowsReadEmpty) {
