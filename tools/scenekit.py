@@ -310,6 +310,19 @@ class Canvas:
     def circle(self, cx, cy, r, color):
         self.ellipse(cx, cy, r, r, color)
 
+    def clear_circle(self, cx, cy, r):
+        """Makes a disc fully transparent again (a hole; drawing in a clear colour changes nothing)."""
+        for yy in range(max(0, int(cy - r)), min(self.height, int(cy + r) + 1)):
+            for xx in range(max(0, int(cx - r)), min(self.width, int(cx + r) + 1)):
+                if (xx + 0.5 - cx) ** 2 + (yy + 0.5 - cy) ** 2 <= r * r:
+                    self.pixels[yy * self.width + xx] = [0, 0, 0, 0]
+
+    def clear_rect(self, x, y, w, h):
+        """Makes a rectangle fully transparent again."""
+        for yy in range(max(0, int(y)), min(self.height, int(y + h))):
+            for xx in range(max(0, int(x)), min(self.width, int(x + w))):
+                self.pixels[yy * self.width + xx] = [0, 0, 0, 0]
+
     def polygon(self, points, color):
         """A filled polygon (even-odd rule)."""
         ys = [p[1] for p in points]

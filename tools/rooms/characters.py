@@ -279,18 +279,10 @@ def donut(c):
         c.rect(x - 4, y - 2, 8, 4, color)
 
 
-def punch_hole(c, cx, cy, r):
-    """Clears a disc (the donut's hole) so the tray shows through."""
-    for yy in range(int(cy - r), int(cy + r) + 1):
-        for xx in range(int(cx - r), int(cx + r) + 1):
-            if (xx + 0.5 - cx) ** 2 + (yy + 0.5 - cy) ** 2 <= r * r and 0 <= xx < c.width and 0 <= yy < c.height:
-                c.pixels[yy * c.width + xx] = [0, 0, 0, 0]
-
-
 def pictures():
     def ring(c):
         donut(c)
-        punch_hole(c, 45, 45, 14)
+        c.clear_circle(45, 45, 14)
     return {
         "ginger": picture("Characters_gingerbread.png", 60, 72, sk.gingerbread),
         "witch": picture("Characters_witch.png", 280, 440, witch),
@@ -478,6 +470,7 @@ def donuts_view(p):
 
 
 def main():
+    sk.use_res()
     p = pictures()
     witches_view(p)
     giraffe_view(p)

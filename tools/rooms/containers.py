@@ -240,6 +240,7 @@ def cage():
 
 
 def main():
+    sk.use_res()
     boxes()
     cabinets()
     approach_views()

@@ -308,6 +308,7 @@ def sign():
 
 
 def main():
+    sk.use_res()
     vending_machine()
     vending_machine_ex()
     vending_machine_insert()

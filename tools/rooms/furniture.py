@@ -81,8 +81,8 @@ def candy_cane(c):
         color = (230, 50, 60, 255) if i % 2 == 0 else sk.ICING
         c.rect(10, 20 + i * 8, 14, 8, color)
     c.circle(26, 20, 16, (230, 50, 60, 255))
-    c.circle(26, 20, 8, (0, 0, 0, 0))
-    c.rect(26, 14, 18, 12, (0, 0, 0, 0))
+    c.clear_circle(26, 20, 8)
+    c.clear_rect(26, 14, 18, 12)
     c.polygon([(10, 116), (24, 116), (14, 124)], sk.ICING)
 
 
@@ -494,6 +494,7 @@ VIEWS = (circle_table_view, circle_table, fireplace_view, fireplace, fireplace_l
 
 
 def main():
+    sk.use_res()
     p = pictures()
     for build in VIEWS:
         print(build(p))

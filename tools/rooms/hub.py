@@ -237,6 +237,7 @@ def left(p):
 
 
 def main():
+    sk.use_res()
     p = pictures()
     root = sk.view("HomeLayer", [front(p), right(p), back(p), left(p)])
     print(sk.write_scene("res/ObjectLayers", "HomeLayer.csb", root))

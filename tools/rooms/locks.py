@@ -378,6 +378,7 @@ def atm_input_top():
 
 
 def main():
+    sk.use_res()
     for build in [post_input, ice_machine, yellow_drawer_input_top, girl_suitcase_input, tool_box_input,
                   treasure_box_input, yellow_drawer_input_center, yellow_drawer_input_bottom, atm_input_bottom,
                   street_phone_input, blue_drawer_input_top, blue_drawer_input_center, blue_drawer_input_bottom,

@@ -662,6 +662,7 @@ VIEWS = (sweet_house, sweet_room, street, branch_view, street2, entotsu, unicorn
 
 
 def main():
+    sk.use_res()
     p = pictures()
     for build in VIEWS:
         print(build(p))
