@@ -3,7 +3,6 @@
 // into the bar and selected as the player would, and short reads of nodes, records and sounds.
 #pragma once
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,9 +47,7 @@ protected:
 
     // A fresh disk with `records` written and a new play scene on it, for the next case of a table.
     void restartWith(const Records& records) {
-        restartPlay();
-        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
-        restartPlay();
+        restartFresh();
         write(records);
         game = runReturningGame();
         effects();

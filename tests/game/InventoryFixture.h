@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +40,7 @@ protected:
     // A new process on an empty disk: the first start of a new installation.
     void restartFresh() {
         endRun();
-        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+        data.clear();
         restartProcess();
     }
 

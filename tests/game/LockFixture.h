@@ -3,7 +3,6 @@
 // and meet a prerequisite.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,7 @@ protected:
 
     // A new process on a fresh disk, as at the very first start: the run-kept inputs at their defaults.
     void startGame() {
-        endRun();
-        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
-            std::filesystem::remove_all(entry);
-        }
-        restartPlay();
+        restartFresh();
         RoomResets::restoreAll();
         game = runReturningGame();
         audio->takeEffects();

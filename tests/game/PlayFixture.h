@@ -31,6 +31,13 @@ protected:
         restart();
         dropPlaySingletons();
     }
+    // A new process on an empty disk, the first start of a new installation. The run ends first: its
+    // teardown still saves, and it must save onto the old disk.
+    void restartFresh() {
+        endRun();
+        data.clear();
+        restartPlay();
+    }
     static void dropPlaySingletons() {
         ItemManager::resetForTests();
         MemoManager::resetForTests();

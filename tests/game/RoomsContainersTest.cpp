@@ -1,8 +1,6 @@
 // The containers: the locked boxes and the drawer cabinets opening their lock views, then opening by
 // themselves after the lock is solved (1 s, 0.9 s) and again by a tap on later visits; the cash machine's
 // own sounds; the hunt's second items; the sweet-house door with its knob; the cage with its key.
-#include <filesystem>
-
 #include "PlayFixture.h"
 #include "engine/ui/Widget.h"
 #include "game/aids/BonusListLayer.h"
@@ -99,9 +97,7 @@ protected:
     }
     // A fresh disk and play scene, for the next case of a table.
     void restartGame() {
-        restartPlay();   // the last run has saved and gone
-        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
-        restartPlay();
+        restartFresh();
         game = runReturningGame();
     }
 

@@ -2,7 +2,6 @@
 // sweet house lighting the witch's way; the street's pictures and links; the branch's trade; the second
 // street starting the ending only in the first playthrough; the look-only views showing a picture and
 // taking no tap.
-#include <filesystem>
 #include <map>
 
 #include "PlayFixture.h"
@@ -44,9 +43,7 @@ protected:
     }
     // A fresh disk holding `records`, and a new play scene on it.
     void restartWith(const Records& records) {
-        restartPlay();
-        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
-        restartPlay();
+        restartFresh();
         for (int item : records.got) markGot(item);
         for (int item : records.used) markUsed(item);
         for (Progress::ConditionType condition : records.done) complete(condition);

@@ -1,6 +1,5 @@
 // Saving all tables as one unit: a crash or a failure at any step of a save, followed by a fresh start,
 // gives exactly the old or exactly the new state of every table, and a failed save keeps the old one.
-#include <filesystem>
 #include <optional>
 
 #include "game/constants/CsvConstants.h"
@@ -53,9 +52,7 @@ protected:
     // Starts from an empty folder, saves an "old" state, and changes every table in memory (the "new"
     // state, left unsaved).
     void prepare(Tables& oldState, Tables& newState) {
-        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
-            std::filesystem::remove_all(entry.path());
-        }
+        data.clear();
         restart();
         table("Item.csv")->setValue("1010", "isGet", "1");
         table("Condition.csv")->setValue("2030", "isComplate", "1");

@@ -24,6 +24,10 @@ void ScratchDir::write(const std::string& name, const std::string& content) cons
     std::ofstream(file(name), std::ios::binary) << content;
 }
 
+void ScratchDir::clear() const {
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) std::filesystem::remove_all(entry.path());
+}
+
 std::string ScratchDir::read(const std::string& name) const {
     std::ifstream in(file(name), std::ios::binary);
     std::stringstream text;

@@ -18,6 +18,7 @@ public:
     std::string file(const std::string& name) const { return path_ + name; }
     void write(const std::string& name, const std::string& content) const;
     std::string read(const std::string& name) const;        // "" when missing
+    void clear() const;                                     // empties the folder, which stays
 
 private:
     std::string path_;
