@@ -12,7 +12,7 @@ protected:
     }
     // The keypad with the card in, its opening and the card's way in over.
     AtmInputTop* openWithCard() {
-        markUsed(ItemManager::CARD);
+        markUsedInMemory(ItemManager::CARD);
         AtmInputTop* keypad = openKeypad();
         testing_support::advance(AtmInputTop::OPENING_BLOCK + 0.05);
         return keypad;
@@ -28,7 +28,7 @@ TEST_F(AtmInputTopTest, TheScreenAsksForTheCardUntilItIsInAndBlinksTwiceAsTheKey
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
         startGame();
-        if (c.cardUsed) markUsed(ItemManager::CARD);
+        if (c.cardUsed) markUsedInMemory(ItemManager::CARD);
         openKeypad();
         EXPECT_EQ(screen(), c.words);
         EXPECT_EQ(AtmInputTop::currentPasswords, "");
@@ -92,7 +92,7 @@ TEST_F(AtmInputTopTest, AWrongEntryOfFourStaysOnTheScreenWithoutAMessage) {
 // The fifth key clears the screen, "密码错误。" shows for about 0.9 s with the failure sound, then the
 // prompt; the next key starts a new entry.
 TEST_F(AtmInputTopTest, TheFifthKeyRejectsTheEntryAndTheNextKeyStartsANewOne) {
-    markUsed(ItemManager::COIN);
+    markUsedInMemory(ItemManager::COIN);
     openWithCard();
     tapAll({"1", "2", "3", "4", "5"});
     EXPECT_EQ(screen(), "");

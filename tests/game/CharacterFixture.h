@@ -54,11 +54,8 @@ protected:
     }
     static void write(const Records& records) {
         namespace Keys = CsvConstants::Keys;
-        for (int item : records.got) setCell("Item.csv", item, Keys::Item::IS_GET, "1");
-        for (int item : records.used) {
-            setCell("Item.csv", item, Keys::Item::IS_GET, "1");
-            setCell("Item.csv", item, Keys::Item::IS_USE, "1");
-        }
+        for (int item : records.got) markGot(item);
+        for (int item : records.used) markUsed(item);
         for (int condition : records.conditions) setCell("Condition.csv", condition, Keys::Condition::IS_COMPLATE, "1");
         if (records.hunt) setCell("Condition.csv", Progress::GAME_CLEAR, Keys::Condition::IS_COMPLATE, "1");
     }
@@ -70,7 +67,6 @@ protected:
         }
         return records;
     }
-    static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
 
     // Pushes a view of the catalogue and lets it enter.
     ObjectLayer* push(const char* className) {

@@ -386,7 +386,7 @@ TEST_F(CodeLocksTest, TheIceMachineDropsItsCubesOnceSolvedAndShowsThemFromThenOn
 }
 
 TEST_F(CodeLocksTest, ThePressSequenceCountsAPressOnReleaseAndNothingForACancelledOne) {
-    markUsed(ItemManager::PIZZA_CUTTER);
+    markUsedInMemory(ItemManager::PIZZA_CUTTER);
     auto* lock = dynamic_cast<SequenceLock*>(openLock("YellowDrawerInputTop"));
     ASSERT_NE(lock, nullptr);
     const int* answer = YellowDrawerInputTop::CORRECT_ARRAY;
@@ -411,7 +411,7 @@ TEST_F(CodeLocksTest, ThePressSequenceCountsAPressOnReleaseAndNothingForACancell
 }
 
 TEST_F(CodeLocksTest, TheYellowDrawerTopTakesTheMirrorOrderTooAndUsesUpThePeel) {
-    markUsed(ItemManager::PIZZA_CUTTER);
+    markUsedInMemory(ItemManager::PIZZA_CUTTER);
     hold(ItemManager::PIZZA_PEEL);
     openLock("YellowDrawerInputTop");
     for (int button : YellowDrawerInputTop::CORRECT_ARRAY2) tapPart("button_" + std::to_string(button));

@@ -10,7 +10,6 @@
 #include "PlayFixture.h"
 #include "engine/ui/Widget.h"
 #include "game/app/GameInspector.h"
-#include "game/constants/CsvConstants.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/scenes/GameScene.h"
@@ -84,12 +83,6 @@ protected:
         return played;
     }
 
-    static void markGot(int item) { setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1"); }
-    static void markUsed(int item) {
-        markGot(item);
-        setCell("Item.csv", item, CsvConstants::Keys::Item::IS_USE, "1");
-    }
-    static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
     static void startHunt() { complete(ProgressManager::GAME_CLEAR); }
 
     static bool inputIgnored() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }

@@ -24,13 +24,9 @@ protected:
         PlayFixture::TearDown();
     }
 
-    static void markGot(int item) { setCell("Item.csv", item, "isGet", "1"); }
-    static void markUsed(int item) {
-        markGot(item);
-        setCell("Item.csv", item, "isUse", "1");
-    }
-    static bool used(int item) { return ItemManager::getInstance()->isUse(item); }
-    static bool done(ProgressManager::ConditionType condition) { return ItemManager::isComplate(condition); }
+    // The furniture tests' short names for isUsed and isComplete.
+    static bool used(int item) { return isUsed(item); }
+    static bool done(ProgressManager::ConditionType condition) { return isComplete(condition); }
 
     // Puts `item` in the bar (as a pick-up, without its close-up) and selects it.
     void hold(int item) {

@@ -46,11 +46,8 @@ protected:
     static std::string topView(GameScene* game) { return GameInspector::className(*game->getTopView()); }
 
     static void write(const Records& records) {
-        for (int item : records.got) setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1");
-        for (int item : records.used) {
-            setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1");
-            setCell("Item.csv", item, CsvConstants::Keys::Item::IS_USE, "1");
-        }
+        for (int item : records.got) markGot(item);
+        for (int item : records.used) markUsed(item);
         for (int condition : records.conditions) {
             setCell("Condition.csv", condition, CsvConstants::Keys::Condition::IS_COMPLATE, "1");
         }

@@ -9,7 +9,6 @@
 #include "PlayFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/constants/CsvConstants.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/rooms/RoomResets.h"
 #include "game/rooms/locks/CodeLock.h"
@@ -85,15 +84,6 @@ protected:
         ASSERT_NE(bar, nullptr);
         if (!bar->findSlot(item)) bar->addItem(item, false);
         if (bar->getSelectedItem() != item) tapNode(bar->getSlotButton(bar->findSlot(item)));
-    }
-    static void markUsed(int item) {
-        Item* record = ItemManager::getInstance()->getItem(item);
-        ASSERT_NE(record, nullptr) << item;
-        record->setValue(CsvConstants::Keys::Item::IS_USE, CsvConstants::Format::TRUE_FLAG);
-    }
-    static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
-    static bool isComplete(ProgressManager::ConditionType condition) {
-        return ItemManager::isComplate(condition);
     }
 
     GameScene* game = nullptr;

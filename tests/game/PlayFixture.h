@@ -12,6 +12,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "game/aids/MemoManager.h"
 #include "game/app/GameInspector.h"
+#include "game/constants/CsvConstants.h"
 #include "game/data/Condition.h"
 #include "game/data/Item.h"
 #include "game/framework/ItemManager.h"
@@ -51,10 +52,24 @@ protected:
     static void complete(ProgressManager::ConditionType condition) {
         ProgressManager::getInstance()->complateCondition(condition);
     }
+    // An item picked up, or picked up and used, by an earlier step of the game, saved as the game saves.
+    static void markGot(int item) { setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1"); }
+    static void markUsed(int item) {
+        markGot(item);
+        setCell("Item.csv", item, CsvConstants::Keys::Item::IS_USE, "1");
+    }
+    // An item used in this run and not saved yet (got or not): only the record in memory says so.
+    static void markUsedInMemory(int item) {
+        Item* record = ItemManager::getInstance()->getItem(item);
+        ASSERT_NE(record, nullptr) << "no row for item " << item;
+        record->setValue(CsvConstants::Keys::Item::IS_USE, CsvConstants::Format::TRUE_FLAG);
+    }
     static bool isGot(int item) {
         Item* record = ItemManager::getInstance()->getItem(item);
         return record && record->isGet();
     }
+    static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
+    static bool isComplete(ProgressManager::ConditionType condition) { return ItemManager::isComplate(condition); }
 
     // The play scene of a player who has seen the opening, 2 s in: header, footer and memo pad are there.
     GameScene* runReturningGame() {

@@ -4,7 +4,6 @@
 #include "PlayFixture.h"
 #include "engine/ui/Widget.h"
 #include "game/aids/BonusListLayer.h"
-#include "game/constants/CsvConstants.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/framework/SoundManager.h"
@@ -137,12 +136,6 @@ protected:
         for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume});
         return played;
     }
-    static void markGot(int item) { setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1"); }
-    static void markUsed(int item) {
-        markGot(item);
-        setCell("Item.csv", item, CsvConstants::Keys::Item::IS_USE, "1");
-    }
-    static bool isComplete(Progress::ConditionType condition) { return ItemManager::isComplate(condition); }
 
     GameScene* game = nullptr;
 };

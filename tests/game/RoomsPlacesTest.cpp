@@ -7,7 +7,6 @@
 #include "PlayFixture.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/ui/Widget.h"
-#include "game/constants/CsvConstants.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/framework/SoundManager.h"
@@ -76,12 +75,6 @@ protected:
         ASSERT_EQ(bar->getSelectedItem(), item);
         effectFiles();
     }
-    static void markGot(int item) { setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1"); }
-    static void markUsed(int item) {
-        markGot(item);
-        setCell("Item.csv", item, CsvConstants::Keys::Item::IS_USE, "1");
-    }
-    static bool isComplete(Progress::ConditionType condition) { return ItemManager::isComplate(condition); }
     static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
     // Node name → shown, for every name of `expected`, with each emitter running exactly when shown.
     static void expectShown(ObjectLayer* view, const std::map<std::string, bool>& expected) {
