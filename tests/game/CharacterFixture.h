@@ -30,6 +30,7 @@ public:
         std::set<int> used;
         bool operator==(const Snapshot& other) const { return got == other.got && used == other.used; }
     };
+    // An effect with the moment it played, for the sounds that come on a beat.
     struct Played {
         std::string file;
         float volume;
@@ -103,7 +104,7 @@ protected:
     static double now() { return engine::Director::instance().getTotalTime(); }
 
     // The effects played since the last call, each with its time after `since`.
-    std::vector<Played> effects(double since = 0) {
+    std::vector<Played> timedEffects(double since = 0) {
         std::vector<Played> played;
         for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume, effect.time - since});
         return played;

@@ -3,7 +3,6 @@
 // blocks that are up.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,15 +12,6 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/scenes/GameScene.h"
-
-struct Effect {
-    std::string file;
-    float volume;
-    bool operator==(const Effect& other) const { return file == other.file && volume == other.volume; }
-};
-inline std::ostream& operator<<(std::ostream& out, const Effect& effect) {
-    return out << effect.file << " at " << effect.volume;
-}
 
 class DevicesFixture : public PlayFixture {
 protected:
@@ -76,11 +66,6 @@ protected:
         }
         ASSERT_EQ(bar->getSelectedItem(), item);
         effects();
-    }
-    std::vector<Effect> effects() {
-        std::vector<Effect> played;
-        for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume});
-        return played;
     }
 
     static void startHunt() { complete(ProgressManager::GAME_CLEAR); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,17 @@
 #include "game/rooms/ViewCatalog.h"
 
 class PlayFixture : public ShellFixture {
+public:
+    // A sound effect as the tests compare it: its file and the volume it played at.
+    struct Effect {
+        std::string file;
+        float volume;
+        bool operator==(const Effect& other) const { return file == other.file && volume == other.volume; }
+        friend std::ostream& operator<<(std::ostream& out, const Effect& effect) {
+            return out << effect.file << " at " << effect.volume;
+        }
+    };
+
 protected:
     void SetUp() override { restartPlay(); }
     void TearDown() override {
@@ -103,6 +115,12 @@ protected:
         touches().touchEnded(to);
     }
 
+    // The effects played since the last call, with their volumes.
+    std::vector<Effect> effects() {
+        std::vector<Effect> played;
+        for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume});
+        return played;
+    }
     // The effects played since the last call, by file name.
     std::vector<std::string> effectFiles() {
         std::vector<std::string> files;

@@ -140,7 +140,7 @@ TEST_F(RoomsCharactersTest, TradesPlayTheirSoundsOnTime) {
         tapTarget(view, c.target);
         testing_support::advance(1.5);
         std::vector<Played> played;
-        for (const Played& effect : effects(start)) {
+        for (const Played& effect : timedEffects(start)) {
             if (effect.file == c.sound.file) played.push_back(effect);
         }
         ASSERT_EQ(played.size(), 1u);
@@ -286,7 +286,7 @@ TEST_F(RoomsCharactersTest, TheHungryGirlEatsTheBreadAndLeavesBehindTheCurtain) 
     testing_support::advance(0.2);
     EXPECT_EQ(viewNames(game), (std::vector<std::string>{"HomeLayer", "SweetHouseDoor"}));
     std::vector<std::pair<std::string, double>> sounds;
-    for (const Played& effect : effects(start)) {
+    for (const Played& effect : timedEffects(start)) {
         if (effect.file != Sound::SWITCHNG) sounds.emplace_back(effect.file, effect.at);
     }
     ASSERT_EQ(sounds.size(), 2u);
@@ -305,7 +305,7 @@ TEST_F(RoomsCharactersTest, TheHungryGirlShakesHerHeadAtAnythingButBread) {
         engine::Node* hungry = node(girl, "hungry");
         tapTarget(girl, "");
         EXPECT_EQ(hungry->getOpacity(), 255);
-        std::vector<Played> played = effects();
+        std::vector<Played> played = timedEffects();
         ASSERT_EQ(played.size(), 1u);
         EXPECT_EQ(played[0].file, Sound::HUNGRY);
         testing_support::frames(9);       // 0.15 s: turned one way
@@ -387,7 +387,7 @@ TEST_F(RoomsCharactersTest, TheFedRabbitLetsAnyTapBeAndTheZoomComesWithHer) {
 TEST_F(RoomsCharactersTest, TheCameraClicksEverySecondUntilTheSuitcaseOpensAndAgainOnReturn) {
     auto shutters = [this](double since) {
         std::vector<double> times;
-        for (const Played& effect : effects(since)) {
+        for (const Played& effect : timedEffects(since)) {
             if (effect.file != Sound::CAMERA_1) continue;
             EXPECT_FLOAT_EQ(effect.volume, 0.5f);
             times.push_back(effect.at);
@@ -428,7 +428,7 @@ TEST_F(RoomsCharactersTest, EachTapSetsOutOneMoreDonutUpToFiveThenClearsTheTray)
     for (const char* pattern : expected) {
         tapTarget(stall, "");
         EXPECT_EQ(shown(stall), pattern);
-        std::vector<Played> played = effects();
+        std::vector<Played> played = timedEffects();
         ASSERT_EQ(played.size(), 1u);
         EXPECT_EQ(played[0].file, Sound::BTN_CUTE);
         EXPECT_FLOAT_EQ(played[0].volume, 0.2f);

@@ -18,14 +18,7 @@ using Items = ItemManager;
 using Progress = ProgressManager;
 using Sound = SoundManager::fileName;
 
-struct Effect {
-    std::string file;
-    float volume;
-    bool operator==(const Effect& other) const { return file == other.file && volume == other.volume; }
-};
-std::ostream& operator<<(std::ostream& out, const Effect& effect) {
-    return out << effect.file << " at " << effect.volume;
-}
+using Effect = PlayFixture::Effect;
 
 struct BoxCase {
     const char* view;
@@ -130,11 +123,6 @@ protected:
         }
         ASSERT_EQ(bar->getSelectedItem(), item);
         effectFiles();
-    }
-    std::vector<Effect> effects() {
-        std::vector<Effect> played;
-        for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume});
-        return played;
     }
 
     GameScene* game = nullptr;

@@ -85,7 +85,7 @@ TEST_F(WitchTest, HerDefeatSoundsOnTime) {
     tapTarget(witch, "touch");
     until(start, 7.2);
     std::vector<std::pair<std::string, double>> sounds;
-    for (const Played& effect : effects(start)) {
+    for (const Played& effect : timedEffects(start)) {
         if (effect.file == Sound::BBA || effect.file == Sound::EAT || effect.file == Sound::TIIIN) {
             EXPECT_FLOAT_EQ(effect.volume, 1.0f) << effect.file;
             sounds.emplace_back(effect.file, effect.at);
