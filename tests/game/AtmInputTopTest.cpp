@@ -58,7 +58,7 @@ TEST_F(AtmInputTopTest, TheSlotTakesTheSelectedCardAndThenTheScreenAsksForTheCod
     tapPart("card");
     EXPECT_FALSE(isUsed(ItemManager::CARD)) << "no card selected: the slot ignores the tap";
 
-    hold(ItemManager::CARD);
+    holdByTap(ItemManager::CARD);
     tapPart("card");
     EXPECT_TRUE(isUsed(ItemManager::CARD));
     EXPECT_EQ(ItemManager::getInstance()->getItemListLayer()->findSlot(ItemManager::CARD), 0);

@@ -78,16 +78,6 @@ protected:
     }
     std::string topView() const { return GameInspector::className(*game->getTopView()); }
 
-    // Puts `item` into the bar and selects it, as a tap on its slot does.
-    void hold(int item) {
-        ItemListLayer* bar = game->getItemList();
-        if (!barHolds(item)) bar->addItem(item, false);
-        const int slot = bar->findSlot(item);
-        ASSERT_NE(slot, 0) << "item " << item << " found no slot";
-        if (bar->getSelectedItem() != item) bar->showButton(slot);
-        ASSERT_EQ(bar->getSelectedItem(), item);
-        effects();
-    }
     bool barHolds(int item) const { return game->getItemList()->findSlot(item) != 0; }
 
     static engine::Node* node(ObjectLayer* view, const char* name) {

@@ -151,7 +151,7 @@ protected:
     }
     void insertCard() {
         testing_support::advance(AtmInputTop::OPENING_BLOCK + 0.05);
-        hold(ItemManager::CARD);
+        holdByTap(ItemManager::CARD);
         tapPart("card");
         testing_support::advance(AtmInputTop::CARD_SECONDS + 0.05);
     }
@@ -412,7 +412,7 @@ TEST_F(CodeLocksTest, ThePressSequenceCountsAPressOnReleaseAndNothingForACancell
 
 TEST_F(CodeLocksTest, TheYellowDrawerTopTakesTheMirrorOrderTooAndUsesUpThePeel) {
     markUsedInMemory(ItemManager::PIZZA_CUTTER);
-    hold(ItemManager::PIZZA_PEEL);
+    holdByTap(ItemManager::PIZZA_PEEL);
     openLock("YellowDrawerInputTop");
     for (int button : YellowDrawerInputTop::CORRECT_ARRAY2) tapPart("button_" + std::to_string(button));
     testing_support::advance(0.35);
@@ -423,7 +423,7 @@ TEST_F(CodeLocksTest, TheYellowDrawerTopTakesTheMirrorOrderTooAndUsesUpThePeel) 
 
 TEST_F(CodeLocksTest, TheAlmondLockUsesUpTheChocolate) {
     complete(ProgressManager::CHOCOLATE_OPEN);
-    hold(ItemManager::CHOCOLATE);
+    holdByTap(ItemManager::CHOCOLATE);
     openLock("AtmInputBottom");
     tapAll(selectors({2, 0, 1, 1, 2, 0, 2, 1}, 2));
     testing_support::advance(0.35);

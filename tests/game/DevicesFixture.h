@@ -10,7 +10,6 @@
 #include "engine/ui/Widget.h"
 #include "game/app/GameInspector.h"
 #include "game/framework/GameManager.h"
-#include "game/framework/ItemListLayer.h"
 #include "game/scenes/GameScene.h"
 
 class DevicesFixture : public PlayFixture {
@@ -56,17 +55,6 @@ protected:
         testing_support::frames(1);
     }
 
-    // Puts `item` into the bar and selects it, as a tap on its slot does; forgets the sounds so far.
-    void hold(int item) {
-        ItemListLayer* bar = game->getItemList();
-        bar->addItem(item, false);
-        const auto slots = bar->getSlotItems();
-        for (size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i] == item) bar->showButton(static_cast<int>(i) + 1);
-        }
-        ASSERT_EQ(bar->getSelectedItem(), item);
-        effects();
-    }
 
     static void startHunt() { complete(ProgressManager::GAME_CLEAR); }
 

@@ -9,7 +9,6 @@
 #include "PlayFixture.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/ui/Widget.h"
-#include "game/framework/ItemListLayer.h"
 #include "game/rooms/furniture/Corn.h"
 
 class FurnitureFixture : public PlayFixture {
@@ -27,15 +26,6 @@ protected:
     // The furniture tests' short names for isUsed and isComplete.
     static bool used(int item) { return isUsed(item); }
     static bool done(ProgressManager::ConditionType condition) { return isComplete(condition); }
-
-    // Puts `item` in the bar (as a pick-up, without its close-up) and selects it.
-    void hold(int item) {
-        ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
-        ASSERT_NE(bar, nullptr);
-        if (!bar->findSlot(item)) bar->addItem(item, false);
-        if (bar->getSelectedItem() != item) bar->showButton(bar->findSlot(item));
-        ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(), item);
-    }
 
     template <class View = ObjectLayer>
     View* openView(const std::string& className) {

@@ -9,7 +9,6 @@
 #include "PlayFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/framework/ItemListLayer.h"
 #include "game/rooms/RoomResets.h"
 #include "game/rooms/locks/CodeLock.h"
 
@@ -78,13 +77,6 @@ protected:
         for (const std::string& path : paths) tapPart(path);
     }
 
-    // Puts `item` into the bar, as a pick-up would, and selects it.
-    static void hold(ItemManager::ItemType item) {
-        ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
-        ASSERT_NE(bar, nullptr);
-        if (!bar->findSlot(item)) bar->addItem(item, false);
-        if (bar->getSelectedItem() != item) tapNode(bar->getSlotButton(bar->findSlot(item)));
-    }
 
     GameScene* game = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "game/constants/CsvConstants.h"
 #include "game/data/Condition.h"
 #include "game/data/Item.h"
+#include "game/framework/ItemListLayer.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/ObjectLayer.h"
 #include "game/rooms/ViewCatalog.h"
@@ -82,6 +83,36 @@ protected:
     }
     static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
     static bool isComplete(ProgressManager::ConditionType condition) { return ItemManager::isComplate(condition); }
+
+    // Puts `item` into the running play scene's bar as a pick-up does, without its close-up and sound
+    // (nothing when it is there already); gives the bar, or null (failing the test) without a play scene.
+    static ItemListLayer* putInBar(int item) {
+        ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
+        EXPECT_NE(bar, nullptr) << "no play scene runs: no bar takes item " << item;
+        if (bar && !bar->findSlot(item)) bar->addItem(item, false);
+        return bar;
+    }
+    // Puts `item` into the bar and selects it as a tap on its slot does; the selection's click stays
+    // among the effects.
+    static void hold(int item) {
+        ItemListLayer* bar = putInBar(item);
+        if (!bar) return;
+        const int slot = bar->findSlot(item);
+        ASSERT_NE(slot, 0) << "the bar is full: item " << item << " found no slot";
+        if (bar->getSelectedItem() != item) bar->showButton(slot);
+        ASSERT_EQ(bar->getSelectedItem(), item);
+    }
+    // hold, then forgets the sounds played so far, the click included: the test hears what follows alone.
+    void holdForgettingSounds(int item) {
+        hold(item);
+        audio->takeEffects();
+    }
+    // Puts `item` into the bar and selects it with a real tap on its slot, through the touch dispatcher:
+    // a block or a view over the bar stops the tap, and the item stays unselected.
+    static void holdByTap(int item) {
+        ItemListLayer* bar = putInBar(item);
+        if (bar && bar->getSelectedItem() != item) tapNode(bar->getSlotButton(bar->findSlot(item)));
+    }
 
     // The play scene of a player who has seen the opening, 2 s in: header, footer and memo pad are there.
     GameScene* runReturningGame() {

@@ -77,7 +77,7 @@ TEST_F(RoomsCharactersTest, EachTradeTakesItsItemUnderItsBlockAndGivesItsGift) {
         SCOPED_TRACE(trade.name);
         restartWith(trade.before);
         ObjectLayer* view = push(trade.view);
-        hold(trade.item);
+        holdForgettingSounds(trade.item);
 
         tapTarget(view, trade.target);
         testing_support::frames(1);
@@ -101,7 +101,7 @@ TEST_F(RoomsCharactersTest, EachTradeTakesItsItemUnderItsBlockAndGivesItsGift) {
 
 TEST_F(RoomsCharactersTest, TheGiraffeLetsTheHandKeepItsFork) {
     ObjectLayer* view = push("Giraffe");
-    hold(Items::MAGIC_HAND);
+    holdForgettingSounds(Items::MAGIC_HAND);
     tapTarget(view, "face");
     testing_support::advance(2.5);
     ASSERT_TRUE(isGot(Items::FORK));
@@ -111,7 +111,7 @@ TEST_F(RoomsCharactersTest, TheGiraffeLetsTheHandKeepItsFork) {
     // The hand is still there and still reaches, but there is nothing left to fetch.
     EXPECT_TRUE(barHolds(Items::MAGIC_HAND));
     EXPECT_FALSE(isUsed(Items::MAGIC_HAND));
-    hold(Items::MAGIC_HAND);
+    holdForgettingSounds(Items::MAGIC_HAND);
     tapTarget(view, "face");
     testing_support::frames(2);
     EXPECT_FALSE(blocked());
@@ -135,7 +135,7 @@ TEST_F(RoomsCharactersTest, TradesPlayTheirSoundsOnTime) {
         SCOPED_TRACE(c.view);
         restartWith(c.before);
         ObjectLayer* view = push(c.view);
-        hold(c.item);
+        holdForgettingSounds(c.item);
         const double start = now();
         tapTarget(view, c.target);
         testing_support::advance(1.5);
@@ -182,7 +182,7 @@ TEST_F(RoomsCharactersTest, ACharacterIgnoresEveryOtherItem) {
             SCOPED_TRACE(item);
             const bool wasGot = isGot(item);
             const bool wasHeld = item && barHolds(item);
-            if (item) hold(item);
+            if (item) holdForgettingSounds(item);
             const Snapshot before = snapshot();
             tapTarget(view, c.target);
             testing_support::frames(2);
@@ -272,7 +272,7 @@ TEST_F(RoomsCharactersTest, TheHungryGirlsDoorShowsTheKnobOnceTheCandyIsIn) {
 TEST_F(RoomsCharactersTest, TheHungryGirlEatsTheBreadAndLeavesBehindTheCurtain) {
     push("SweetHouseDoor");
     ObjectLayer* girl = push("GirlHungry");
-    hold(Items::BREAD);
+    holdForgettingSounds(Items::BREAD);
     const double start = now();
     tapTarget(girl, "");
     EXPECT_TRUE(isUsed(Items::BREAD)) << "spent at the tap";
@@ -301,7 +301,7 @@ TEST_F(RoomsCharactersTest, TheHungryGirlShakesHerHeadAtAnythingButBread) {
         SCOPED_TRACE(item);
         restartWith({});
         ObjectLayer* girl = push("GirlHungry");
-        if (item) hold(item);
+        if (item) holdForgettingSounds(item);
         engine::Node* hungry = node(girl, "hungry");
         tapTarget(girl, "");
         EXPECT_EQ(hungry->getOpacity(), 255);
@@ -344,7 +344,7 @@ TEST_F(RoomsCharactersTest, TheRabbitThrowsThePlayerOutAtAnythingButACarrotWhile
         SCOPED_TRACE(c.name);
         restartWith(c.before);
         ObjectLayer* basket = push("RabbitBasket");
-        if (c.item) hold(c.item);
+        if (c.item) holdForgettingSounds(c.item);
         const Snapshot before = snapshot();
         tapTarget(basket, "obj");
         EXPECT_TRUE(node(basket, "angry")->isVisible());
@@ -362,7 +362,7 @@ TEST_F(RoomsCharactersTest, TheRabbitThrowsThePlayerOutAtAnythingButACarrotWhile
 
 TEST_F(RoomsCharactersTest, TheFedRabbitLetsAnyTapBeAndTheZoomComesWithHer) {
     ObjectLayer* basket = push("RabbitBasket");
-    hold(Items::CARROT);
+    holdForgettingSounds(Items::CARROT);
     tapTarget(basket, "obj");
     testing_support::advance(1.45);
     EXPECT_FLOAT_EQ(basket->faces[0]->getScale(), 1.0f);

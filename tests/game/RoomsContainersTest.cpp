@@ -5,7 +5,6 @@
 #include "engine/ui/Widget.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/framework/GameManager.h"
-#include "game/framework/ItemListLayer.h"
 #include "game/framework/SoundManager.h"
 #include "game/rooms/containers/DrawerCabinet.h"
 #include "game/rooms/containers/LockedBox.h"
@@ -112,17 +111,6 @@ protected:
     static void tapFace(ObjectLayer* view, engine::Vec2 point) { tapAt(view->faces[0]->convertToWorldSpace(point)); }
     static engine::Widget* widget(ObjectLayer* view, const char* name) {
         return view->findWidget(name, view->faces[0].get());
-    }
-    // Puts `item` into the bar and selects it, as a tap on its slot does.
-    void hold(int item) {
-        ItemListLayer* bar = game->getItemList();
-        bar->addItem(item, false);
-        const auto slots = bar->getSlotItems();
-        for (size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i] == item) bar->showButton(static_cast<int>(i) + 1);
-        }
-        ASSERT_EQ(bar->getSelectedItem(), item);
-        effectFiles();
     }
 
     GameScene* game = nullptr;
@@ -428,13 +416,13 @@ TEST_F(RoomsContainersTest, TheCandyKnobOpensTheDoorByItselfAndTheOpenDoorLeadsI
     ASSERT_EQ(topView(), "SweetHouseDoorKnob");
 
     for (int wrong : {int(Items::NONE), int(Items::KEY), int(Items::CARROT)}) {
-        if (wrong != Items::NONE) hold(wrong);
+        if (wrong != Items::NONE) holdForgettingSounds(wrong);
         tapNode(widget(knob, "obj"));
         testing_support::advance(0.5);
         EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents()) << wrong;
         EXPECT_EQ(widget(knob, "1")->getOpacity(), 0) << wrong;
     }
-    hold(Items::CANDY);
+    holdForgettingSounds(Items::CANDY);
     tapNode(widget(knob, "obj"));
     EXPECT_TRUE(Items::getInstance()->isUse(Items::CANDY)) << "spent at once";
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
@@ -509,12 +497,12 @@ TEST_F(RoomsContainersTest, TheKeyOpensTheCageAndFreesTheBread) {
     testing_support::frames(1);
     ObjectLayer* lock = game->getTopView();
     ASSERT_EQ(topView(), "CageKey");
-    hold(Items::CANDY);
+    holdForgettingSounds(Items::CANDY);
     tapNode(widget(lock, "obj"));
     testing_support::advance(0.5);
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "only the key fits";
 
-    hold(Items::KEY);
+    holdForgettingSounds(Items::KEY);
     tapNode(widget(lock, "obj"));
     EXPECT_TRUE(Items::getInstance()->isUse(Items::KEY));
     testing_support::advance(1.05);

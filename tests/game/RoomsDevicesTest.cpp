@@ -123,12 +123,12 @@ TEST_F(RoomsDevicesTest, TheCandyCanePullsTheLeverAndTheCageLeadsToTheCageAfterw
     engine::Node* face = node(lever, "face");
     EXPECT_EQ(opaque(lever, {"up", "lever", "action", "face"}), std::vector<std::string>{"up"});
 
-    hold(Items::KEY);
+    holdForgettingSounds(Items::KEY);
     tapOn(lever, "touch");
     EXPECT_FALSE(inputIgnored()) << "only the cane moves it";
     EXPECT_EQ(pulled->getOpacity(), 0);
 
-    hold(Items::CANDY_BROKEN);
+    holdForgettingSounds(Items::CANDY_BROKEN);
     tapOn(lever, "touch");
     EXPECT_TRUE(isUsed(Items::CANDY_BROKEN));
     EXPECT_TRUE(inputIgnored());
@@ -172,11 +172,11 @@ TEST_F(RoomsDevicesTest, TheMagicHandFetchesTheMatchBox) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(hand->getOpacity(), 0);
 
-    hold(Items::HAND);
+    holdForgettingSounds(Items::HAND);
     tapOn(lookup, "obj");
     EXPECT_FALSE(inputIgnored()) << "a plain hand does not reach";
 
-    hold(Items::MAGIC_HAND);
+    holdForgettingSounds(Items::MAGIC_HAND);
     tapOn(lookup, "obj");
     EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::GREATE, 1.0f}}));
     EXPECT_TRUE(inputIgnored());
@@ -199,7 +199,7 @@ TEST_F(RoomsDevicesTest, TheMagicHandFetchesTheMatchBox) {
 // A view built before the match box was got elsewhere still shows it; the hand no longer works there.
 TEST_F(RoomsDevicesTest, TheLookUpIgnoresTheMagicHandOnceTheMatchBoxIsGot) {
     ObjectLayer* lookup = push("ForkliftLookup");
-    hold(Items::MAGIC_HAND);
+    holdForgettingSounds(Items::MAGIC_HAND);
     markGot(Items::MATCH_BOX);
     tapOn(lookup, "obj");
     testing_support::advance(2.5);
@@ -256,7 +256,7 @@ TEST_F(RoomsDevicesTest, TheDumbbellKeepsThePedalDownAndTheCutterCanBeTaken) {
     auto* bin = push<Trash>("Trash");
     engine::Node* lid = node(bin, "open");
     engine::Widget* cutter = widget(bin, "cutter");
-    hold(Items::DUMBBELL);
+    holdForgettingSounds(Items::DUMBBELL);
     press(lid);
     EXPECT_TRUE(isUsed(Items::DUMBBELL)) << "spent on the touch's first phase";
     EXPECT_TRUE(inputIgnored());
@@ -370,11 +370,11 @@ TEST_F(RoomsDevicesTest, TheCutterCutsTheBoxOpenAndTheCandyAppears) {
     EXPECT_EQ(flaps->getOpacity(), 0);
     EXPECT_FALSE(candy->isVisible());
 
-    hold(Items::HAMMER);
+    holdForgettingSounds(Items::HAMMER);
     tapOn(box, "open");
     EXPECT_FALSE(inputIgnored()) << "only the cutter cuts";
 
-    hold(Items::CUTTER);
+    holdForgettingSounds(Items::CUTTER);
     tapOn(box, "open");
     EXPECT_TRUE(inputIgnored());
     EXPECT_TRUE(box->find<engine::Node>("obj", cutter)->isVisible());
@@ -423,11 +423,11 @@ TEST_F(RoomsDevicesTest, TheRedRollerPaintsTheMark) {
     EXPECT_EQ(mark->getOpacity(), 0);
     EXPECT_EQ(roller->getOpacity(), 0);
 
-    hold(Items::ROLLER_WHITE);
+    holdForgettingSounds(Items::ROLLER_WHITE);
     tapOn(sign, "mark");
     EXPECT_FALSE(inputIgnored()) << "white paint does nothing";
 
-    hold(Items::ROLLER_RED);
+    holdForgettingSounds(Items::ROLLER_RED);
     tapOn(sign, "mark");
     EXPECT_TRUE(isUsed(Items::ROLLER_RED));
     EXPECT_TRUE(inputIgnored());

@@ -8,7 +8,6 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/GameManager.h"
-#include "game/framework/ItemListLayer.h"
 #include "game/framework/SoundManager.h"
 #include "game/rooms/furniture/Corn.h"
 #include "game/rooms/places/Branch.h"
@@ -63,17 +62,6 @@ protected:
     }
     static engine::Widget* widget(ObjectLayer* view, const char* name) {
         return view->findWidget(name, view->faces[0].get());
-    }
-    // Puts `item` into the bar and selects it, as a tap on its slot does.
-    void hold(int item) {
-        ItemListLayer* bar = game->getItemList();
-        bar->addItem(item, false);
-        const auto slots = bar->getSlotItems();
-        for (size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i] == item) bar->showButton(static_cast<int>(i) + 1);
-        }
-        ASSERT_EQ(bar->getSelectedItem(), item);
-        effectFiles();
     }
     static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
     // Node name → shown, for every name of `expected`, with each emitter running exactly when shown.
@@ -291,7 +279,7 @@ TEST_F(RoomsPlacesTest, TheStreetLeadsToTheBranchAndTheCornStandAndShowsAScrewTa
 TEST_F(RoomsPlacesTest, TheMagicHandFetchesTheSpatulaFromTheBranch) {
     markGot(Items::FORK);
     markGot(Items::MATCH_BOX);   // the spatula is the hand's last catch
-    hold(Items::MAGIC_HAND);
+    holdForgettingSounds(Items::MAGIC_HAND);
     ObjectLayer* branch = push("Branch");
     engine::Widget* item = widget(branch, "item");
     engine::Node* action = node(branch, "action");
@@ -317,7 +305,7 @@ TEST_F(RoomsPlacesTest, TheBranchIgnoresAnyOtherItemAndGivesTheSpatulaOnce) {
     for (int other : {static_cast<int>(Items::NONE), static_cast<int>(Items::HAND), static_cast<int>(Items::MAGIC)}) {
         SCOPED_TRACE(other);
         restartWith({});
-        if (other != Items::NONE) hold(other);
+        if (other != Items::NONE) holdForgettingSounds(other);
         ObjectLayer* branch = push("Branch");
         tapNode(widget(branch, "item"));
         EXPECT_FALSE(blocked());
@@ -329,7 +317,7 @@ TEST_F(RoomsPlacesTest, TheBranchIgnoresAnyOtherItemAndGivesTheSpatulaOnce) {
 
     // Fetched: the faded stand takes no second trade before the view is refreshed.
     restartWith({});
-    hold(Items::MAGIC_HAND);
+    holdForgettingSounds(Items::MAGIC_HAND);
     ObjectLayer* branch = push("Branch");
     tapNode(widget(branch, "item"));
     testing_support::advance(2.5);

@@ -157,7 +157,7 @@ TEST_F(RoomsVendingMachineTest, TheFrontPanelsShowGoesOnBehindTheCoinSlot) {
 
 TEST_F(RoomsVendingMachineTest, TheCoinGoesInWithItsSoundsAndBlocks) {
     auto* slot = push<VendingMachineInsert>("VendingMachineInsert");
-    hold(Items::COIN);
+    holdForgettingSounds(Items::COIN);
     tapOn(slot, "obj");
     EXPECT_TRUE(isUsed(Items::COIN)) << "spent at once";
     EXPECT_EQ(game->getItemList()->getSelectedItem(), 0);
@@ -188,7 +188,7 @@ TEST_F(RoomsVendingMachineTest, TheCoinGoesInWithItsSoundsAndBlocks) {
 TEST_F(RoomsVendingMachineTest, TheReelsStopLeftToRightOnTheCashMachineCode) {
     auto* slot = push<VendingMachineInsert>("VendingMachineInsert");
     engine::Node* coin = node(slot, "action_");
-    hold(Items::COIN);
+    holdForgettingSounds(Items::COIN);
     tapOn(slot, "obj");
     testing_support::advance(0.5);
     EXPECT_EQ(coin->getOpacity(), 255);
@@ -236,7 +236,7 @@ TEST_F(RoomsVendingMachineTest, TheReelsStopLeftToRightOnTheCashMachineCode) {
 TEST_F(RoomsVendingMachineTest, TheReelsShowTheCodeFromThenOnAndSpinOnlyOnce) {
     auto* slot = push<VendingMachineInsert>("VendingMachineInsert");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(slot->getReel(i)->getString(), "") << "blank before the coin";
-    hold(Items::CARD);
+    holdForgettingSounds(Items::CARD);
     tapOn(slot, "obj");
     EXPECT_FALSE(inputIgnored()) << "only the coin goes in";
     EXPECT_TRUE(effects().empty());

@@ -21,7 +21,7 @@ protected:
         restartWith({{Items::HAMMER}, {Items::MATCH}, {Progress::CANDLES_LIT}});
         push("SweetRoom");
         ObjectLayer* witch = push("Witch");
-        hold(Items::FORK);
+        holdForgettingSounds(Items::FORK);
         return witch;
     }
     static engine::Node* blackout() {
