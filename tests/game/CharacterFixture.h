@@ -80,13 +80,10 @@ protected:
 
     bool barHolds(int item) const { return game->getItemList()->findSlot(item) != 0; }
 
-    static engine::Node* node(ObjectLayer* view, const char* name) {
-        return view->find<engine::Node>(name, view->faces[0].get());
-    }
     static int opacity(ObjectLayer* view, const char* name) { return node(view, name)->getOpacity(); }
     // A tap on a named target of the view, or on its face when `name` is empty.
     static void tapTarget(ObjectLayer* view, const std::string& name) {
-        tapNode(name.empty() ? view->faces[0].get() : view->findWidget(name, view->faces[0].get()));
+        tapNode(name.empty() ? view->faces[0].get() : widget(view, name));
     }
 
     static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }

@@ -40,16 +40,6 @@ protected:
         testing_support::frames(1);
     }
 
-    static engine::Node* node(ObjectLayer* view, const char* name) {
-        return view->find<engine::Node>(name, view->faces[0].get());
-    }
-    static engine::Widget* widget(ObjectLayer* view, const char* name) {
-        return view->findWidget(name, view->faces[0].get());
-    }
-    static engine::Vec2 centre(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
     void tapOn(ObjectLayer* view, const char* name) {
         tapNode(widget(view, name));
         testing_support::frames(1);

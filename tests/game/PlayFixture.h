@@ -131,9 +131,22 @@ protected:
 
     static engine::TouchDispatcher& touches() { return engine::Director::instance().getTouchDispatcher(); }
     static void tapAt(engine::Vec2 point) { testing_support::tap(point.x, point.y); }
-    static void tapNode(const engine::Node* node) {
+    // The middle of a node in design coordinates, where a finger lands on it.
+    static engine::Vec2 centre(const engine::Node* node) {
         const engine::Size& size = node->getContentSize();
-        tapAt(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    static void tapNode(const engine::Node* node) { tapAt(centre(node)); }
+    // A tap at a point of the view's first face, in the face's own coordinates.
+    static void tapFace(ObjectLayer* view, engine::Vec2 point) { tapAt(view->faces[0]->convertToWorldSpace(point)); }
+
+    // A named node or widget on the view's first face, looked up as the view does: never null, a missing
+    // one is logged and a stand-in answers.
+    static engine::Node* node(ObjectLayer* view, const std::string& name) {
+        return view->find<engine::Node>(name, view->faces[0].get());
+    }
+    static engine::Widget* widget(ObjectLayer* view, const std::string& name) {
+        return view->findWidget(name, view->faces[0].get());
     }
     // Down at `from`, one move per frame towards `to` (`steps` of them), up at `to`.
     static void swipe(engine::Vec2 from, engine::Vec2 to, int steps = 6) {

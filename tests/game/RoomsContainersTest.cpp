@@ -108,10 +108,6 @@ protected:
     }
     // A drawer button near its corner, beside the item an open drawer shows in its middle.
     static void tapBeside(engine::Widget* button) { tapAt(button->convertToWorldSpace({12, 12})); }
-    static void tapFace(ObjectLayer* view, engine::Vec2 point) { tapAt(view->faces[0]->convertToWorldSpace(point)); }
-    static engine::Widget* widget(ObjectLayer* view, const char* name) {
-        return view->findWidget(name, view->faces[0].get());
-    }
 
     GameScene* game = nullptr;
 };

@@ -55,13 +55,11 @@ protected:
         return view;
     }
     std::string topView() const { return GameInspector::className(*game->getTopView()); }
+    // Unlike PlayFixture::node, no stand-in: a node missing from the face fails the test and gives null.
     static engine::Node* node(ObjectLayer* view, const std::string& name) {
         engine::Node* found = view->findNode(name, view->faces[0].get());
         EXPECT_NE(found, nullptr) << name;
         return found;
-    }
-    static engine::Widget* widget(ObjectLayer* view, const char* name) {
-        return view->findWidget(name, view->faces[0].get());
     }
     static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
     // Node name → shown, for every name of `expected`, with each emitter running exactly when shown.

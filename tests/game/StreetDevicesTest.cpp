@@ -69,7 +69,7 @@ TEST_F(StreetDevicesTest, TheCornStandShowsTheRecordsAndTheScrewsInPlace) {
 TEST_F(StreetDevicesTest, HoldingTheCrackPeeksInsideUnlessTheMemoPadIsOpen) {
     ObjectLayer* stand = openView("CornView");
     engine::Node* crack = part(stand, "break");
-    const engine::Vec2 at = crack->convertToWorldSpace({crack->getContentSize().width / 2, crack->getContentSize().height / 2});
+    const engine::Vec2 at = centre(crack);
     touches().touchBegan(at);
     EXPECT_EQ(part(stand, "action_")->getOpacity(), 255);
     touches().touchEnded(at);
