@@ -3,7 +3,6 @@
 // look-ups of a view's nodes by their path below its face.
 #pragma once
 
-#include <sstream>
 #include <string>
 
 #include "PlayFixture.h"
@@ -37,12 +36,7 @@ protected:
 
     // A node by its path below the view's face ("xxx/close"), failing the test when it is missing.
     static engine::Node* part(ObjectLayer* view, const std::string& path) {
-        engine::Node* node = view->faces[0].get();
-        std::stringstream names(path);
-        std::string name;
-        while (node && std::getline(names, name, '/')) node = node->getChildByName(name);
-        EXPECT_NE(node, nullptr) << path;
-        return node;
+        return nodeAt(view->faces[0].get(), path);
     }
     static engine::Widget* widget(ObjectLayer* view, const std::string& path) {
         auto* found = dynamic_cast<engine::Widget*>(part(view, path));

@@ -3,7 +3,6 @@
 // returning player with its bar, and one-line helpers for the item table, taps on nodes and the effects.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,15 +111,7 @@ protected:
     }
     // A node of a close-up's scene file, by a path of names below its root ("pizza/cut").
     static engine::Node* part(const ItemLayer* widget, const std::string& path) {
-        engine::Node* node = widget->getRoot();
-        size_t start = 0;
-        while (node && start <= path.size()) {
-            const size_t end = std::min(path.find('/', start), path.size());
-            node = node->getChildByName(path.substr(start, end - start));
-            start = end + 1;
-        }
-        EXPECT_NE(node, nullptr) << path;
-        return node;
+        return nodeAt(widget->getRoot(), path);
     }
     using Effects = std::vector<std::pair<std::string, float>>;
 

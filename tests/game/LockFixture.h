@@ -56,15 +56,7 @@ protected:
 
     // A node of the top view's face, by a path of names ("1", "2/3" for picture 3 of button 2).
     engine::Node* part(const std::string& path) const {
-        engine::Node* node = game->getTopView()->faces[0].get();
-        size_t start = 0;
-        while (node && start <= path.size()) {
-            const size_t end = std::min(path.find('/', start), path.size());
-            node = node->getChildByName(path.substr(start, end - start));
-            start = end + 1;
-        }
-        EXPECT_NE(node, nullptr) << path;
-        return node;
+        return nodeAt(game->getTopView()->faces[0].get(), path);
     }
     template <class T>
     T* partAs(const std::string& path) const {

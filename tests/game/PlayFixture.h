@@ -82,7 +82,9 @@ protected:
         return record && record->isGet();
     }
     static bool isUsed(int item) { return ItemManager::getInstance()->isUse(item); }
-    static bool isComplete(ProgressManager::ConditionType condition) { return ItemManager::isComplate(condition); }
+    static bool isComplete(ProgressManager::ConditionType condition) {
+        return ItemManager::isComplate(condition);
+    }
 
     // Puts `item` into the running play scene's bar as a pick-up does, without its close-up and sound
     // (nothing when it is there already); gives the bar, or null (failing the test) without a play scene.
@@ -138,7 +140,9 @@ protected:
     }
     static void tapNode(const engine::Node* node) { tapAt(centre(node)); }
     // A tap at a point of the view's first face, in the face's own coordinates.
-    static void tapFace(ObjectLayer* view, engine::Vec2 point) { tapAt(view->faces[0]->convertToWorldSpace(point)); }
+    static void tapFace(ObjectLayer* view, engine::Vec2 point) {
+        tapAt(view->faces[0]->convertToWorldSpace(point));
+    }
 
     // A named node or widget on the view's first face, looked up as the view does: never null, a missing
     // one is logged and a stand-in answers.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,19 @@ protected:
             if (layer && typeid(*layer) == typeid(BaseLayer)) found.push_back(layer);
         }
         return found;
+    }
+
+    // A node by a path of child names below `root` ("pizza/cut"), failing the test when a step is missing.
+    static engine::Node* nodeAt(engine::Node* root, const std::string& path) {
+        engine::Node* node = root;
+        size_t start = 0;
+        while (node && start <= path.size()) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            node = node->getChildByName(path.substr(start, end - start));
+            start = end + 1;
+        }
+        EXPECT_NE(node, nullptr) << path;
+        return node;
     }
 
     static void endRun() {

@@ -25,7 +25,9 @@ void ScratchDir::write(const std::string& name, const std::string& content) cons
 }
 
 void ScratchDir::clear() const {
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        std::filesystem::remove_all(entry.path());
+    }
 }
 
 std::string ScratchDir::read(const std::string& name) const {
