@@ -86,7 +86,6 @@ protected:
         tapNode(name.empty() ? view->faces[0].get() : widget(view, name));
     }
 
-    static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
     static bool buttonsHidden() { return GameManager::getInstance()->isButtonsHidden; }
     static double now() { return engine::Director::instance().getTotalTime(); }
 

@@ -48,7 +48,7 @@ protected:
 
     static void startHunt() { complete(ProgressManager::GAME_CLEAR); }
 
-    static bool inputIgnored() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
+    static bool inputIgnored() { return blocked(); }    // the devices' tests' name for blocked
     bool buttonsShown() const { return game->getHeader()->isVisible() && game->getFooter()->isVisible(); }
 
     GameScene* game = nullptr;

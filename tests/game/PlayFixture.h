@@ -131,6 +131,9 @@ protected:
         return view;
     }
 
+    // Does the game manager's shared input block lie over the current scene?
+    static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
+
     static engine::TouchDispatcher& touches() { return engine::Director::instance().getTouchDispatcher(); }
     static void tapAt(engine::Vec2 point) { testing_support::tap(point.x, point.y); }
     // The middle of a node in design coordinates, where a finger lands on it.

@@ -61,7 +61,6 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
     // Node name → shown, for every name of `expected`, with each emitter running exactly when shown.
     static void expectShown(ObjectLayer* view, const std::map<std::string, bool>& expected) {
         for (const auto& [name, shown] : expected) {
