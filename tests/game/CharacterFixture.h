@@ -10,20 +10,12 @@
 #include "PlayFixture.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
-#include "game/constants/CsvConstants.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/scenes/GameScene.h"
 
 class CharacterFixture : public PlayFixture {
 public:
-    // A state of play: items got, items used (got too), conditions complete; `hunt` completes GAME_CLEAR.
-    struct Records {
-        std::vector<int> got{};
-        std::vector<int> used{};
-        std::vector<int> conditions{};
-        bool hunt = false;
-    };
     // Everything the records say, to compare before and after a tap.
     struct Snapshot {
         std::set<int> got;
@@ -52,13 +44,6 @@ protected:
         write(records);
         game = runReturningGame();
         effects();
-    }
-    static void write(const Records& records) {
-        namespace Keys = CsvConstants::Keys;
-        for (int item : records.got) markGot(item);
-        for (int item : records.used) markUsed(item);
-        for (int condition : records.conditions) setCell("Condition.csv", condition, Keys::Condition::IS_COMPLATE, "1");
-        if (records.hunt) setCell("Condition.csv", Progress::GAME_CLEAR, Keys::Condition::IS_COMPLATE, "1");
     }
     static Snapshot snapshot() {
         Snapshot records;

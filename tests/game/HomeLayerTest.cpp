@@ -5,7 +5,6 @@
 #include "PlayFixture.h"
 #include "engine/ui/Button.h"
 #include "game/aids/BonusListLayer.h"
-#include "game/constants/CsvConstants.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
@@ -19,13 +18,6 @@ using Progress = ProgressManager;
 using Bonus = BonusListLayer;
 
 constexpr const char* kFaceNames[] = {"front", "right", "back", "left"};
-
-// A state of play written into the tables: items got, items used (got too), conditions complete.
-struct Records {
-    std::vector<int> got;
-    std::vector<int> used;
-    std::vector<int> conditions;
-};
 
 }  // namespace
 
@@ -45,13 +37,6 @@ protected:
     }
     static std::string topView(GameScene* game) { return GameInspector::className(*game->getTopView()); }
 
-    static void write(const Records& records) {
-        for (int item : records.got) markGot(item);
-        for (int item : records.used) markUsed(item);
-        for (int condition : records.conditions) {
-            setCell("Condition.csv", condition, CsvConstants::Keys::Condition::IS_COMPLATE, "1");
-        }
-    }
     // "face/name" of every switched picture that shows.
     static std::set<std::string> shownPictures(HomeLayer* home) {
         std::set<std::string> shown;

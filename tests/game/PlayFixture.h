@@ -32,6 +32,14 @@ public:
             return out << effect.file << " at " << effect.volume;
         }
     };
+    // A state of play left by earlier steps: items got, items used (got too), conditions complete, and
+    // `hunt` for the gingerbread hunt (GAME_CLEAR complete).
+    struct Records {
+        std::vector<int> got{};
+        std::vector<int> used{};
+        std::vector<int> conditions{};
+        bool hunt = false;
+    };
 
 protected:
     void SetUp() override { restartPlay(); }
@@ -76,6 +84,16 @@ protected:
         Item* record = ItemManager::getInstance()->getItem(item);
         ASSERT_NE(record, nullptr) << "no row for item " << item;
         record->setValue(CsvConstants::Keys::Item::IS_USE, CsvConstants::Format::TRUE_FLAG);
+    }
+    // Writes `records` as the game saves them.
+    static void write(const Records& records) {
+        for (int item : records.got) markGot(item);
+        for (int item : records.used) markUsed(item);
+        for (int condition : records.conditions) markComplete(condition);
+        if (records.hunt) markComplete(ProgressManager::GAME_CLEAR);
+    }
+    static void markComplete(int condition) {
+        setCell("Condition.csv", condition, CsvConstants::Keys::Condition::IS_COMPLATE, "1");
     }
     static bool isGot(int item) {
         Item* record = ItemManager::getInstance()->getItem(item);

@@ -15,24 +15,10 @@ using Progress = ProgressManager;
 using Sound = SoundManager::fileName;
 using Phase = engine::Widget::TouchEventType;
 
-// A state of the records: items got, items used (got too), conditions complete, and the hunt.
-struct Records {
-    std::vector<int> got;
-    std::vector<int> used;
-    std::vector<Progress::ConditionType> done;
-    bool hunt = false;
-};
-
 }  // namespace
 
 class RoomsDevicesTest : public DevicesFixture {
 protected:
-    void write(const Records& records) {
-        for (int item : records.got) markGot(item);
-        for (int item : records.used) markUsed(item);
-        for (Progress::ConditionType condition : records.done) complete(condition);
-        if (records.hunt) startHunt();
-    }
     // The names among `names` whose nodes show on the view's face.
     static std::vector<std::string> shown(ObjectLayer* view, const std::vector<std::string>& names) {
         std::vector<std::string> visible;

@@ -20,13 +20,6 @@ namespace {
 using Items = ItemManager;
 using Progress = ProgressManager;
 
-// A state of the records: items got, items used (got too), conditions complete.
-struct Records {
-    std::vector<int> got;
-    std::vector<int> used;
-    std::vector<Progress::ConditionType> done;
-};
-
 }  // namespace
 
 class RoomsPlacesTest : public PlayFixture {
@@ -42,9 +35,7 @@ protected:
     // A fresh disk holding `records`, and a new play scene on it.
     void restartWith(const Records& records) {
         restartFresh();
-        for (int item : records.got) markGot(item);
-        for (int item : records.used) markUsed(item);
-        for (Progress::ConditionType condition : records.done) complete(condition);
+        write(records);
         game = runReturningGame();
     }
     // Pushes a view as a tap would; the switch sound is left out of the effects that follow.
