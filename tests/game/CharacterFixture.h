@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "PlayFixture.h"
-#include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemListLayer.h"
@@ -72,7 +71,6 @@ protected:
     }
 
     static bool buttonsHidden() { return GameManager::getInstance()->isButtonsHidden; }
-    static double now() { return engine::Director::instance().getTotalTime(); }
 
     // The effects played since the last call, each with its time after `since`.
     std::vector<Played> timedEffects(double since = 0) {

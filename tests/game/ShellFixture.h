@@ -84,6 +84,9 @@ protected:
         return probe;
     }
 
+    // Seconds run since the engine was reset.
+    static double now() { return engine::Director::instance().getTotalTime(); }
+
     // Does a tap at the screen centre get past the input blockers?
     bool tapGetsThrough(float probeGlobalZ = 500) {
         int taps = 0;

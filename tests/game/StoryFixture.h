@@ -1,20 +1,16 @@
 // StoryFixture: the common ground of the tests of the screens around play (title, opening, tutorial,
 // ending, clear scene): the aids' fixture (shipped resources, recording audio, an in-process host, fresh
-// singletons, taps on nodes, effects and host calls) plus the memo manager and a clock in seconds.
+// singletons, taps on nodes, effects and host calls) plus the memo manager and frames run up to a moment.
 #pragma once
 
 #include <string>
 
-#include "engine/core/Director.h"
 #include "game/aids/MemoManager.h"
 #include "game/data/Condition.h"
 #include "tests/game/AidsFixture.h"
 
 class StoryFixture : public AidsFixture {
 protected:
-    // Seconds run since the engine was reset.
-    static double now() { return engine::Director::instance().getTotalTime(); }
-
     // Runs frames until `seconds` have passed since the engine was reset (nothing when already there).
     static void runUntil(double seconds) {
         while (now() < seconds - 1e-6) testing_support::frames(1);
