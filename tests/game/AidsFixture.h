@@ -76,13 +76,6 @@ protected:
         return lines;
     }
 
-    // Taps the centre of a node, as a player would.
-    static void tapOn(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        const engine::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
-        testing_support::tap(centre.x, centre.y);
-    }
-
     // The effects played since the last call, as (file, volume).
     std::vector<std::pair<std::string, float>> effects() {
         std::vector<std::pair<std::string, float>> played;

@@ -11,13 +11,13 @@ TEST_F(ChocolateTest, ATapUnwrapsTheChocolateOnceAndTheBarShowsIt) {
     ASSERT_NE(chocolate, nullptr);
     EXPECT_EQ(chocolate->getPicture(), "Chocolate_close.png");
 
-    tapOn(chocolate);
+    tapNode(chocolate);
     EXPECT_TRUE(ItemManager::isComplate(ProgressManager::CHOCOLATE_OPEN));
     EXPECT_EQ(chocolate->getPicture(), "Chocolate_open.png");
     EXPECT_EQ(bar()->getSlotImage(2)->getPicture(), "Chocolate_open.png.png");
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::TRASH, 1.0f}}));
 
-    tapOn(chocolate);
+    tapNode(chocolate);
     EXPECT_TRUE(effects().empty());
     closeCloseUp();
     EXPECT_EQ(openCloseUp<Chocolate>(Items::CHOCOLATE)->getPicture(), "Chocolate_open.png");

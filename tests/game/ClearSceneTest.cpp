@@ -132,9 +132,9 @@ TEST_F(ClearSceneTest, TheFirstClearAnnouncesTheHuntAndOnlyTheTitleButtonGoesOn)
     engine::Widget* panel = scene->getPanel();
     engine::Widget* title = scene->getTitleButton();
     at(13.1);
-    tapOn(title);       // not yet taking taps: the panel is still transparent
+    tapNode(title);       // not yet taking taps: the panel is still transparent
     EXPECT_EQ(SceneManager::getInstance()->getCurrentType(), SceneManager::CLEAR);
-    tapOn(scene->getNextButton());
+    tapNode(scene->getNextButton());
     const double tap = now();
     EXPECT_FALSE(scene->getNextButton()->isTouchEnabled());
     runUntil(tap + 0.5);
@@ -168,12 +168,12 @@ TEST_F(ClearSceneTest, TheFirstClearAnnouncesTheHuntAndOnlyTheTitleButtonGoesOn)
     EXPECT_TRUE(title->isTouchEnabled());
     EXPECT_TRUE(scene->getReviewButton()->isTouchEnabled());
 
-    tapOn(frame->getYesButton());
+    tapNode(frame->getYesButton());
     EXPECT_EQ(notice(), nullptr);
     testing_support::frames(1);     // the closing frame's own instant block
-    tapOn(scene->getReviewButton());    // binds nothing
+    tapNode(scene->getReviewButton());    // binds nothing
     EXPECT_EQ(SceneManager::getInstance()->getCurrentType(), SceneManager::CLEAR);
-    tapOn(title);
+    tapNode(title);
     EXPECT_EQ(SceneManager::getInstance()->getCurrentType(), SceneManager::TITLE);
     EXPECT_TRUE(engine::Director::instance().isInTransition());
     EXPECT_FALSE(title->isTouchEnabled());
@@ -183,7 +183,7 @@ TEST_F(ClearSceneTest, TheFirstClearAnnouncesTheHuntAndOnlyTheTitleButtonGoesOn)
 TEST_F(ClearSceneTest, WithAllFoundTheFirstTapOnGingerReturnsToTheTitle) {
     ClearScene* scene = reachClearScene(true);
     at(13.1);
-    tapOn(scene->getNextButton());
+    tapNode(scene->getNextButton());
     EXPECT_EQ(SceneManager::getInstance()->getCurrentType(), SceneManager::TITLE);
     EXPECT_FALSE(scene->getNextButton()->isTouchEnabled());
     EXPECT_TRUE(layersOf<FrameLayer>().empty());

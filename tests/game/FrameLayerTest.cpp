@@ -30,12 +30,6 @@ protected:
         testing_support::frames(1);
         return frame;
     }
-    // Taps the centre of a node, as a player would.
-    static void tapOn(engine::Node* node) {
-        const engine::Vec2 centre = node->convertToWorldSpace({node->getContentSize().width / 2,
-                                                               node->getContentSize().height / 2});
-        testing_support::tap(centre.x, centre.y);
-    }
     std::vector<std::string> effectFiles() {
         std::vector<std::string> files;
         for (const auto& effect : audio->takeEffects()) files.push_back(effect.file);
@@ -68,7 +62,7 @@ TEST_F(FrameLayerTest, AnOkFrameShowsOneCentredButtonThatClosesItAtOnce) {
     EXPECT_EQ(yes->getTitleText(), "好");
     EXPECT_FLOAT_EQ(yes->getPositionX(), frame->getFrame()->getContentSize().width / 2);
 
-    tapOn(yes);
+    tapNode(yes);
     EXPECT_EQ(frame->getParent(), nullptr) << "closed at once";
     EXPECT_EQ(effectFiles(), std::vector<std::string>{"se_on.mp3"});
     testing_support::frames(1);
@@ -88,7 +82,7 @@ TEST_F(FrameLayerTest, AYesNoFrameTitlesBothButtonsAndEitherClosesItWithItsSound
         EXPECT_TRUE(frame->getNoButton()->isVisible());
         EXPECT_FALSE(frame->getCloseButton()->isVisible()) << "as the scene file has it";
         EXPECT_FALSE(sceneGetsTap()) << "an open frame keeps taps from the scene below";
-        tapOn(std::string(c.button) == "Yes" ? frame->getYesButton() : frame->getNoButton());
+        tapNode(std::string(c.button) == "Yes" ? frame->getYesButton() : frame->getNoButton());
         EXPECT_EQ(frame->getParent(), nullptr);
         EXPECT_EQ(effectFiles(), std::vector<std::string>{c.sound});
         testing_support::frames(1);
@@ -103,7 +97,7 @@ TEST_F(FrameLayerTest, TheYesCallbackRunsBeforeTheFrameCloses) {
         ++calls;
         openDuringCallback = frame->getParent() != nullptr;
     });
-    tapOn(frame->getYesButton());
+    tapNode(frame->getYesButton());
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(openDuringCallback);
     EXPECT_EQ(frame->getParent(), nullptr);
@@ -114,12 +108,12 @@ TEST_F(FrameLayerTest, ASecondTapWithinOneSecondDoesNothing) {
     engine::RefPtr<FrameLayer> frame(open(FrameLayer::YES_NO, Message::EN_NEW_GAME));
     int taps = 0;
     frame->setWidgetEvent(frame->getYesButton(), [&] { ++taps; });
-    tapOn(frame->getYesButton());
+    tapNode(frame->getYesButton());
     advance(0.9);
-    tapOn(frame->getYesButton());
+    tapNode(frame->getYesButton());
     EXPECT_EQ(taps, 1);
     advance(0.15);
-    tapOn(frame->getYesButton());
+    tapNode(frame->getYesButton());
     EXPECT_EQ(taps, 2);
 }
 
@@ -172,7 +166,7 @@ TEST_F(FrameLayerTest, AFrameIsShownOnceAndFramesStayIndependent) {
     first->show();
     engine::RefPtr<FrameLayer> second(open(FrameLayer::YES_NO, Message::EN_NEW_GAME));
     EXPECT_EQ(content->getChildrenCount(), before + 2);
-    tapOn(second->getNoButton());
+    tapNode(second->getNoButton());
     EXPECT_EQ(second->getParent(), nullptr);
     EXPECT_EQ(first->getParent(), content);
 }

@@ -143,12 +143,12 @@ TEST_F(HintViewLayerTest, CloseWaitsWhileTheMemoPadIsShown) {
     engine::RefPtr<HintViewLayer> held(view);
     effects();
     GameManager::isTouch = true;
-    tapOn(view->getCloseButton());
+    tapNode(view->getCloseButton());
     EXPECT_EQ(view->getParent(), SceneManager::getInstance()->getCurrentScene()) << "the pad is open";
     EXPECT_TRUE(effects().empty());
 
     GameManager::isTouch = false;
-    tapOn(view->getCloseButton());
+    tapNode(view->getCloseButton());
     EXPECT_EQ(view->getParent(), nullptr);
     EXPECT_EQ(effects(), (std::vector<std::pair<std::string, float>>{{"se_off.mp3", 0.5f}}));
     EXPECT_TRUE(layersOf<HintViewLayer>().empty());

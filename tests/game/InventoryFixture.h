@@ -77,12 +77,7 @@ protected:
         for (int item : list) bar()->addItem(item, false);
     }
 
-    // A tap at the centre of a widget, as a finger would land on it.
-    static void tapOn(const engine::Widget* widget) {
-        const engine::Vec2 centre = widget->getWorldCentre();
-        testing_support::tap(centre.x, centre.y);
-    }
-    static void tapSlot(int slot) { tapOn(bar()->getSlotButton(slot)); }
+    static void tapSlot(int slot) { tapNode(bar()->getSlotButton(slot)); }
 
     // The effects played since the last call, as (file, volume) pairs.
     std::vector<std::pair<std::string, float>> effects() {

@@ -48,7 +48,7 @@ TEST_F(ItemLayerTest, TheTapWiringFiresOnATouchEndedOnTheWidgetOnly) {
     touches.touchEnded({centre.x, 20});
     EXPECT_EQ(taps, 0);
     GameManager::isTouch = true;  // the memo pad does not silence a close-up
-    tapOn(widget);
+    tapNode(widget);
     EXPECT_EQ(taps, 1);
     GameManager::isTouch = false;
 }

@@ -230,7 +230,7 @@ TEST_F(ItemListLayerTest, TheMenuButtonTurnsWithinASecondOnceTheOleoIsSpent) {
 
 TEST_F(ItemListLayerTest, TheMenuButtonOpensTheMenu) {
     startGame();
-    tapOn(bar()->getMenuButton());
+    tapNode(bar()->getMenuButton());
     bool found = false;
     for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
         found = found || dynamic_cast<MenuLayer*>(child) != nullptr;

@@ -61,7 +61,7 @@ TEST_F(ItemViewLayerTest, AStillPictureShowsTheItemAndIgnoresTaps) {
     auto* picture = openCloseUp<engine::ImageView>(Items::KEY);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getPicture(), "Key.png");
-    tapOn(picture);
+    tapNode(picture);
     frames(30);
     EXPECT_TRUE(effects().empty());
     EXPECT_EQ(openView()->getShownItemType(), Items::KEY);
@@ -114,7 +114,7 @@ TEST_F(ItemViewLayerTest, ClosingFliesToTheItemsSlotAndGivesTheButtonsBack) {
     engine::RefPtr<ItemViewLayer> view(openView());
     engine::RefPtr<engine::Node> panel(view->getPanel());
 
-    tapOn(static_cast<engine::Widget*>(innerClose()));
+    tapNode(static_cast<engine::Widget*>(innerClose()));
     EXPECT_TRUE(view->isClosing());
     EXPECT_FALSE(outerClose()->isVisible());
     EXPECT_TRUE(game->getLeftButton()->isVisible());
@@ -139,7 +139,7 @@ TEST_F(ItemViewLayerTest, TheOuterCloseButtonClosesToo) {
     startGame();
     give({Items::KEY});
     openCloseUp(Items::KEY);
-    tapOn(static_cast<engine::Widget*>(outerClose()));
+    tapNode(static_cast<engine::Widget*>(outerClose()));
     ASSERT_NE(openView(), nullptr);
     EXPECT_TRUE(openView()->isClosing());
     advance(0.3);

@@ -16,7 +16,7 @@ TEST_F(MagicHandTest, TheHandAndTheMagicBecomeTheMagicHandInTheFirstFreeSlot) {
     select(Items::MAGIC);
     EXPECT_TRUE(hand->canAdd());
 
-    tapOn(hand);
+    tapNode(hand);
     EXPECT_EQ(slots(), (std::array<int, 6>{Items::KEY, Items::MAGIC_HAND, Items::COIN, 0, 0, 0}));
     EXPECT_TRUE(items()->isUse(Items::HAND));
     EXPECT_TRUE(items()->isUse(Items::MAGIC));
@@ -57,7 +57,7 @@ TEST_F(MagicHandTest, OnlyTheHandWithTheMagicCombine) {
         auto* widget = openCloseUp<MagicHand>(c.shown);
         ASSERT_NE(widget, nullptr);
         if (c.selected) select(c.selected);
-        tapOn(widget);
+        tapNode(widget);
         EXPECT_EQ(bar()->findSlot(Items::MAGIC_HAND) != 0, c.combines);
         EXPECT_EQ(widget->getItemType(), c.combines ? Items::MAGIC_HAND : c.shown);
         advance(1.1);

@@ -16,7 +16,7 @@ TEST_F(MatchTest, TheBoxOpensAndShutsWithAlternatingSoundsUntilTheMatchIsUsed) {
     select(Items::KEY);  // any item but the stick leaves the box a box
     for (int tap = 1; tap <= 3; ++tap) {
         SCOPED_TRACE(tap);
-        tapOn(box);
+        tapNode(box);
         const bool nowOpen = tap % 2 == 1;
         EXPECT_EQ(open->getOpacity(), nowOpen ? 255 : 0);
         EXPECT_EQ(effects(), (Effects{{nowOpen ? SoundManager::fileName::DRAWER_OPEN
@@ -27,7 +27,7 @@ TEST_F(MatchTest, TheBoxOpensAndShutsWithAlternatingSoundsUntilTheMatchIsUsed) {
 
     markUsed(Items::MATCH);
     box = openCloseUp<Match>(Items::MATCH_BOX);
-    tapOn(box);
+    tapNode(box);
     EXPECT_EQ(part(box, "open")->getOpacity(), 0);
     EXPECT_TRUE(effects().empty());
 }
@@ -44,7 +44,7 @@ TEST_F(MatchTest, TheStickAndTheBoxBecomeTheMatchEitherWayRound) {
         select(selected);
         if (shown == Items::MATCH_BOX) part(widget, "open")->setOpacity(255);
 
-        tapOn(widget);
+        tapNode(widget);
         EXPECT_EQ(slots(), (std::array<int, 6>{Items::MATCH, Items::COIN, 0, 0, 0, 0}));
         EXPECT_TRUE(items()->isUse(Items::MATCH_BOX));
         EXPECT_TRUE(items()->isUse(Items::MATCH_STICK));
@@ -68,7 +68,7 @@ TEST_F(MatchTest, TheStickAloneDoesNothing) {
     auto* stick = openCloseUp<Match>(Items::MATCH_STICK);
     for (int selected : {int(Items::NONE), int(Items::KEY), int(Items::MATCH_STICK)}) {
         if (selected) select(selected);
-        tapOn(stick);
+        tapNode(stick);
         EXPECT_TRUE(effects().empty());
         EXPECT_EQ(stick->getItemType(), Items::MATCH_STICK);
         EXPECT_EQ(part(stick, "open")->getOpacity(), 0);

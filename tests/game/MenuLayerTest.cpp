@@ -40,7 +40,7 @@ protected:
     }
     // The start-again question, one frame after the tap (a frame takes no touches in its first frame).
     FrameLayer* askToStartAgain(MenuLayer* menu) {
-        tapOn(button(menu, "retry"));
+        tapNode(button(menu, "retry"));
         frames(1);
         std::vector<FrameLayer*> frames = layersOf<FrameLayer>();
         return frames.empty() ? nullptr : frames.back();
@@ -104,16 +104,16 @@ TEST_F(MenuLayerTest, TheHostsPicturesSitBelowTheButtonsAndOpenItsPages) {
     EXPECT_EQ(support->getLocalZOrder(), 3);
 
     hostCalls();
-    tapOn(privacy);
+    tapNode(privacy);
     EXPECT_EQ(hostCalls(), std::vector<std::string>{"showYSZC"});
-    tapOn(about);
+    tapNode(about);
     EXPECT_EQ(hostCalls(), std::vector<std::string>{"showcxx"});
 }
 
 TEST_F(MenuLayerTest, CloseRemovesItHandsTheFlagsBackAndAsksForAnInterstitial) {
     MenuLayer* menu = open();
     effects();
-    tapOn(button(menu, "close"));
+    tapNode(button(menu, "close"));
     EXPECT_EQ(menu->getParent(), nullptr);
     EXPECT_EQ(effects(), (Played{{"se_off.mp3", 0.5f}}));
     EXPECT_EQ(hostCalls(), std::vector<std::string>{"showIntersAd"});
@@ -134,7 +134,7 @@ TEST_F(MenuLayerTest, AnUnavailablePadStaysUnavailableAfterTheMenu) {
 TEST_F(MenuLayerTest, TheHintButtonShowsTheCurrentHintOverTheMenu) {
     MenuLayer* menu = open();
     effects();
-    tapOn(button(menu, "hint"));
+    tapNode(button(menu, "hint"));
     EXPECT_EQ(effects(), (Played{{"se_on.mp3", 0.5f}}));
     ASSERT_EQ(layersOf<HintViewLayer>().size(), 1u);
     EXPECT_EQ(layersOf<HintViewLayer>()[0]->getLocalZOrder(), 120);
@@ -144,11 +144,11 @@ TEST_F(MenuLayerTest, TheHintButtonShowsTheCurrentHintOverTheMenu) {
 TEST_F(MenuLayerTest, TheSettingButtonOpensTheSettingsOverTheMenu) {
     MenuLayer* menu = open();
     effects();
-    tapOn(button(menu, "setting"));
+    tapNode(button(menu, "setting"));
     EXPECT_EQ(effects(), (Played{{"se_on.mp3", 0.5f}}));
     EXPECT_EQ(GameInspector::overlays(), (std::vector<std::string>{"MenuLayer", "SettingLayer"}));
     frames(1);
-    tapOn(button(menu, "back"));
+    tapNode(button(menu, "back"));
     EXPECT_EQ(SceneManager::getInstance()->getCurrentScene()->getChildrenCount(), 2u) << "the settings take every tap";
     EXPECT_FALSE(engine::Director::instance().isInTransition());
 }
@@ -158,7 +158,7 @@ TEST_F(MenuLayerTest, BackFadesTheMusicOutAndReturnsToTheTitle) {
     SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
     effects();
     engine::Widget* back = button(menu, "back");
-    tapOn(back);
+    tapNode(back);
     EXPECT_FALSE(back->isTouchEnabled()) << "a second tap cannot start a second switch";
     EXPECT_EQ(effects(), (Played{{"se_on.mp3", 0.5f}}));
     EXPECT_EQ(SceneManager::getInstance()->getCurrentType(), SceneManager::TITLE);
@@ -187,7 +187,7 @@ TEST_F(MenuLayerTest, StartAgainAnsweredNoLeavesTheGameAsItWas) {
     Orlun::Scene* scene = SceneManager::getInstance()->getCurrentScene();
     FrameLayer* question = askToStartAgain(menu);
     ASSERT_NE(question, nullptr);
-    tapOn(question->getNoButton());
+    tapNode(question->getNoButton());
     EXPECT_TRUE(layersOf<FrameLayer>().empty());
     EXPECT_EQ(menu->getParent(), scene) << "the menu stays open";
     EXPECT_EQ(SceneManager::getInstance()->getCurrentScene(), scene);
@@ -209,7 +209,7 @@ TEST_F(MenuLayerTest, StartAgainAnsweredYesResetsTheGameAndReturnsToTheTitle) {
 
     FrameLayer* question = askToStartAgain(menu);
     ASSERT_NE(question, nullptr);
-    tapOn(question->getYesButton());
+    tapNode(question->getYesButton());
     EXPECT_EQ(game->getPlayTime(), 0);
     EXPECT_EQ(game->getTouchCount(), 0);
     EXPECT_FALSE(bellIsGot());
@@ -222,7 +222,7 @@ TEST_F(MenuLayerTest, StartAgainAnsweredYesResetsTheGameAndReturnsToTheTitle) {
 
 TEST_F(MenuLayerTest, TheMemoButtonGivesWayToThePad) {
     MenuLayer* menu = open();
-    tapOn(button(menu, "memo"));
+    tapNode(button(menu, "memo"));
     EXPECT_EQ(menu->getParent(), nullptr);
     EXPECT_FALSE(GameManager::getInstance()->isMenuOpen);
     EXPECT_NE(MemoManager::getInstance()->getMemoLayer(), nullptr) << "the pad opened in the menu's place";

@@ -12,7 +12,7 @@ protected:
         give({Items::MIXER, Items::STRAWBERRY, Items::ROLLER_WHITE});
         auto* mixer = openCloseUp<Mixer>(Items::MIXER);
         EXPECT_NE(mixer, nullptr);
-        tapOn(mixer);
+        tapNode(mixer);
         effects();
         select(Items::STRAWBERRY);
         return mixer;
@@ -29,7 +29,7 @@ TEST_F(MixerTest, TheLidOpensBeforeTheStrawberryGoesIn) {
     EXPECT_FALSE(part(mixer, "complate")->isVisible());
     select(Items::STRAWBERRY);
 
-    tapOn(mixer);
+    tapNode(mixer);
     EXPECT_TRUE(part(mixer, "open")->isVisible());
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f}}));
     EXPECT_FALSE(items()->isUse(Items::STRAWBERRY));
@@ -40,11 +40,11 @@ TEST_F(MixerTest, AnOpenMixerWithoutTheStrawberryDoesNothing) {
     startGame();
     give({Items::MIXER, Items::KEY});
     auto* mixer = openCloseUp<Mixer>(Items::MIXER);
-    tapOn(mixer);
+    tapNode(mixer);
     effects();
     for (int selected : {int(Items::NONE), int(Items::KEY)}) {
         if (selected) select(selected);
-        tapOn(mixer);
+        tapNode(mixer);
         EXPECT_TRUE(effects().empty());
         EXPECT_TRUE(part(mixer, "open")->isVisible());
         EXPECT_FALSE(part(mixer, "complate")->isVisible());
@@ -61,7 +61,7 @@ TEST_F(MixerTest, TheStrawberryIsBlendedOnTheMixersTimeline) {
     engine::Node* open = part(mixer, "open");
     engine::Node* black = part(mixer, "black");
 
-    tapOn(mixer);
+    tapNode(mixer);
     EXPECT_TRUE(items()->isUse(Items::STRAWBERRY));
     EXPECT_EQ(bar()->findSlot(Items::STRAWBERRY), 0);
     EXPECT_EQ(bar()->getSlotImage(1)->getPicture(), "Mixer_complate.png.png");
@@ -121,7 +121,7 @@ TEST_F(MixerTest, TheBlendedMixerPaintsTheRollerRedEitherWayRound) {
         select(selected);
         EXPECT_TRUE(widget->canPaint());
 
-        tapOn(widget);
+        tapNode(widget);
         EXPECT_EQ(slots(), (std::array<int, 6>{Items::KEY, Items::ROLLER_RED, 0, 0, 0, 0}));
         EXPECT_TRUE(items()->isUse(Items::MIXER));
         EXPECT_TRUE(items()->isUse(Items::ROLLER_WHITE));
@@ -145,7 +145,7 @@ TEST_F(MixerTest, TheRollerWaitsForTheStrawberry) {
     auto* roller = openCloseUp<Mixer>(Items::ROLLER_WHITE);
     select(Items::MIXER);
     EXPECT_FALSE(roller->canPaint());
-    tapOn(roller);
+    tapNode(roller);
     EXPECT_EQ(roller->getItemType(), Items::ROLLER_WHITE);
     EXPECT_FALSE(items()->isUse(Items::MIXER));
     EXPECT_TRUE(effects().empty());

@@ -27,7 +27,7 @@ protected:
     }
 
     engine::Node* picture(const char* name) const { return opening->getSceneRoot()->getChildByName(name); }
-    void tapFace() const { tapOn(opening->faces.front().get()); }
+    void tapFace() const { tapNode(opening->faces.front().get()); }
     // Which of the three pictures is shown ("" for none or more than one).
     std::string shown() const {
         std::string which;
@@ -92,7 +92,7 @@ TEST_F(OpeningTest, TapsWhileACurtainIsUpDoNothing) {
     const double tap = now();
     runUntil(tap + 3.0);
     tapFace();
-    tapOn(opening->getSkipButton());        // hidden: the tap lands on the curtain
+    tapNode(opening->getSkipButton());        // hidden: the tap lands on the curtain
     runUntil(tap + 5.05);
     EXPECT_EQ(opening->getStep(), 1);
     EXPECT_EQ(shown(), "2");
@@ -164,7 +164,7 @@ TEST_P(OpeningEndingTest, PopsTheOpeningThenStartsTheTutorialAndTheMusic) {
     }
     const double tap = now();
     if (c.bySkip) {
-        tapOn(opening->getSkipButton());
+        tapNode(opening->getSkipButton());
     } else {
         tapFace();
     }

@@ -25,7 +25,7 @@ TEST_F(PizzaTest, AnEmptyPeelDoesNothing) {
     EXPECT_FALSE(part(peel, "peel/pizza")->isVisible());
     EXPECT_FALSE(part(peel, "peel/cut")->isVisible());
     select(Items::PIZZA_CUTTER);
-    tapOn(peel);
+    tapNode(peel);
     EXPECT_EQ(peel->getPicture(), Pizza::PEEL_PICTURE);
     EXPECT_FALSE(items()->isUse(Items::PIZZA_CUTTER));
     EXPECT_TRUE(effects().empty());
@@ -43,7 +43,7 @@ TEST_F(PizzaTest, TheBakedPizzaComesOffThePeelAndIsCutWithTheCutter) {
     EXPECT_TRUE(part(pizza, "peel/pizza")->isVisible());
     select(Items::PIZZA_CUTTER);
 
-    tapOn(pizza);  // the first tap only takes the pizza off, whatever is selected
+    tapNode(pizza);  // the first tap only takes the pizza off, whatever is selected
     EXPECT_EQ(pizza->getPicture(), Pizza::PIZZA_PICTURE);
     EXPECT_FALSE(part(pizza, "peel/pizza")->isVisible());
     EXPECT_FALSE(part(pizza, "peel/cut")->isVisible());
@@ -52,7 +52,7 @@ TEST_F(PizzaTest, TheBakedPizzaComesOffThePeelAndIsCutWithTheCutter) {
 
     engine::Node* cutter = part(pizza, "pizza/action");
     engine::Node* cut = part(pizza, "pizza/cut");
-    tapOn(pizza);
+    tapNode(pizza);
     EXPECT_TRUE(items()->isUse(Items::PIZZA_CUTTER));
     EXPECT_EQ(bar()->findSlot(Items::PIZZA_CUTTER), 0);
     EXPECT_FALSE(game->getFooter()->isVisible());
@@ -82,20 +82,20 @@ TEST_F(PizzaTest, TheSlicesLightOneAfterAnotherAndComeRound) {
     auto* pizza = openCloseUp<Pizza>(Items::PIZZA_PEEL);
     ASSERT_NE(pizza, nullptr);
     EXPECT_TRUE(part(pizza, "peel/cut")->isVisible()) << "the peel shows the cut pizza";
-    tapOn(pizza);
+    tapNode(pizza);
     EXPECT_EQ(part(pizza, "pizza/cut")->getOpacity(), 255);
     EXPECT_TRUE(effects().empty());
 
     for (int tap = 1; tap <= 9; ++tap) {
         SCOPED_TRACE(tap);
-        tapOn(pizza);
+        tapNode(pizza);
         EXPECT_EQ(litSlices(pizza), (std::vector<int>{(tap - 1) % 8 + 1}));
         EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::BTN_CUTE, Pizza::SLICE_VOLUME}}));
     }
     closeCloseUp();
 
     pizza = openCloseUp<Pizza>(Items::PIZZA_PEEL);
-    tapOn(pizza);
-    tapOn(pizza);
+    tapNode(pizza);
+    tapNode(pizza);
     EXPECT_EQ(litSlices(pizza), (std::vector<int>{1})) << "a reopened close-up counts from the first slice";
 }

@@ -153,13 +153,6 @@ protected:
     static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
 
     static engine::TouchDispatcher& touches() { return engine::Director::instance().getTouchDispatcher(); }
-    static void tapAt(engine::Vec2 point) { testing_support::tap(point.x, point.y); }
-    // The middle of a node in design coordinates, where a finger lands on it.
-    static engine::Vec2 centre(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-    static void tapNode(const engine::Node* node) { tapAt(centre(node)); }
     // A tap at a point of the view's first face, in the face's own coordinates.
     static void tapFace(ObjectLayer* view, engine::Vec2 point) {
         tapAt(view->faces[0]->convertToWorldSpace(point));

@@ -38,7 +38,7 @@ protected:
     }
     static bool shownOn(SettingLayer* settings, const char* name) { return part(settings, name, "on")->isVisible(); }
     static float knobX(SettingLayer* settings, const char* name) { return part(settings, name, "button")->getPositionX(); }
-    void tapSwitch(SettingLayer* settings, const char* name) { tapOn(switchOf(settings, name)); }
+    void tapSwitch(SettingLayer* settings, const char* name) { tapNode(switchOf(settings, name)); }
 };
 
 TEST_F(SettingLayerTest, EachSwitchShowsItsStoredState) {
@@ -163,7 +163,7 @@ TEST_F(SettingLayerTest, CloseLeavesTheScreenWithTheOffSound) {
     SettingLayer* settings = open();
     engine::RefPtr<SettingLayer> held(settings);
     auto* close = settings->getRoot()->getChildByName<engine::Widget>("close");
-    tapOn(close);
+    tapNode(close);
     EXPECT_EQ(settings->getParent(), nullptr);
     EXPECT_FALSE(close->isTouchEnabled());
     EXPECT_EQ(effects(), (std::vector<std::pair<std::string, float>>{{"se_off.mp3", 0.5f}}));

@@ -84,6 +84,14 @@ protected:
         return probe;
     }
 
+    // A tap at a design point, or at the middle of a node (where a finger lands on it).
+    static void tapAt(engine::Vec2 point) { testing_support::tap(point.x, point.y); }
+    static engine::Vec2 centre(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    static void tapNode(const engine::Node* node) { tapAt(centre(node)); }
+
     // Seconds run since the engine was reset.
     static double now() { return engine::Director::instance().getTotalTime(); }
 

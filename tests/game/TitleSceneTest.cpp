@@ -55,12 +55,12 @@ TEST_F(TitleSceneTest, TheCoverTakesTapsOnceTheLetteringIsIn) {
         at(d + 5.0);
         EXPECT_EQ(title->getTitleName()->getOpacity(), 255);
         at(d + 5.3);
-        tapOn(cover);
+        tapNode(cover);
         EXPECT_EQ(white(), nullptr);
         EXPECT_FALSE(cover->isTouchEnabled());
         at(d + 5.4);
         EXPECT_TRUE(cover->isTouchEnabled());
-        tapOn(cover);
+        tapNode(cover);
         EXPECT_NE(white(), nullptr);
     }
 }
@@ -87,7 +87,7 @@ TEST_F(TitleSceneTest, ATapTurnsTheTitleWhiteThenFadesToThePlayScene) {
     TitleScene* title = showTitle(true);
     at(5.5);
     effects();
-    tapOn(title->getFadeCover());
+    tapNode(title->getFadeCover());
     const double tap = now();
     const std::vector<std::pair<std::string, float>> sound = {{SoundManager::fileName::TITLE_BTN, 0.2f}};
     EXPECT_EQ(effects(), sound);
@@ -113,7 +113,7 @@ TEST_F(TitleSceneTest, TheMemoFlagDoesNotStopTheTap) {
     TitleScene* title = showTitle(true);
     at(5.5);
     GameManager::isTouch = true;
-    tapOn(title->getFadeCover());
+    tapNode(title->getFadeCover());
     EXPECT_NE(white(), nullptr);
 }
 

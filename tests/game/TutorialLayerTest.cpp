@@ -163,7 +163,7 @@ TEST_P(TutorialSkipTest, EndsTheTutorial) {
         turn();
     }
     at(c.skipAt);
-    tapOn(tutorial->getSkipButton());
+    tapNode(tutorial->getSkipButton());
     EXPECT_FALSE(tapGetsThrough());
     at(c.skipAt + 0.5 + 1.0 / 60);
     EXPECT_EQ(current(), nullptr);

@@ -12,13 +12,13 @@ TEST_F(WaterTest, ATapUncorksTheBottleOnceAndTheBarShowsIt) {
     EXPECT_EQ(water->getPicture(), Water::PICTURE);
     EXPECT_EQ(part(water, "open")->getOpacity(), 0);
 
-    tapOn(water);
+    tapNode(water);
     EXPECT_TRUE(ItemManager::isComplate(ProgressManager::WATER_OPEN));
     EXPECT_EQ(part(water, "open")->getOpacity(), 255);
     EXPECT_EQ(bar()->getSlotImage(1)->getPicture(), "Water_open.png.png");
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::CORK, 1.0f}}));
 
-    tapOn(water);
+    tapNode(water);
     EXPECT_TRUE(effects().empty());
     closeCloseUp();
 
