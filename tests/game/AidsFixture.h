@@ -67,14 +67,8 @@ protected:
         resourceRoot = nowhere.path();
         restart();
     }
-    // The log lines since the last call that name `file`.
-    static std::vector<std::string> linesAbout(const std::string& file) {
-        std::vector<std::string> lines;
-        for (const std::string& line : engine::LogBook::takeNew()) {
-            if (line.find(file) != std::string::npos) lines.push_back(line);
-        }
-        return lines;
-    }
+    // The log lines since the last call that name `file` (the aids' tests' name for newLogLines).
+    static std::vector<std::string> linesAbout(const std::string& file) { return newLogLines(file); }
 
     // The effects played since the last call, as (file, volume).
     std::vector<std::pair<std::string, float>> effects() {

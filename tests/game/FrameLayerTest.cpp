@@ -30,11 +30,6 @@ protected:
         testing_support::frames(1);
         return frame;
     }
-    std::vector<std::string> effectFiles() {
-        std::vector<std::string> files;
-        for (const auto& effect : audio->takeEffects()) files.push_back(effect.file);
-        return files;
-    }
     static bool visible(engine::Node* parent, const char* name) {
         engine::Node* node = parent->getChildByName(name);
         return node && node->isVisible();

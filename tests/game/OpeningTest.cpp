@@ -43,11 +43,6 @@ protected:
         }
         return nullptr;
     }
-    std::vector<std::string> effectFiles() {
-        std::vector<std::string> files;
-        for (const auto& [file, volume] : effects()) files.push_back(file);
-        return files;
-    }
 
     GameScene* game = nullptr;
     engine::RefPtr<Opening> opening;

@@ -3,13 +3,11 @@
 // open views, touch and read the recorded sounds.
 #pragma once
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "ShellFixture.h"
-#include "engine/base/Log.h"
 #include "engine/core/TouchDispatcher.h"
 #include "game/aids/MemoManager.h"
 #include "game/app/GameInspector.h"
@@ -182,23 +180,6 @@ protected:
         std::vector<Effect> played;
         for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume});
         return played;
-    }
-    // The effects played since the last call, by file name.
-    std::vector<std::string> effectFiles() {
-        std::vector<std::string> files;
-        for (const auto& effect : audio->takeEffects()) files.push_back(effect.file);
-        return files;
-    }
-    static int countOf(const std::vector<std::string>& files, const std::string& file) {
-        return static_cast<int>(std::count(files.begin(), files.end(), file));
-    }
-    // Log lines since the last call that contain `fragment`.
-    static std::vector<std::string> newLogLines(const std::string& fragment) {
-        std::vector<std::string> found;
-        for (const std::string& line : engine::LogBook::takeNew()) {
-            if (line.find(fragment) != std::string::npos) found.push_back(line);
-        }
-        return found;
     }
     static std::vector<std::string> viewNames(const GameScene* game) {
         std::vector<std::string> names;

@@ -92,6 +92,24 @@ protected:
     }
     static void tapNode(const engine::Node* node) { tapAt(centre(node)); }
 
+    // The effects played since the last call, by file name.
+    std::vector<std::string> effectFiles() {
+        std::vector<std::string> files;
+        for (const auto& effect : audio->takeEffects()) files.push_back(effect.file);
+        return files;
+    }
+    static int countOf(const std::vector<std::string>& files, const std::string& file) {
+        return static_cast<int>(std::count(files.begin(), files.end(), file));
+    }
+    // Log lines since the last call that contain `fragment`.
+    static std::vector<std::string> newLogLines(const std::string& fragment) {
+        std::vector<std::string> found;
+        for (const std::string& line : engine::LogBook::takeNew()) {
+            if (line.find(fragment) != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
+
     // Seconds run since the engine was reset.
     static double now() { return engine::Director::instance().getTotalTime(); }
 
