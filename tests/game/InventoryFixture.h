@@ -10,8 +10,6 @@
 #include "ShellFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "game/constants/CsvConstants.h"
-#include "game/data/Item.h"
 #include "game/framework/ItemLayer.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/framework/ItemManager.h"
@@ -59,18 +57,6 @@ protected:
         return bar;
     }
     static std::array<int, ItemListLayer::SLOT_COUNT> slots() { return bar()->getSlotItems(); }
-
-    // One cell of the item table, in memory.
-    static void setItemCell(int item, const char* column, const char* value) {
-        Item* record = items()->getItem(item);
-        ASSERT_NE(record, nullptr) << "no row for item " << item;
-        record->setValue(column, value);
-    }
-    static void markGot(int item) { setItemCell(item, CsvConstants::Keys::Item::IS_GET, "1"); }
-    static void markUsed(int item) { setItemCell(item, CsvConstants::Keys::Item::IS_USE, "1"); }
-    static void complete(ProgressManager::ConditionType condition) {
-        ProgressManager::getInstance()->complateCondition(condition);
-    }
 
     // Puts items into the bar as a restore would (no close-up, no sound).
     static void give(std::initializer_list<int> list) {

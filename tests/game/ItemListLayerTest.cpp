@@ -91,9 +91,9 @@ TEST_F(ItemListLayerTest, AFullBarRecordsAPickupButShowsItNowhere) {
 
 TEST_F(ItemListLayerTest, ANewSceneRestoresTheGotUnusedItemsInTableOrderWithoutCloseUpsOrSounds) {
     startGame();
-    for (int item : {int(Items::STRAWBERRY), int(Items::BROOM), int(Items::KEY), int(Items::HAND), 1101}) markGot(item);
-    markUsed(Items::KEY);
-    markUsed(1101);
+    for (int item : {int(Items::STRAWBERRY), int(Items::BROOM), int(Items::KEY), int(Items::HAND), 1101}) markGotInMemory(item);
+    markUsedInMemory(Items::KEY);
+    markUsedInMemory(1101);
     CsvManager::getInstance()->saveAll();
     restartProcess();
 
@@ -218,7 +218,7 @@ TEST_F(ItemListLayerTest, TheMenuButtonTurnsWithinASecondOnceTheOleoIsSpent) {
     for (const Case& c : {Case{true, false, ItemListLayer::MENU_TURN}, Case{false, false, 0}, Case{true, true, 0}}) {
         SCOPED_TRACE(testing::Message() << "oleo used " << c.oleoUsed << ", cleared " << c.cleared);
         restartFresh();
-        if (c.oleoUsed) markUsed(Items::OLEO);
+        if (c.oleoUsed) markUsedInMemory(Items::OLEO);
         if (c.cleared) complete(ProgressManager::GAME_CLEAR);
         CsvManager::getInstance()->saveAll();
         runGameAfterOpening();

@@ -38,7 +38,7 @@ TEST_F(ItemManagerTest, EachItemHasItsCloseUpPictureAndStrangersShowBread) {
 
 // The four pictures that follow the state of play are chosen anew at every call.
 TEST_F(ItemManagerTest, ChangingPicturesFollowTheStateAtEachCall) {
-    markUsed(Items::STRAWBERRY);
+    markUsedInMemory(Items::STRAWBERRY);
     complete(ProgressManager::WATER_OPEN);
     complete(ProgressManager::FIREPLACE_PIZZA_PEEL);
     complete(ProgressManager::CHOCOLATE_OPEN);

@@ -160,7 +160,7 @@ TEST_F(ItemViewLayerTest, AnItemUsedUpInItsCloseUpLeavesTheBarWhenItCloses) {
     startGame();
     give({Items::KEY, Items::COIN});
     openCloseUp(Items::KEY);
-    markUsed(Items::KEY);
+    markUsedInMemory(Items::KEY);
     EXPECT_EQ(slots()[0], Items::KEY);
     openView()->close();
     EXPECT_EQ(slots()[0], 0);

@@ -25,7 +25,7 @@ TEST_F(MatchTest, TheBoxOpensAndShutsWithAlternatingSoundsUntilTheMatchIsUsed) {
     }
     closeCloseUp();
 
-    markUsed(Items::MATCH);
+    markUsedInMemory(Items::MATCH);
     box = openCloseUp<Match>(Items::MATCH_BOX);
     tapNode(box);
     EXPECT_EQ(part(box, "open")->getOpacity(), 0);

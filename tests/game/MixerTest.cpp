@@ -95,7 +95,7 @@ TEST_F(MixerTest, TheStrawberryIsBlendedOnTheMixersTimeline) {
 TEST_F(MixerTest, ABlendedMixerReopensWithItsDrinkAndLid) {
     startGame();
     give({Items::MIXER, Items::ROLLER_WHITE});
-    markUsed(Items::STRAWBERRY);
+    markUsedInMemory(Items::STRAWBERRY);
     auto* mixer = openCloseUp<Mixer>(Items::MIXER);
     EXPECT_EQ(mixer->getPicture(), Mixer::BLENDED_PICTURE);
     EXPECT_TRUE(part(mixer, "complate")->isVisible());
@@ -115,7 +115,7 @@ TEST_F(MixerTest, TheBlendedMixerPaintsTheRollerRedEitherWayRound) {
         restartFresh();
         GameScene* game = startGame();
         give({Items::KEY, Items::MIXER, Items::ROLLER_WHITE});
-        markUsed(Items::STRAWBERRY);
+        markUsedInMemory(Items::STRAWBERRY);
         auto* widget = openCloseUp<Mixer>(shown);
         ASSERT_NE(widget, nullptr);
         select(selected);

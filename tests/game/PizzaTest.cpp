@@ -78,7 +78,7 @@ TEST_F(PizzaTest, TheSlicesLightOneAfterAnotherAndComeRound) {
     startGame();
     give({Items::PIZZA_PEEL});
     complete(ProgressManager::FIREPLACE_PIZZA_PEEL);
-    markUsed(Items::PIZZA_CUTTER);
+    markUsedInMemory(Items::PIZZA_CUTTER);
     auto* pizza = openCloseUp<Pizza>(Items::PIZZA_PEEL);
     ASSERT_NE(pizza, nullptr);
     EXPECT_TRUE(part(pizza, "peel/cut")->isVisible()) << "the peel shows the cut pizza";

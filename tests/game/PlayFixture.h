@@ -68,20 +68,11 @@ protected:
         CsvManager::getInstance()->getCsvData(fileName)->setValue(std::to_string(id), column, value);
         CsvManager::getInstance()->saveAll();
     }
-    static void complete(ProgressManager::ConditionType condition) {
-        ProgressManager::getInstance()->complateCondition(condition);
-    }
     // An item picked up, or picked up and used, by an earlier step of the game, saved as the game saves.
     static void markGot(int item) { setCell("Item.csv", item, CsvConstants::Keys::Item::IS_GET, "1"); }
     static void markUsed(int item) {
         markGot(item);
         setCell("Item.csv", item, CsvConstants::Keys::Item::IS_USE, "1");
-    }
-    // An item used in this run and not saved yet (got or not): only the record in memory says so.
-    static void markUsedInMemory(int item) {
-        Item* record = ItemManager::getInstance()->getItem(item);
-        ASSERT_NE(record, nullptr) << "no row for item " << item;
-        record->setValue(CsvConstants::Keys::Item::IS_USE, CsvConstants::Format::TRUE_FLAG);
     }
     // Writes `records` as the game saves them.
     static void write(const Records& records) {

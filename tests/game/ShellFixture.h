@@ -23,11 +23,14 @@
 #include "game/app/OrlunScene.h"
 #include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
+#include "game/constants/CsvConstants.h"
 #include "game/data/CsvManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/Item.h"
 #include "game/data/ProgressManager.h"
 #include "game/framework/BaseLayer.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/TextureManager.h"
 #include "game/scenes/GameScene.h"
@@ -65,8 +68,26 @@ protected:
     GameScene* runGame() { return dynamic_cast<GameScene*>(run(SceneManager::GAME)); }
     // The play scene of a player who has seen the opening: no opening view takes over the screen.
     GameScene* runGameAfterOpening() {
-        ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SHOWN);
+        complete(ProgressManager::TUTORIAL_SHOWN);
         return runGame();
+    }
+
+    // A progress condition completed and saved, as the game completes it.
+    static void complete(ProgressManager::ConditionType condition) {
+        ProgressManager::getInstance()->complateCondition(condition);
+    }
+    // One cell of the item table, in memory only: the game saves it with whatever it saves next.
+    static void setItemCell(int item, const char* column, const char* value) {
+        Item* record = ItemManager::getInstance()->getItem(item);
+        ASSERT_NE(record, nullptr) << "no row for item " << item;
+        record->setValue(column, value);
+    }
+    // An item got, or used (got or not), in this run and not saved yet.
+    static void markGotInMemory(int item) {
+        setItemCell(item, CsvConstants::Keys::Item::IS_GET, CsvConstants::Format::TRUE_FLAG);
+    }
+    static void markUsedInMemory(int item) {
+        setItemCell(item, CsvConstants::Keys::Item::IS_USE, CsvConstants::Format::TRUE_FLAG);
     }
 
     // A button over the whole screen that tells whether taps reach it. At global z 0 and local z -10 it

@@ -16,6 +16,7 @@ protected:
         while (now() < seconds - 1e-6) testing_support::frames(1);
     }
 
+    // Is the condition complete? (A question here, where ShellFixture's complete completes one.)
     static bool complete(ProgressManager::ConditionType type) {
         Condition* condition = ProgressManager::getInstance()->getCondition(type);
         return condition && condition->isComplate();
