@@ -55,8 +55,7 @@ protected:
 
     // Pushes a view of the catalogue and lets it enter.
     ObjectLayer* push(const char* className) {
-        ObjectLayer* view = open(game, className);
-        testing_support::frames(1);
+        ObjectLayer* view = openAs(game, className);
         effects();
         return view;
     }

@@ -18,7 +18,7 @@ protected:
         PlayFixture::SetUp();
         game = runReturningGame();
     }
-    // A fresh disk and play scene, for the next case of a table.
+    // A new process on the same disk and a new play scene, for the next case of a table.
     void restartGame() {
         restartPlay();
         game = runReturningGame();
@@ -27,12 +27,9 @@ protected:
     // Opens a view as a tap would, one frame on; the play scene's switch sound is left out of effects().
     template <class T = ObjectLayer>
     T* push(const char* className) {
-        ObjectLayer* view = open(game, className);
-        testing_support::frames(1);
+        T* view = openAs<T>(game, className);
         audio->takeEffects();
-        auto* typed = dynamic_cast<T*>(view);
-        EXPECT_NE(typed, nullptr) << className;
-        return typed;
+        return view;
     }
     std::string topView() const { return GameInspector::className(*game->getTopView()); }
     void back() {

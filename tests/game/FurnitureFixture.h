@@ -28,16 +28,14 @@ protected:
 
     template <class View = ObjectLayer>
     View* openView(const std::string& className) {
-        auto* view = dynamic_cast<View*>(open(game, className));
-        EXPECT_NE(view, nullptr) << className;
-        testing_support::frames(1);
-        return view;
+        return openAs<View>(game, className);
     }
 
     // A node by its path below the view's face ("xxx/close"), failing the test when it is missing.
     static engine::Node* part(ObjectLayer* view, const std::string& path) {
         return nodeAt(view->faces[0].get(), path);
     }
+    // Unlike PlayFixture::widget, by a path, and a missing node or one of another kind fails the test.
     static engine::Widget* widget(ObjectLayer* view, const std::string& path) {
         auto* found = dynamic_cast<engine::Widget*>(part(view, path));
         EXPECT_NE(found, nullptr) << path << " is not a widget";

@@ -27,10 +27,9 @@ protected:
         audio->takeEffects();
     }
 
+    // Opens a lock as a tap would, one frame on, and forgets the sounds so far.
     CodeLock* openLock(const std::string& className) {
-        auto* lock = dynamic_cast<CodeLock*>(open(game, className));
-        EXPECT_NE(lock, nullptr) << className << " is not a code lock";
-        testing_support::frames(1);
+        CodeLock* lock = openAs<CodeLock>(game, className);
         audio->takeEffects();
         return lock;
     }

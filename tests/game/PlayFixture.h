@@ -137,6 +137,15 @@ protected:
         game->addObjectLayer(view);
         return view;
     }
+    // Opens a view as a tap would and runs one frame, so that it has entered; gives it as a T, failing
+    // the test when it is of another class.
+    template <class T = ObjectLayer>
+    static T* openAs(GameScene* game, const std::string& className) {
+        auto* view = dynamic_cast<T*>(open(game, className));
+        EXPECT_NE(view, nullptr) << className << " did not open as the class the test asks for";
+        testing_support::frames(1);
+        return view;
+    }
 
     // Does the game manager's shared input block lie over the current scene?
     static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }

@@ -94,11 +94,7 @@ protected:
 
     template <class T = ObjectLayer>
     T* push(const char* className) {
-        ObjectLayer* view = open(game, className);
-        testing_support::frames(1);
-        auto* typed = dynamic_cast<T*>(view);
-        EXPECT_NE(typed, nullptr) << className;
-        return typed;
+        return openAs<T>(game, className);
     }
     std::string topView() const { return GameInspector::className(*game->getTopView()); }
     // The lock view on top was solved: its lock condition is complete and it goes, as a lock does.

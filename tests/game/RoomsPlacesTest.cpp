@@ -40,8 +40,7 @@ protected:
     }
     // Pushes a view as a tap would; the switch sound is left out of the effects that follow.
     ObjectLayer* push(const char* className) {
-        ObjectLayer* view = open(game, className);
-        testing_support::frames(1);
+        ObjectLayer* view = openAs(game, className);
         effectFiles();
         return view;
     }
