@@ -17,8 +17,7 @@ protected:
     void SetUp() override {
         StoryFixture::SetUp();
         // A player who reaches the ending has seen the tutorial; the street blocks input and pushes it.
-        ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SHOWN);
-        game = runGame();
+        game = runGameAfterOpening();
         runUntil(2.5);
         SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
         GameManager::getInstance()->beginIgnoringInteractionEvents();
@@ -32,13 +31,6 @@ protected:
     void at(double seconds) { runUntil(start + seconds); }
     engine::Node* node(const char* name) const {
         return ending->getSceneRoot()->getChildByName("front")->getChildByName(name);
-    }
-    // The white-out: a plain white layer on the play scene, or null.
-    static BaseLayer* white() {
-        for (BaseLayer* layer : plainLayers()) {
-            if (layer->getColor() == engine::Color3B::WHITE) return layer;
-        }
-        return nullptr;
     }
 
     GameScene* game = nullptr;

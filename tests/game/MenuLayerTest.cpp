@@ -183,7 +183,7 @@ TEST_F(MenuLayerTest, StartAgainAsksWithThePictureMessageAndBlankTitles) {
 TEST_F(MenuLayerTest, StartAgainAnsweredNoLeavesTheGameAsItWas) {
     MenuLayer* menu = open();
     Item::createWithId(1019)->setValue(CsvConstants::Keys::Item::IS_GET, "1");
-    ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SHOWN);
+    complete(ProgressManager::TUTORIAL_SHOWN);
     Orlun::Scene* scene = SceneManager::getInstance()->getCurrentScene();
     FrameLayer* question = askToStartAgain(menu);
     ASSERT_NE(question, nullptr);
@@ -204,7 +204,7 @@ TEST_F(MenuLayerTest, StartAgainAnsweredYesResetsTheGameAndReturnsToTheTitle) {
     game->setPlayTime(500);
     game->setTouchCount(70);
     Item::createWithId(1019)->setValue(CsvConstants::Keys::Item::IS_GET, "1");
-    ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SHOWN);
+    complete(ProgressManager::TUTORIAL_SHOWN);
     SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
 
     FrameLayer* question = askToStartAgain(menu);

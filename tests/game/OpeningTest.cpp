@@ -37,12 +37,7 @@ protected:
         return which;
     }
     // The black curtain of a picture change, or null.
-    static BaseLayer* curtain() {
-        for (BaseLayer* layer : plainLayers()) {
-            if (layer->getColor() == engine::Color3B::BLACK) return layer;
-        }
-        return nullptr;
-    }
+    static BaseLayer* curtain() { return plainLayerOf(engine::Color3B::BLACK); }
 
     GameScene* game = nullptr;
     engine::RefPtr<Opening> opening;

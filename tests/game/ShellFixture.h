@@ -161,6 +161,13 @@ protected:
         }
         return found;
     }
+    // The first of those plain layers in `colour` (a curtain, a white-out), or null.
+    static BaseLayer* plainLayerOf(const engine::Color3B& colour) {
+        for (BaseLayer* layer : plainLayers()) {
+            if (layer->getColor() == colour) return layer;
+        }
+        return nullptr;
+    }
 
     // A node by a path of child names below `root` ("pizza/cut"), failing the test when a step is missing.
     static engine::Node* nodeAt(engine::Node* root, const std::string& path) {

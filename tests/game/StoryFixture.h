@@ -1,6 +1,7 @@
 // StoryFixture: the common ground of the tests of the screens around play (title, opening, tutorial,
 // ending, clear scene): the aids' fixture (shipped resources, recording audio, an in-process host, fresh
-// singletons, taps on nodes, effects and host calls) plus the memo manager and frames run up to a moment.
+// singletons, taps on nodes, effects and host calls) plus the memo manager, frames run up to a moment and
+// the white-out several screens end in.
 #pragma once
 
 #include <string>
@@ -15,9 +16,11 @@ protected:
     static void runUntil(double seconds) {
         while (now() < seconds - 1e-6) testing_support::frames(1);
     }
+    // The white-out (a plain white layer over the scene), or null.
+    static BaseLayer* white() { return plainLayerOf(engine::Color3B::WHITE); }
 
     // Is the condition complete? (A question here, where ShellFixture's complete completes one.)
-    static bool complete(ProgressManager::ConditionType type) {
+    [[nodiscard]] static bool complete(ProgressManager::ConditionType type) {
         Condition* condition = ProgressManager::getInstance()->getCondition(type);
         return condition && condition->isComplate();
     }

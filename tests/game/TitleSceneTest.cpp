@@ -23,12 +23,6 @@ protected:
         return SceneManager::getInstance()->currentSceneAs<TitleScene>();
     }
     void at(double seconds) { runUntil(built + seconds); }
-    static BaseLayer* white() {
-        for (BaseLayer* layer : plainLayers()) {
-            if (layer->getColor() == engine::Color3B::WHITE) return layer;
-        }
-        return nullptr;
-    }
 
     double built = 0;
 };
