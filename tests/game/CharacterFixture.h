@@ -1,6 +1,6 @@
 // CharacterFixture: the ground of the characters' tests: a play scene of a returning player on a fresh
-// disk for each case, records written in one line, views pushed as the room map pushes them, an item put
-// into the bar and selected as the player would, and short reads of nodes, records and sounds.
+// disk for each case, views pushed as the room map pushes them, and short reads of the records, the
+// pictures' opacity, the hidden buttons and the effects with their moments.
 #pragma once
 
 #include <set>
@@ -53,7 +53,7 @@ protected:
         return records;
     }
 
-    // Pushes a view of the catalogue and lets it enter.
+    // Pushes a view of the catalogue, lets it enter and forgets the sounds so far.
     ObjectLayer* push(const char* className) {
         ObjectLayer* view = openAs(game, className);
         effects();
@@ -74,7 +74,9 @@ protected:
     // The effects played since the last call, each with its time after `since`.
     std::vector<Played> timedEffects(double since = 0) {
         std::vector<Played> played;
-        for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume, effect.time - since});
+        for (const auto& effect : audio->takeEffects()) {
+            played.push_back({effect.file, effect.volume, effect.time - since});
+        }
         return played;
     }
 

@@ -1,6 +1,5 @@
 // DevicesFixture: the ground of the devices' tests: a returning player's play scene, views pushed as a
-// tap would push them, items held in the bar, cells of the item table, the effects played and the
-// blocks that are up.
+// tap would push them, taps on their widgets by name, the hunt started and the scene buttons' state.
 #pragma once
 
 #include <string>
@@ -41,7 +40,6 @@ protected:
         tapNode(widget(view, name));
         testing_support::frames(1);
     }
-
 
     static void startHunt() { complete(ProgressManager::GAME_CLEAR); }
 

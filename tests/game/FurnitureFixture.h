@@ -1,6 +1,5 @@
-// FurnitureFixture: the ground of the furniture and street-device tests: a returning player's play scene,
-// records set as earlier steps of the game would leave them, an item held (selected) in the bar, and
-// look-ups of a view's nodes by their path below its face.
+// FurnitureFixture: the ground of the furniture and street-device tests: a returning player's play scene
+// with the corn stand's screws in, and look-ups of a view's nodes by their path below its face.
 #pragma once
 
 #include <string>

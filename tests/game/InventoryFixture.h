@@ -1,6 +1,7 @@
 // InventoryFixture: the common ground of the inventory's tests: the shell's fixture (fresh disk, the
 // shipped resources, recording audio, fresh singletons) plus a fresh item manager, a play scene of a
-// returning player with its bar, and one-line helpers for the item table, taps on nodes and the effects.
+// returning player with its bar, its slots given and tapped, close-ups opened and closed, and the effects
+// as (file, volume) pairs.
 #pragma once
 
 #include <string>

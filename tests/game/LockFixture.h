@@ -1,6 +1,6 @@
 // LockFixture: the ground of the code locks' tests: a play scene of a returning player with the run-kept
-// lock inputs at their defaults, and short ways to open a lock, tap its buttons by name, hold an item
-// and meet a prerequisite.
+// lock inputs at their defaults, and short ways to open a lock, tap its buttons by name and wait for it
+// to solve.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
-// PlayFixture: the ground of the play framework's tests: the shell's fresh process (ShellFixture) plus
-// the play singletons (items, memo pad), a play scene for a new or a returning player, and short ways to
-// open views, touch and read the recorded sounds.
+// PlayFixture: the ground of the play framework's and the rooms' tests: the shell's fresh process
+// (ShellFixture) plus the play singletons (items, memo pad), a play scene for a new or a returning player,
+// the saved records written and read, items held in the bar, and short ways to open views, find and touch
+// their nodes and read the recorded sounds.
 #pragma once
 
 #include <ostream>
@@ -81,6 +82,7 @@ protected:
         for (int condition : records.conditions) markComplete(condition);
         if (records.hunt) markComplete(ProgressManager::GAME_CLEAR);
     }
+    // A condition complete, saved as the game saves.
     static void markComplete(int condition) {
         setCell("Condition.csv", condition, CsvConstants::Keys::Condition::IS_COMPLATE, "1");
     }
@@ -150,12 +152,6 @@ protected:
     // Does the game manager's shared input block lie over the current scene?
     static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
 
-    static engine::TouchDispatcher& touches() { return engine::Director::instance().getTouchDispatcher(); }
-    // A tap at a point of the view's first face, in the face's own coordinates.
-    static void tapFace(ObjectLayer* view, engine::Vec2 point) {
-        tapAt(view->faces[0]->convertToWorldSpace(point));
-    }
-
     // A named node or widget on the view's first face, looked up as the view does: never null, a missing
     // one is logged and a stand-in answers.
     static engine::Node* node(ObjectLayer* view, const std::string& name) {
@@ -163,6 +159,13 @@ protected:
     }
     static engine::Widget* widget(ObjectLayer* view, const std::string& name) {
         return view->findWidget(name, view->faces[0].get());
+    }
+
+    // The touch phases, as a host delivers them between frames.
+    static engine::TouchDispatcher& touches() { return engine::Director::instance().getTouchDispatcher(); }
+    // A tap at a point of the view's first face, in the face's own coordinates.
+    static void tapFace(ObjectLayer* view, engine::Vec2 point) {
+        tapAt(view->faces[0]->convertToWorldSpace(point));
     }
     // Down at `from`, one move per frame towards `to` (`steps` of them), up at `to`.
     static void swipe(engine::Vec2 from, engine::Vec2 to, int steps = 6) {
@@ -181,6 +184,7 @@ protected:
         for (const auto& effect : audio->takeEffects()) played.push_back({effect.file, effect.volume});
         return played;
     }
+    // The class names of the play scene's views, bottom to top.
     static std::vector<std::string> viewNames(const GameScene* game) {
         std::vector<std::string> names;
         for (const auto& view : game->getStack()) names.push_back(GameInspector::className(*view));

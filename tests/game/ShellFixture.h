@@ -1,6 +1,7 @@
 // ShellFixture: the common ground of the shell's tests: a fresh writable folder, the shipped resources
 // through the game's own search path, a recording audio backend, the 640 × 1136 design size, fresh
-// singletons, and helpers to run a scene of the game and to find what the shell puts into it.
+// singletons, and helpers to run a scene of the game, to find what the shell puts into it, to tap, to set
+// records in memory and to read the effects and the log.
 #pragma once
 
 #include <gtest/gtest.h>
