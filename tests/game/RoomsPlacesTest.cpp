@@ -171,6 +171,21 @@ TEST_F(RoomsPlacesTest, TheRoundTableOpensOnceWhenTheRoomIsLoadedTwiceInTheDelay
     EXPECT_EQ(viewNames(game), (std::vector<std::string>{"HomeLayer", "SweetRoom", "CircleTableView", "CircleTable"}));
 }
 
+// A view opened from the table view within its delay stays on top: the table waits until the table view
+// is on top again.
+TEST_F(RoomsPlacesTest, TheRoundTableNeverOpensOverAViewOpenedInTheDelay) {
+    restartWith({{}, {Items::MATCH, Items::FORK}, {Progress::CANDLES_LIT}});
+    push("CircleTableView");
+    push("PizzaSweetRoom");
+    testing_support::advance(0.5);
+    EXPECT_EQ(topView(), "PizzaSweetRoom");
+    EXPECT_FALSE(isComplete(Progress::CIRCLE_TABLE_SHOWN));
+    game->removeObjectLayer();
+    testing_support::advance(1.0);
+    EXPECT_EQ(topView(), "CircleTable");
+    EXPECT_TRUE(isComplete(Progress::CIRCLE_TABLE_SHOWN));
+}
+
 // --- The sweet house ------------------------------------------------------------------------------------
 
 TEST_F(RoomsPlacesTest, TheSweetHouseLightsTheWitchsWayOnceTheMatchIsUsed) {
