@@ -138,13 +138,15 @@ void ObjectLayer::setItemEvent(int item, engine::Widget* widget) {
     widget->setVisible(!(record && record->isGet()));
     setWidgetEvent(widget, [this, item, widget] {
         touchBlock(kPickupSeconds);
-        ItemManager* items = ItemManager::getInstance();
-        if (items->getCurrentItemCount() >= kBarSlots) {
-            showInventoryFullNotice();
-            return;
-        }
+        if (refuseWhenBarFull()) return;
         fadeAway(widget, [item] { ItemManager::getInstance()->addItem(static_cast<ItemManager::ItemType>(item)); });
     });
+}
+
+bool ObjectLayer::refuseWhenBarFull() {
+    if (ItemManager::getInstance()->getCurrentItemCount() < kBarSlots) return false;
+    showInventoryFullNotice();
+    return true;
 }
 
 void ObjectLayer::setBonusGameItem(int location, engine::Widget* widget) {

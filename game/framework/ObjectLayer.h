@@ -50,6 +50,9 @@ public:
     static void giveGinger(int location);               // a find, reported to the play scene's counter
     void removeSelfAfter(float seconds);                // pops this view (the top one) after `seconds`
     static bool isHunt();                               // the game is cleared: the gingerbread hunt is on
+    // A gift about to come with nothing spent for it and the bar full: shows the full-bar notice and
+    // says true, so the caller stops (the item would be recorded and shown nowhere, lost for good).
+    static bool refuseWhenBarFull();
 
     // Looks up a named node under `parent` (default: the view's scene file root); a missing node logs one
     // line "<scene file>: missing node '<name>'" and gives null.

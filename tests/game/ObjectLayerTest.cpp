@@ -22,13 +22,6 @@ std::vector<int> visibleFaces(const ObjectLayer* view) {
     return shown;
 }
 
-FrameLayer* shownNotice() {
-    for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
-        if (auto* frame = dynamic_cast<FrameLayer*>(child)) return frame;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class ObjectLayerTest : public PlayFixture {

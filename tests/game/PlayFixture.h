@@ -15,6 +15,8 @@
 #include "game/constants/CsvConstants.h"
 #include "game/data/Condition.h"
 #include "game/data/Item.h"
+#include "game/app/SceneManager.h"
+#include "game/framework/FrameLayer.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/ObjectLayer.h"
@@ -149,6 +151,13 @@ protected:
         return view;
     }
 
+    // The notice (a FrameLayer) shown over the current scene, or null.
+    static FrameLayer* shownNotice() {
+        for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
+            if (auto* frame = dynamic_cast<FrameLayer*>(child)) return frame;
+        }
+        return nullptr;
+    }
     // Does the game manager's shared input block lie over the current scene?
     static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
 

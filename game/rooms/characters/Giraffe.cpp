@@ -30,7 +30,7 @@ bool Giraffe::init() {
         // in the same frame as the catch, a frame before the pictures start to fade.
         const ItemManager::ItemType item = RoomState::selected();
         if (item == ItemManager::MAGIC_HAND && RoomState::isOpaque(fork_) && !RoomState::got(ItemManager::FORK)) {
-            fetch(ItemManager::FORK);
+            if (!refuseWhenBarFull()) fetch(ItemManager::FORK);
         } else if (item == ItemManager::MAGIC_HAND_2 && RoomState::isOpaque(bread_) &&
                    !RoomState::got(BonusListLayer::LOCATION_GIRAFFE)) {
             fetch(BonusListLayer::LOCATION_GIRAFFE);

@@ -24,7 +24,10 @@ bool ForkliftLookup::init() {
     action_ = find<engine::Node>("action", front);
     action_->setOpacity(0);
     setWidgetEvent(matchBox, [this] {
-        if (RoomState::isSelected(ItemManager::MAGIC_HAND) && !RoomState::got(ItemManager::MATCH_BOX)) reach();
+        if (RoomState::isSelected(ItemManager::MAGIC_HAND) && !RoomState::got(ItemManager::MATCH_BOX) &&
+            !refuseWhenBarFull()) {
+            reach();
+        }
     });
     loadLayer();
     return true;

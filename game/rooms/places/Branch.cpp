@@ -18,7 +18,10 @@ bool Branch::init() {
     action_->setOpacity(0);
     setWidgetEvent(item_, [this] {
         // The spatula fades but stays touchable until the next refresh: the record tells it is gone.
-        if (RoomState::isSelected(ItemManager::MAGIC_HAND) && !RoomState::got(ItemManager::PHOTOLER)) fetch();
+        if (RoomState::isSelected(ItemManager::MAGIC_HAND) && !RoomState::got(ItemManager::PHOTOLER) &&
+            !refuseWhenBarFull()) {
+            fetch();
+        }
     });
     loadLayer();
     return true;
