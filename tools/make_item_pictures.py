@@ -19,6 +19,9 @@ from scenekit import bar, box, disc, ellipse, ring  # noqa: E402
 
 CLOSE_UP = 440
 THUMBNAIL = 72
+# The four cuts of the pizza, turned half a wedge so that each wedge is centred on a button of the yellow
+# drawer's ring (button 1 at the top).
+PIZZA_CUTS = [math.pi / 8 + k * math.pi / 4 for k in range(4)]
 
 # 5 x 7 block letters, one string of five columns' bits per row, top row first.
 FONT = {
@@ -162,10 +165,10 @@ def parts():
         ("PizzaPeel_pizza.png", CLOSE_UP, [disc((240, 140, 50, 255), 0.5, 0.4, 0.16)]),
         ("PizzaPeel_cut.png", CLOSE_UP, [bar(grey, 0.5 + 0.16 * math.sin(a), 0.4 + 0.16 * math.cos(a),
                                              0.5 - 0.16 * math.sin(a), 0.4 - 0.16 * math.cos(a), 0.008)
-                                         for a in (0, math.pi / 4, math.pi / 2, 3 * math.pi / 4)]),
+                                         for a in PIZZA_CUTS]),
         ("Pizza_cut.png", CLOSE_UP, [bar(brown, 0.5 + 0.3 * math.sin(a), 0.47 + 0.3 * math.cos(a),
                                          0.5 - 0.3 * math.sin(a), 0.47 - 0.3 * math.cos(a), 0.01)
-                                     for a in (0, math.pi / 4, math.pi / 2, 3 * math.pi / 4)]),
+                                     for a in PIZZA_CUTS]),
         ("Pizza_cutter.png", 160, [disc(grey, 0.4, 0.4, 0.3), bar(red, 0.55, 0.55, 0.9, 0.9, 0.14)]),
         ("Pizza_slice.png", 70, [disc((255, 255, 255, 150), 0.5, 0.5, 0.45)]),
         ("item_slot.png", 80, [box((255, 250, 240, 255), 0.04, 0.04, 0.96, 0.96), ring(EDGE, 0.5, 0.5, 0.44, 0.05)]),

@@ -90,7 +90,9 @@ def pizza():
     centre_x, centre_y = CLOSE_UP / 2, CLOSE_UP * 0.53     # the pizza's middle (the picture's y runs down)
     slices = []
     for k in range(1, 9):
-        angle = math.radians((SLICE_AT[k - 1] - 1) * 45 + 22.5)  # the middle of the wedge
+        # The wedges are centred on the lock's button positions (button 1 at the top, clockwise), so a
+        # lit slice points at one button, and the mirror reading points at buttons too.
+        angle = math.radians((SLICE_AT[k - 1] - 1) * 45)
         pos = [round(centre_x + SLICE_RADIUS * math.sin(angle)), round(centre_y + SLICE_RADIUS * math.cos(angle))]
         slices.append(image(str(k), "Pizza_slice.png", pos, [70, 70], visible=False))
     return widget_root("pizzaPeel", [
