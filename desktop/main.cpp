@@ -36,6 +36,9 @@ bool readScript(const std::string& name, std::string* text) {
     if (name == "-") {
         content << std::cin.rdbuf();
     } else {
+        // A folder opens as a file here and reads as nothing: an empty script that would pass.
+        std::error_code error;
+        if (std::filesystem::is_directory(name, error)) return false;
         std::ifstream file(name, std::ios::binary);
         if (!file) return false;
         content << file.rdbuf();

@@ -9,6 +9,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Inspector.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -73,7 +74,13 @@ std::string ScenarioRunner::execute(const ScriptLine& line) {
 
 void ScenarioRunner::step(long long frames) {
     auto& director = engine::Director::instance();
-    for (long long i = 0; i < frames; ++i) director.mainLoop(kFrameSeconds);
+    auto& textures = engine::TextureCache::instance();
+    for (long long i = 0; i < frames; ++i) {
+        // A picture asked for in the background arrives exactly one frame later, however fast the
+        // decoder thread runs, so that a script's dumps are the same from run to run.
+        textures.waitForAsync();
+        director.mainLoop(kFrameSeconds);
+    }
 }
 
 void ScenarioRunner::print(const std::string& text) { *options_.out << text << std::endl; }
@@ -83,8 +90,11 @@ std::string ScenarioRunner::waitCommand(const ScriptLine& line) {
     auto words = wordsOf(line.rest, &reason);
     auto seconds = words.size() == 1 ? Script::parseNumber(words[0]) : std::nullopt;
     if (!seconds || *seconds < 0) return "wait: expected a number of seconds (wait S), got " + inQuotes(line.rest);
+    // Compared before rounding: a number too big for the frame count would wrap round.
+    if (*seconds / kFrameSeconds > kMaxFrames + 0.5) {
+        return "wait: at most " + std::to_string(kMaxFrames / 60) + " seconds at a time";
+    }
     long long frames = std::llround(*seconds / kFrameSeconds);
-    if (frames > kMaxFrames) return "wait: at most " + std::to_string(kMaxFrames / 60) + " seconds at a time";
     step(frames);
     return "";
 }
@@ -167,8 +177,10 @@ std::string ScenarioRunner::swipeCommand(const ScriptLine& line) {
     }
     if (touchDown_) return "swipe: a touch is already down (end it with up or cancel first)";
     double seconds = numbers.size() == 5 ? numbers[4] : 0.2;
+    if (seconds / kFrameSeconds > kMaxFrames + 0.5) {
+        return "swipe: at most " + std::to_string(kMaxFrames / 60) + " seconds";
+    }
     long long frames = std::max(1LL, std::llround(seconds / kFrameSeconds));
-    if (frames > kMaxFrames) return "swipe: at most " + std::to_string(kMaxFrames / 60) + " seconds";
     engine::Vec2 from(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
     engine::Vec2 to(static_cast<float>(numbers[2]), static_cast<float>(numbers[3]));
     auto& touches = engine::Director::instance().getTouchDispatcher();

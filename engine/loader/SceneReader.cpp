@@ -67,6 +67,15 @@ Outcome withNumber(const Value& v, T apply) {
     return Outcome::Applied;
 }
 
+// A tag or z order: a number that fits an int (a fraction is cut off); anything bigger is a bad value.
+template <class T>
+Outcome withInt(const Value& v, T apply) {
+    auto n = ValueShapes::number(v);
+    if (!n || !(*n >= -2147483648.0f && *n < 2147483648.0f)) return Outcome::BadValue;
+    apply(static_cast<int>(*n));
+    return Outcome::Applied;
+}
+
 Outcome withString(const Value& v, const std::function<void(const std::string&)>& apply) {
     if (!v.isString()) return Outcome::BadValue;
     apply(v.asString());
@@ -113,7 +122,7 @@ const std::vector<KeyRule>& rules() {
              return withString(v, [&](const std::string& s) { t.node->setName(s); });
          }},
         {"tag", [](Target& t, const Value& v) {
-             return withNumber(v, [&](float n) { t.node->setTag(static_cast<int>(n)); });
+             return withInt(v, [&](int n) { t.node->setTag(n); });
          }},
         {"image", [](Target& t, const Value& v) {
              if (!v.isString()) return Outcome::BadValue;
@@ -195,7 +204,7 @@ const std::vector<KeyRule>& rules() {
          }},
         {"visible", [](Target& t, const Value& v) { return withBool(v, [&](bool b) { t.node->setVisible(b); }); }},
         {"z", [](Target& t, const Value& v) {
-             return withNumber(v, [&](float n) { t.node->setLocalZOrder(static_cast<int>(n)); });
+             return withInt(v, [&](int n) { t.node->setLocalZOrder(n); });
          }},
         {"globalZ", [](Target& t, const Value& v) {
              return withNumber(v, [&](float n) { t.node->setGlobalZOrder(n); });

@@ -166,6 +166,8 @@ TEST_F(ScenarioRunnerTest, ScriptErrorsNameTheLineAndStopAtOnce) {
         {"wait -1", "line 1: wait: expected a number of seconds"},
         {"wait 1 2", "line 1: wait: expected a number of seconds"},
         {"wait 100000", "line 1: wait: at most 3600 seconds"},
+        {"wait 1e300", "line 1: wait: at most 3600 seconds"},           // too big for a frame count
+        {"swipe 1 2 3 4 1e300", "line 1: swipe: at most 3600 seconds"},
         {"frames 1.5", "line 1: frames: expected a whole number of frames"},
         {"tap 10", "line 1: tap: node '10' not found"},
         {"tap 1 2 3", "line 1: tap: expected X Y in design points or a PATH"},

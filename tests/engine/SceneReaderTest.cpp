@@ -243,6 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(root->getPosition(), Vec2(0, 0));
                       EXPECT_EQ(root->getTag(), 3);
                   }},
+        FaultCase{"WholeNumberOutOfRange", R"({"type": "Node", "name": "n", "tag": 1e20, "z": -3e9})",
+                  {{"'n'", "'tag'"}, {"'n'", "'z'"}},
+                  [](Node* root) {
+                      EXPECT_EQ(root->getTag(), -1);     // as if not given
+                      EXPECT_EQ(root->getLocalZOrder(), 0);
+                  }},
         FaultCase{"TwoFaultsTwoLines", R"({"type": "Text", "name": "t", "align": "middle", "fontsize": 3})",
                   {{"'t'", "'align'"}, {"'t'", "'fontsize'"}}, [](Node*) {}},
         FaultCase{"ChildNotAnObject",
