@@ -1,19 +1,19 @@
-// CharacterFixture: the ground of the characters' tests: a play scene of a returning player on a fresh
-// disk for each case, views pushed as the room map pushes them, and short reads of the records, the
-// pictures' opacity, the hidden buttons and the effects with their moments.
+// CharacterFixture: the ground of the characters' tests: RoomFixture's play scene plus a fresh disk with
+// records for the next case, views pushed as the room map pushes them, and short reads of the records,
+// the pictures' opacity, the hidden buttons and the effects with their moments.
 #pragma once
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
+#include "RoomFixture.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/scenes/GameScene.h"
 
-class CharacterFixture : public PlayFixture {
+class CharacterFixture : public RoomFixture {
 public:
     // Everything the records say, to compare before and after a tap.
     struct Snapshot {
@@ -31,11 +31,6 @@ public:
 protected:
     using Items = ItemManager;
     using Progress = ProgressManager;
-
-    void SetUp() override {
-        PlayFixture::SetUp();
-        game = runReturningGame();
-    }
 
     // A fresh disk with `records` written and a new play scene on it, for the next case of a table.
     void restartWith(const Records& records) {
@@ -59,7 +54,6 @@ protected:
         effects();
         return view;
     }
-    std::string topView() const { return GameInspector::className(*game->getTopView()); }
 
     bool barHolds(int item) const { return game->getItemList()->findSlot(item) != 0; }
 
@@ -79,6 +73,4 @@ protected:
         }
         return played;
     }
-
-    GameScene* game = nullptr;
 };

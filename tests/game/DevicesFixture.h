@@ -1,22 +1,17 @@
-// DevicesFixture: the ground of the devices' tests: a returning player's play scene, views pushed as a
-// tap would push them, taps on their widgets by name, the hunt started and the scene buttons' state.
+// DevicesFixture: the ground of the devices' tests: RoomFixture's play scene plus views pushed as a tap
+// would push them, taps on their widgets by name, the hunt started and the scene buttons' state.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
+#include "RoomFixture.h"
 #include "engine/ui/Widget.h"
-#include "game/app/GameInspector.h"
 #include "game/framework/GameManager.h"
 #include "game/scenes/GameScene.h"
 
-class DevicesFixture : public PlayFixture {
+class DevicesFixture : public RoomFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        game = runReturningGame();
-    }
     // A new process on the same disk and a new play scene, for the next case of a table.
     void restartGame() {
         restartPlay();
@@ -30,11 +25,6 @@ protected:
         audio->takeEffects();
         return view;
     }
-    std::string topView() const { return GameInspector::className(*game->getTopView()); }
-    void back() {
-        game->removeObjectLayer();
-        testing_support::frames(1);
-    }
 
     void tapOn(ObjectLayer* view, const char* name) {
         tapNode(widget(view, name));
@@ -45,6 +35,4 @@ protected:
 
     static bool inputIgnored() { return blocked(); }    // the devices' tests' name for blocked
     bool buttonsShown() const { return game->getHeader()->isVisible() && game->getFooter()->isVisible(); }
-
-    GameScene* game = nullptr;
 };

@@ -1,24 +1,24 @@
-// FurnitureFixture: the ground of the furniture and street-device tests: a returning player's play scene
+// FurnitureFixture: the ground of the furniture and street-device tests: RoomFixture's play scene, built
 // with the corn stand's screws in, and look-ups of a view's nodes by their path below its face.
 #pragma once
 
 #include <string>
 
-#include "PlayFixture.h"
+#include "RoomFixture.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/ui/Widget.h"
 #include "game/rooms/furniture/Corn.h"
 
-class FurnitureFixture : public PlayFixture {
+class FurnitureFixture : public RoomFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
+    // The corn stand's screws go in before the play scene is built.
+    void startPlay() override {
         Corn::currentScrewFlgs[0] = Corn::currentScrewFlgs[1] = true;
-        game = runReturningGame();
+        RoomFixture::startPlay();
     }
     void TearDown() override {
         Corn::currentScrewFlgs[0] = Corn::currentScrewFlgs[1] = true;
-        PlayFixture::TearDown();
+        RoomFixture::TearDown();
     }
 
     // The furniture tests' short names for isUsed and isComplete.
@@ -48,7 +48,4 @@ protected:
     static void tapPart(ObjectLayer* view, const std::string& path) { tapNode(part(view, path)); }
 
     std::vector<std::string> views() const { return viewNames(game); }
-    std::string topView() const { return views().back(); }
-
-    GameScene* game = nullptr;
 };

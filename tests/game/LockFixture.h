@@ -1,29 +1,27 @@
-// LockFixture: the ground of the code locks' tests: a play scene of a returning player with the run-kept
-// lock inputs at their defaults, and short ways to open a lock, tap its buttons by name and wait for it
-// to solve.
+// LockFixture: the ground of the code locks' tests: RoomFixture's play scene, built on a fresh disk with
+// the run-kept lock inputs at their defaults, and short ways to open a lock, tap its buttons by name and
+// wait for it to solve.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
+#include "RoomFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/rooms/RoomResets.h"
 #include "game/rooms/locks/CodeLock.h"
 
-class LockFixture : public PlayFixture {
+class LockFixture : public RoomFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        startGame();
-    }
+    // Each case starts as startGame does, on a fresh disk before the play scene is built.
+    void startPlay() override { startGame(); }
 
     // A new process on a fresh disk, as at the very first start: the run-kept inputs at their defaults.
     void startGame() {
         restartFresh();
         RoomResets::restoreAll();
-        game = runReturningGame();
+        RoomFixture::startPlay();
         audio->takeEffects();
     }
 
@@ -39,10 +37,8 @@ protected:
         const std::vector<std::string> names = viewNames(game);
         return std::find(names.begin(), names.end(), className) != names.end();
     }
-    void backOut() {
-        game->removeObjectLayer();
-        testing_support::frames(1);
-    }
+    // The locks' tests' name for back.
+    void backOut() { back(); }
 
     // Runs frames until the lock on top has solved itself (at most a second); false if it did not.
     bool waitForSolve() {
@@ -68,6 +64,4 @@ protected:
         for (const std::string& path : paths) tapPart(path);
     }
 
-
-    GameScene* game = nullptr;
 };

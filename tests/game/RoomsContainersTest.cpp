@@ -1,7 +1,7 @@
 // The containers: the locked boxes and the drawer cabinets opening their lock views, then opening by
 // themselves after the lock is solved (1 s, 0.9 s) and again by a tap on later visits; the cash machine's
 // own sounds; the hunt's second items; the sweet-house door with its knob; the cage with its key.
-#include "PlayFixture.h"
+#include "RoomFixture.h"
 #include "engine/ui/Widget.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/framework/GameManager.h"
@@ -80,12 +80,8 @@ const CabinetCase kCabinets[] = {
 
 }  // namespace
 
-class RoomsContainersTest : public PlayFixture {
+class RoomsContainersTest : public RoomFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        game = runReturningGame();
-    }
     // A fresh disk and play scene, for the next case of a table.
     void restartGame() {
         restartFresh();
@@ -96,7 +92,6 @@ protected:
     T* push(const char* className) {
         return openAs<T>(game, className);
     }
-    std::string topView() const { return GameInspector::className(*game->getTopView()); }
     // The lock view on top was solved: its lock condition is complete and it goes, as a lock does.
     void solveTopLock(std::initializer_list<Progress::ConditionType> unlocks) {
         for (Progress::ConditionType unlock : unlocks) complete(unlock);
@@ -104,8 +99,6 @@ protected:
     }
     // A drawer button near its corner, beside the item an open drawer shows in its middle.
     static void tapBeside(engine::Widget* button) { tapAt(button->convertToWorldSpace({12, 12})); }
-
-    GameScene* game = nullptr;
 };
 
 // --- Locked boxes ---------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // taking no tap.
 #include <map>
 
-#include "PlayFixture.h"
+#include "RoomFixture.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/GameManager.h"
@@ -22,15 +22,11 @@ using Progress = ProgressManager;
 
 }  // namespace
 
-class RoomsPlacesTest : public PlayFixture {
+class RoomsPlacesTest : public RoomFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        game = runReturningGame();
-    }
     void TearDown() override {
         Corn::currentScrewFlgs[0] = Corn::currentScrewFlgs[1] = true;
-        PlayFixture::TearDown();
+        RoomFixture::TearDown();
     }
     // A fresh disk holding `records`, and a new play scene on it.
     void restartWith(const Records& records) {
@@ -44,7 +40,6 @@ protected:
         effectFiles();
         return view;
     }
-    std::string topView() const { return GameInspector::className(*game->getTopView()); }
     // Unlike PlayFixture::node, no stand-in: a node missing from the face fails the test and gives null.
     static engine::Node* node(ObjectLayer* view, const std::string& name) {
         engine::Node* found = view->findNode(name, view->faces[0].get());
@@ -62,8 +57,6 @@ protected:
             }
         }
     }
-
-    GameScene* game = nullptr;
 };
 
 // --- The sweet room -------------------------------------------------------------------------------------
