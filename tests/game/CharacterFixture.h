@@ -39,6 +39,7 @@ protected:
         game = runReturningGame();
         effects();
     }
+    // The items got and used, as the records hold them now.
     static Snapshot snapshot() {
         Snapshot records;
         for (const auto& item : ItemManager::getInstance()->getItems()) {
@@ -55,14 +56,17 @@ protected:
         return view;
     }
 
+    // Does the play scene's bar show `item` in a slot?
     bool barHolds(int item) const { return game->getItemList()->findSlot(item) != 0; }
 
+    // The opacity of a named node of the view's first face.
     static int opacity(ObjectLayer* view, const char* name) { return node(view, name)->getOpacity(); }
     // A tap on a named target of the view, or on its face when `name` is empty.
     static void tapTarget(ObjectLayer* view, const std::string& name) {
         tapNode(name.empty() ? view->faces[0].get() : widget(view, name));
     }
 
+    // Has the game hidden the scene's buttons (header and footer)?
     static bool buttonsHidden() { return GameManager::getInstance()->isButtonsHidden; }
 
     // The effects played since the last call, each with its time after `since`.

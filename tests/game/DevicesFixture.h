@@ -26,13 +26,16 @@ protected:
         return view;
     }
 
+    // A tap on a named widget of the view's first face, one frame on.
     void tapOn(ObjectLayer* view, const char* name) {
         tapNode(widget(view, name));
         testing_support::frames(1);
     }
 
+    // The gingerbread hunt on: GAME_CLEAR complete.
     static void startHunt() { complete(ProgressManager::GAME_CLEAR); }
 
     static bool inputIgnored() { return blocked(); }    // the devices' tests' name for blocked
+    // Are the play scene's header and footer both shown?
     bool buttonsShown() const { return game->getHeader()->isVisible() && game->getFooter()->isVisible(); }
 };

@@ -25,6 +25,7 @@ protected:
     static bool used(int item) { return isUsed(item); }
     static bool done(ProgressManager::ConditionType condition) { return isComplete(condition); }
 
+    // Opens a view as a tap would, one frame on, as a View.
     template <class View = ObjectLayer>
     View* openView(const std::string& className) {
         return openAs<View>(game, className);
@@ -40,12 +41,15 @@ protected:
         EXPECT_NE(found, nullptr) << path << " is not a widget";
         return found;
     }
+    // A particle emitter by its path below the view's face, failing the test when it is not one.
     static engine::ParticleEmitter* emitter(ObjectLayer* view, const std::string& path) {
         auto* found = dynamic_cast<engine::ParticleEmitter*>(part(view, path));
         EXPECT_NE(found, nullptr) << path << " is not a particle emitter";
         return found;
     }
+    // A tap on the middle of the node at `path`.
     static void tapPart(ObjectLayer* view, const std::string& path) { tapNode(part(view, path)); }
 
+    // The class names of the play scene's views, bottom to top.
     std::vector<std::string> views() const { return viewNames(game); }
 };

@@ -33,6 +33,7 @@ protected:
     }
     // The lock on top, or null when the top view is something else.
     CodeLock* topLock() const { return dynamic_cast<CodeLock*>(game->getTopView()); }
+    // Is a view of `className` anywhere on the play scene's stack?
     bool isOnStack(const std::string& className) const {
         const std::vector<std::string> names = viewNames(game);
         return std::find(names.begin(), names.end(), className) != names.end();
@@ -53,15 +54,17 @@ protected:
     engine::Node* part(const std::string& path) const {
         return nodeAt(game->getTopView()->faces[0].get(), path);
     }
+    // That node as a T, or null when it is of another kind.
     template <class T>
     T* partAs(const std::string& path) const {
         return dynamic_cast<T*>(part(path));
     }
+    // A tap on that node, when it is there.
     void tapPart(const std::string& path) const {
         if (engine::Node* node = part(path)) tapNode(node);
     }
+    // Taps on the nodes of `paths`, in order.
     void tapAll(const std::vector<std::string>& paths) const {
         for (const std::string& path : paths) tapPart(path);
     }
-
 };

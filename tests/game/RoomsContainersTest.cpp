@@ -88,6 +88,7 @@ protected:
         game = runReturningGame();
     }
 
+    // Opens a view as a tap would, one frame on; the sounds so far stay among the effects.
     template <class T = ObjectLayer>
     T* push(const char* className) {
         return openAs<T>(game, className);
