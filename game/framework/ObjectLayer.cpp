@@ -179,9 +179,13 @@ void ObjectLayer::giveGinger(int location) {
 
 void ObjectLayer::removeSelfAfter(float seconds) {
     runAction(engine::Sequence::create(engine::Delay::create(seconds), engine::CallFunc::create([this] {
-        GameScene* game = currentGameScene();
-        if (game && game->getTopView() == this) game->removeObjectLayer();
+        if (isTopView()) currentGameScene()->removeObjectLayer();
     })));
+}
+
+bool ObjectLayer::isTopView() const {
+    GameScene* game = currentGameScene();
+    return game && game->getTopView() == this;
 }
 
 bool ObjectLayer::isHunt() { return gameCleared(); }

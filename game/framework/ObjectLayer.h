@@ -49,6 +49,7 @@ public:
     static void block(float seconds);                   // input ignored and scene buttons hidden for `seconds`
     static void giveGinger(int location);               // a find, reported to the play scene's counter
     void removeSelfAfter(float seconds);                // pops this view (the top one) after `seconds`
+    bool isTopView() const;                             // this view is the play scene's topmost one
     static bool isHunt();                               // the game is cleared: the gingerbread hunt is on
     // A gift about to come with nothing spent for it and the bar full: shows the full-bar notice and
     // says true, so the caller stops (the item would be recorded and shown nowhere, lost for good).

@@ -2,13 +2,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
-#include "game/app/SceneManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/rooms/RoomState.h"
 #include "game/rooms/RoomSteps.h"
 #include "game/rooms/furniture/CircleTable.h"
 #include "game/rooms/places/PizzaSweetRoom.h"
-#include "game/scenes/GameScene.h"
 
 CircleTableView* CircleTableView::create() { return engine::createAndInit<CircleTableView>(); }
 
@@ -33,8 +31,7 @@ void CircleTableView::showTableOnce() {
     runAction(RoomSteps::after(SHOW_TABLE_DELAY, [this] {
         showingTable_ = false;
         // A view opened meanwhile (the pizza) stays on top; coming back here tries again.
-        GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
-        if (!game || game->getTopView() != this) return;
+        if (!isTopView()) return;
         ProgressManager::getInstance()->complateCondition(ProgressManager::CIRCLE_TABLE_SHOWN);
         showNextLayer(CircleTable::create());
     }));

@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/ui/Button.h"
-#include "game/app/SceneManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/rooms/RoomState.h"
 #include "game/rooms/RoomSteps.h"
@@ -14,7 +13,6 @@
 #include "game/rooms/furniture/FurnitureState.h"
 #include "game/rooms/furniture/Scale.h"
 #include "game/rooms/places/StickIce.h"
-#include "game/scenes/GameScene.h"
 
 SweetRoom* SweetRoom::create() { return engine::createAndInit<SweetRoom>(); }
 
@@ -81,8 +79,7 @@ void SweetRoom::openTableOnce() {
     runAction(RoomSteps::after(TABLE_DELAY, [this] {
         tableQueued_ = false;
         // The table view marks itself shown; until then only the room on top may open it.
-        GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
-        if (!game || game->getTopView() != this || RoomState::done(ProgressManager::CIRCLE_TABLE_SHOWN)) return;
+        if (!isTopView() || RoomState::done(ProgressManager::CIRCLE_TABLE_SHOWN)) return;
         showNextLayer(CircleTableView::create());
     }));
 }
