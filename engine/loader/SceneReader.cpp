@@ -1,7 +1,11 @@
 #include "engine/loader/SceneReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -317,27 +321,73 @@ private:
 
 }  // namespace
 
-Node* SceneReader::load(const std::string& fileName) {
-    const std::string path = FileSystem::instance().fullPathFor(fileName);
-    if (path.empty()) {
-        log("SceneReader: scene file '%s' not found", fileName.c_str());
-        return Node::create();
-    }
-    return loadFromText(FileSystem::instance().readText(path), fileName);
+namespace {
+
+// A parsed scene file, kept while the file on disk is unchanged: views are opened again and again (the
+// item close-up dozens of times in a playthrough), and reading and parsing was most of an open's cost.
+struct ParsedFile {
+    int64_t size = -1;
+    int64_t modifiedNs = -1;
+    std::shared_ptr<const Value> root;
+};
+
+std::map<std::string, ParsedFile>& parsedFiles() {
+    static std::map<std::string, ParsedFile> files;
+    return files;
 }
 
-Node* SceneReader::loadFromText(const std::string& json, const std::string& nameForLog) {
+bool stamp(const std::string& path, ParsedFile& file) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    file.size = static_cast<int64_t>(info.st_size);
+    file.modifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
+// The parsed top object, or null after logging why there is none.
+std::shared_ptr<const Value> parse(const std::string& json, const std::string& nameForLog) {
     std::string error;
     std::optional<Value> root = Value::parse(json, &error);
     if (!root) {
         log("SceneReader: %s: not readable as JSON: %s", nameForLog.c_str(), error.c_str());
-        return Node::create();
+        return nullptr;
     }
     if (!root->isObject()) {
         log("SceneReader: %s: the top is not a node object", nameForLog.c_str());
+        return nullptr;
+    }
+    return std::make_shared<const Value>(std::move(*root));
+}
+
+}  // namespace
+
+Node* SceneReader::load(const std::string& fileName) {
+    const std::string path = FileSystem::instance().fullPathFor(fileName);
+    ParsedFile current;
+    if (path.empty() || !stamp(path, current)) {
+        log("SceneReader: scene file '%s' not found", fileName.c_str());
         return Node::create();
     }
+    ParsedFile& kept = parsedFiles()[path];
+    if (!kept.root || kept.size != current.size || kept.modifiedNs != current.modifiedNs) {
+        current.root = parse(FileSystem::instance().readText(path), fileName);
+        if (!current.root) {
+            parsedFiles().erase(path);
+            return Node::create();
+        }
+        kept = std::move(current);
+    }
+    // Held here: building may load other files, which may replace entries of the map.
+    std::shared_ptr<const Value> root = kept.root;
+    return Builder(fileName).build(*root, 0);
+}
+
+Node* SceneReader::loadFromText(const std::string& json, const std::string& nameForLog) {
+    std::shared_ptr<const Value> root = parse(json, nameForLog);
+    if (!root) return Node::create();
     return Builder(nameForLog).build(*root, 0);
 }
+
+void SceneReader::forgetParsedFiles() { parsedFiles().clear(); }
 
 }  // namespace engine

@@ -19,6 +19,9 @@
 // (a plain Node is built in its place and its children still load), an unknown key, a key that does not
 // apply to the node's type, a value of the wrong shape (the key is skipped). A missing or unparsable
 // file is logged and gives an empty node.
+//
+// A file is read and parsed once and kept, by its path, for the run: later loads build from memory
+// while the file's size and modification time are unchanged (a changed file is read again).
 #pragma once
 
 #include <string>
@@ -31,6 +34,7 @@ class SceneReader {
 public:
     static Node* load(const std::string& fileName);                     // autoreleased; never null
     static Node* loadFromText(const std::string& json, const std::string& nameForLog);   // same, from text
+    static void forgetParsedFiles();                                    // tests; also frees the memory
     static constexpr int kMaxDepth = 64;                                // deeper children are logged and skipped
 };
 

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kFacePattern = "sans:lang=zh-cn";
 // Rendered texts are kept while in use; beyond this many, the unused ones are let go.
 constexpr size_t kKeepRendered = 256;
+// Measured layouts kept; past this many they are all let go at once (a playthrough lays out a few hundred).
+constexpr size_t kKeepLayouts = 2048;
 
 struct RenderKey {
     std::string text;
@@ -27,6 +29,16 @@ struct RenderKey {
     bool operator<(const RenderKey& o) const {
         return std::tie(text, fontSize, wrapWidth, align, fallback) <
                std::tie(o.text, o.fontSize, o.wrapWidth, o.align, o.fallback);
+    }
+};
+
+struct LayoutKey {
+    std::string text;
+    float fontSize;
+    float wrapWidth;
+    const TtfFace* face;    // null: the fallback metrics
+    bool operator<(const LayoutKey& o) const {
+        return std::tie(text, fontSize, wrapWidth, face) < std::tie(o.text, o.fontSize, o.wrapWidth, o.face);
     }
 };
 
@@ -45,10 +57,21 @@ struct Fonts::Impl {
     std::unique_ptr<TtfFace> face;
     bool fallback = false;
     std::map<RenderKey, RefPtr<Texture>> rendered;
+    // Laying out wraps by measuring the line once per character: a views' texts are measured again on
+    // every open and every refresh, so each layout is kept.
+    std::map<LayoutKey, Layout> layouts;
 
     TtfFace* activeFace() const { return fallback ? nullptr : face.get(); }
 
-    Layout layout(const std::string& utf8, float fontSize, float wrapWidth) const {
+    const Layout& layout(const std::string& utf8, float fontSize, float wrapWidth) {
+        LayoutKey key{utf8, fontSize, wrapWidth, activeFace()};
+        auto found = layouts.find(key);
+        if (found != layouts.end()) return found->second;
+        if (layouts.size() >= kKeepLayouts) layouts.clear();
+        return layouts.emplace(std::move(key), lay(utf8, fontSize, wrapWidth)).first->second;
+    }
+
+    Layout lay(const std::string& utf8, float fontSize, float wrapWidth) const {
         Layout result;
         TtfFace* ttf = activeFace();
         auto width = [&](std::u32string_view line) {
@@ -106,7 +129,7 @@ void Fonts::useFallbackMetrics(bool on) { impl_->fallback = on; }
 
 Size Fonts::measure(const std::string& utf8, float fontSize, float wrapWidth) const {
     if (utf8.empty() || !(fontSize > 0)) return {0, 0};
-    Layout layout = impl_->layout(utf8, fontSize, wrapWidth);
+    const Layout& layout = impl_->layout(utf8, fontSize, wrapWidth);
     return {layout.width, layout.height()};
 }
 
@@ -116,7 +139,7 @@ Texture* Fonts::render(const std::string& utf8, float fontSize, float wrapWidth,
     auto found = impl_->rendered.find(key);
     if (found != impl_->rendered.end()) return found->second.get();
 
-    Layout layout = impl_->layout(utf8, fontSize, wrapWidth);
+    const Layout layout = impl_->layout(utf8, fontSize, wrapWidth);
     float boxWidth = std::max(wrapWidth > 0 ? wrapWidth : 0.0f, layout.width);
     Canvas canvas(static_cast<int>(std::ceil(boxWidth)), static_cast<int>(std::ceil(layout.height())));
     TtfFace* face = impl_->activeFace();

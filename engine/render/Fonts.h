@@ -26,7 +26,8 @@ public:
     void useFallbackMetrics(bool on);               // tests: ignore the installed font
 
     // Size of the text in points: the widest line by the number of lines ("" is 0 × 0). Lines break at
-    // "\n" and, with a positive wrapWidth, where a line would grow wider (rules in TextLayout.h).
+    // "\n" and, with a positive wrapWidth, where a line would grow wider (rules in TextLayout.h). Each
+    // layout is kept (by text, size, width and face), so measuring the same text again costs a look-up.
     Size measure(const std::string& utf8, float fontSize, float wrapWidth = 0) const;
     // The text drawn white-on-transparent (tinted by the node), cached by its arguments; null for "".
     // As wide as wrapWidth when it is positive (lines aligned within it), else as the widest line; as tall

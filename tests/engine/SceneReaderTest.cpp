@@ -3,6 +3,9 @@
 // once with the file and the node while the rest still loads.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -283,6 +286,55 @@ TEST_F(SceneReaderTest, DeepNestingIsCutOffWithOneLine) {
     for (Node* n = root; n->getChildrenCount() > 0; n = n->getChildren().front()) ++depth;
     EXPECT_EQ(depth, SceneReader::kMaxDepth);
     EXPECT_EQ(readerLines().size(), 1u);
+}
+
+// ---- Files read once ----
+
+class SceneReaderKeptFileTest : public testing_support::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "cf-scene-XXXXXX").string();
+        dir_ = mkdtemp(pattern.data());
+        path_ = dir_ + "/Kept.csb";
+    }
+    void TearDown() override {
+        SceneReader::forgetParsedFiles();
+        std::filesystem::remove_all(dir_);
+        SceneFixture::TearDown();
+    }
+    void write(const std::string& json) { std::ofstream(path_, std::ios::trunc) << json; }
+    std::string dir_, path_;
+};
+
+TEST_F(SceneReaderKeptFileTest, EachLoadIsANewTreeAndAChangedFileIsReadAgain) {
+    write(R"({"type": "Node", "name": "first", "children": [{"type": "Node", "name": "child"}]})");
+    Node* one = SceneReader::load(path_);
+    Node* two = SceneReader::load(path_);
+    ASSERT_NE(one, two);
+    EXPECT_EQ(two->getName(), "first");
+    ASSERT_NE(two->getChildByName("child"), nullptr);
+    EXPECT_NE(one->getChildByName("child"), two->getChildByName("child"));
+    one->setName("renamed");
+    EXPECT_EQ(SceneReader::load(path_)->getName(), "first");   // the kept file is not the tree made from it
+
+    write(R"({"type": "Layer", "name": "second, a longer name"})");
+    Node* changed = SceneReader::load(path_);
+    EXPECT_EQ(changed->getName(), "second, a longer name");
+    EXPECT_NE(dynamic_cast<Layer*>(changed), nullptr);
+
+    std::filesystem::remove(path_);
+    LogBook::takeNew();
+    EXPECT_EQ(SceneReader::load(path_)->getName(), "");
+    EXPECT_EQ(readerLines().size(), 1u);
+}
+
+TEST_F(SceneReaderKeptFileTest, BadDataIsLoggedOnEveryLoad) {
+    write(R"({"type": "Node", "name": "odd", "colour": [1, 2, 3]})");
+    LogBook::takeNew();
+    SceneReader::load(path_);
+    SceneReader::load(path_);
+    EXPECT_EQ(readerLines().size(), 2u);
 }
 
 }  // namespace
