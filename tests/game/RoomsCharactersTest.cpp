@@ -251,6 +251,65 @@ TEST_F(RoomsCharactersTest, EachViewShowsWhatTheRecordsSay) {
     }
 }
 
+// The face and words a character shows answer the records: it stops asking once it has what it asked for.
+TEST_F(RoomsCharactersTest, EachCharactersMoodFollowsTheRecords) {
+    struct Case {
+        const char* name;
+        const char* view;
+        CharacterFixture::Records records;
+        const char* shown;              // the one mood group visible, null for none
+    };
+    const Case cases[] = {
+        {"witch with her broom", "Witch", {{}, {}, {Progress::CANDLES_LIT}}, "cross"},
+        {"witch defeated", "Witch", {{}, {Items::FORK}, {}}, nullptr},
+        {"witch in the hunt, her broom gone", "Witch", hunt(), "asking"},
+        {"witch given the second broom", "Witch", hunt({Items::BROOM_2, Bonus::LOCATION_WITCH}), "glad"},
+        {"forklift witch without her broom", "ForkliftWitch", {{}, {}, {Progress::GIRL_SUITCASE_UNLOCK}}, "asking"},
+        {"forklift witch with it", "ForkliftWitch", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK}}, "glad"},
+        {"forklift witch gone", "ForkliftWitch", {{}, {Items::BROOM}, {Progress::CANDLES_LIT}}, nullptr},
+        {"giraffe holding the fork", "Giraffe", {}, "asking"},
+        {"giraffe without it", "Giraffe", {{Items::FORK}}, "glad"},
+        {"giraffe holding her figure", "Giraffe", hunt(), "asking"},
+        {"giraffe's figure found", "Giraffe", hunt({Bonus::LOCATION_GIRAFFE}), "glad"},
+        {"elephant wants money", "Elephant", {}, "asking"},
+        {"elephant paid", "Elephant", {{Items::PIZZA_CUTTER}, {Items::MONEY}}, "glad"},
+        {"elephant wants money again in the hunt", "Elephant", hunt(), "asking"},
+        {"elephant paid twice", "Elephant", hunt({Items::MONEY_2}), "glad"},
+        {"unicorn, first playthrough", "Unicorn", {}, nullptr},
+        {"unicorn hungry in the hunt", "Unicorn", hunt(), "asking"},
+        {"unicorn fed", "Unicorn", hunt({Bonus::LOCATION_UNICORN}), "glad"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartWith(c.records);
+        ObjectLayer* view = push(c.view);
+        for (const char* mood : {"asking", "glad", "cross"}) {
+            engine::Node* group = view->faces[0]->getChildByName(mood);
+            if (!group) continue;
+            EXPECT_EQ(group->isVisible(), c.shown && std::string(c.shown) == mood) << mood;
+        }
+        if (c.shown) EXPECT_NE(view->faces[0]->getChildByName(c.shown), nullptr) << c.shown;
+    }
+}
+
+// A trade changes the mood at its end, in the view still open.
+TEST_F(RoomsCharactersTest, ATradeTurnsTheAskingMoodGlad) {
+    for (const TradeCase& trade : kTrades) {
+        engine::Node* asking = nullptr;
+        restartWith(trade.before);
+        ObjectLayer* view = push(trade.view);
+        asking = view->faces[0]->getChildByName("asking");
+        if (!asking) continue;
+        SCOPED_TRACE(trade.name);
+        ASSERT_TRUE(asking->isVisible());
+        holdForgettingSounds(trade.item);
+        tapTarget(view, trade.target);
+        testing_support::advance(trade.block + 0.3);
+        EXPECT_FALSE(asking->isVisible());
+        EXPECT_TRUE(node(view, "glad")->isVisible());
+    }
+}
+
 TEST_F(RoomsCharactersTest, TheIceManTakesTheHandOnlyInTheHunt) {
     for (bool inHunt : {false, true}) {
         SCOPED_TRACE(inHunt ? "hunt" : "first playthrough");

@@ -332,6 +332,11 @@ def spot(name, pos, size, words, fill, title_size=26):
     return sk.button(name, pos, size, title=words, title_size=title_size, fill=fill)
 
 
+def mood(name, *children):
+    """A mood of the character ("asking", "glad", "cross"): the code shows one of them as the records say."""
+    return sk.group(name, children=list(children))
+
+
 def bubble(words, pos, size, name=None, opacity=None, **keys):
     """A speech bubble: a white box with the words inside."""
     return sk.panel(name, pos, size, fill=[255, 255, 255, 235], opacity=opacity, children=[
@@ -349,7 +354,9 @@ def witches_view(p):
         state("broom", p["broom"], [200, 330], [90, 320], "扫帚", opacity=255),
         state("fork", p["fork"], [340, 240], [60, 200], "叉子", rotation=-20),
         state("bread", p["ginger"], [450, 310], [72, 86], "小面包"),
-        bubble("谁也别想出去!", [320, 620], [280, 60]),
+        mood("cross", bubble("谁也别想出去!", [320, 620], [280, 60])),
+        mood("asking", bubble("我的扫帚呢……", [320, 620], [280, 60])),
+        mood("glad", bubble("扫帚回来了!", [320, 620], [280, 60])),
     ])
     forklift = sk.panel(None, [320, 200], [520, 240], fill=sk.FORKLIFT, children=[
         sk.label("叉车", [260, 120], size=30),
@@ -362,7 +369,8 @@ def witches_view(p):
         figure(p["witch"], [320, 440], [220, 346]),
         state("peel", p["peel"], [440, 450], [100, 214], "比萨铲"),
         state("broom", p["broom"], [220, 420], [70, 250], "扫帚"),
-        bubble("我的扫帚在哪儿?", [500, 640], [230, 56]),
+        mood("asking", bubble("我的扫帚在哪儿?", [500, 640], [230, 56])),
+        mood("glad", bubble("嘿嘿, 扫帚到手!", [500, 640], [230, 56])),
     ])
 
 
@@ -375,7 +383,8 @@ def giraffe_view(p):
         state("fork", p["fork"], [390, 590], [48, 160], "叉子"),
         state("bread", p["ginger"], [400, 580], [72, 86], "小面包"),
         state("action", p["hand"], [500, 500], [130, 180], "魔法手"),
-        sk.label("太高了, 够不着……", [130, 630], size=22),
+        mood("asking", bubble("嘻嘻……", [130, 630], [180, 56])),
+        mood("glad", bubble("哎呀!", [130, 630], [180, 56])),
     ])
 
 
@@ -386,8 +395,8 @@ def elephant_view(p):
         figure(p["elephant"], [360, 300], [380, 340], "大象"),
         state("pizza", p["cutter"], [192, 484], [82, 150], "比萨刀"),
         state("bread", p["ginger"], [192, 462], [72, 86], "小面包"),
-        bubble("给我钱的话, 就给你。", [380, 580], [320, 60]),
-        sk.label("选好道具, 点一下画面", [320, 30], size=20),
+        mood("asking", bubble("给我钱的话, 就给你。", [380, 580], [320, 60])),
+        mood("glad", bubble("谢谢!", [380, 580], [320, 60])),
     ])
 
 
@@ -430,8 +439,11 @@ def unicorns_view(p):
         sk.title("独角兽"),
         sk.panel(None, [320, 50], [640, 100], fill=sk.GRASS),
         figure(p["unicorn"], [360, 320], [420, 400], "独角兽"),
-        sk.label("喂它吃点什么?", [170, 270], size=22),
-        sk.node("Button", "carrot", pos=[110, 357], size=[80, 170], image=p["carrot"], opacity=0, rotation=-90),
+        # "carrot" takes the carrot anywhere on her head and body; the carrot she eats shows at her mouth.
+        sk.node("Button", "carrot", pos=[360, 320], size=[420, 400], opacity=0, children=[
+            sk.image(None, p["carrot"], [40, 240], [80, 170], rotation=-90)]),
+        mood("asking", bubble("肚子饿了……", [200, 600], [200, 56])),
+        mood("glad", bubble("真好吃!", [200, 600], [200, 56])),
         state("bread", p["ginger"], [300, 570], [72, 86], "小面包"),
     ])
     sk.write_view(FOLDER, "UnicornView", sk.LEFT_WALL, [
@@ -465,7 +477,6 @@ def donuts_view(p):
     children = [sk.title("甜甜圈"), bubble("欢迎光临!", [320, 560], [220, 60]), tray]
     for k in range(1, 6):
         children.append(sk.image(str(k), p["donut"], [100 + (k - 1) * 110, 320], [90, 90], visible=False))
-    children.append(sk.label("点一下, 摆一个甜甜圈", [320, 120], size=22))
     sk.write_view(FOLDER, "Donuts", [255, 236, 242, 255], children)
 
 

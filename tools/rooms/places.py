@@ -458,9 +458,12 @@ def sweet_house(p):
           enumerate([(230, 490), (320, 550), (410, 490)])],
         sk.image(None, p["house"], [320, 330], [440, 420]),
         sk.button("entotsu", [320, 540], [260, 160], children=[sk.label("烟囱", [130, 146], size=20)]),
-        sk.button("door", [320, 200], [120, 170], title="门", title_size=24, fill=[176, 118, 80, 255]),
+        # The hungry girl waits by the door: a tap on her, as on the door, goes to the door, where she takes
+        # the bread.
+        sk.button("door", [370, 200], [220, 180], children=[
+            sk.panel(None, [60, 85], [120, 170], fill=[176, 118, 80, 255])]),
         sk.image("doorknob", p["doorknob"], [360, 200], [30, 30]),
-        sk.captioned("girl", p["hungry_girl"], [480, 190], [90, 140], "肚子饿的女孩"),
+        sk.image("girl", p["hungry_girl"], [430, 185], [90, 140]),
     ])
 
 
@@ -481,7 +484,8 @@ def sweet_room(p):
         sk.captioned("pizza_fireplace", p["pizza"], [fire_x - 40, fire_y - 20], [60, 60]),
         sk.captioned("hand", p["hand"], [fire_x + 45, fire_y - 30], [50, 40]),
         sk.emitter("particle_fireplace", [fire_x, fire_y - 70], PARTICLES["fire"]),
-        sk.image("broom", p["broom"], [254, 330], [28, 100]),
+        # Leaning on the fireplace: a tap on it opens the fireplace, where it is picked up.
+        sk.image("broom", p["broom"], [222, 300], [28, 100]),
         # The ice lollies framed on the wall.
         sk.button("ice", [535, 580], [170, 150], fill=[230, 246, 250, 255], children=[
             *[sk.image(None, p["lolly_" + f], [28 + i * 38, 84], [30, 74]) for i, f in enumerate(LOLLIES)],

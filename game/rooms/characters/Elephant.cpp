@@ -25,6 +25,7 @@ bool Elephant::init() {
     engine::Widget* front = findWidget(ObjectName::FRONT);
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
     pizza_ = find<engine::Node>("pizza", front);
+    mood_.find(*this, front, {CharacterMood::ASKING, CharacterMood::GLAD});
     front->setTouchEnabled(true);
     setWidgetEvent(front, [this] {
         const ItemManager::ItemType item = RoomState::selected();
@@ -37,6 +38,12 @@ bool Elephant::init() {
 void Elephant::loadLayer() {
     RoomState::setOpaque(pizza_, !RoomState::got(ItemManager::PIZZA_CUTTER));
     RoomState::setOpaque(bread_, isHunt() && !RoomState::used(ItemManager::MONEY_2));
+    mood_.show(mood());
+}
+
+CharacterMood::Mood Elephant::mood() {
+    const bool wants = !RoomState::got(ItemManager::PIZZA_CUTTER) || (isHunt() && !RoomState::used(ItemManager::MONEY_2));
+    return wants ? CharacterMood::ASKING : CharacterMood::GLAD;
 }
 
 void Elephant::trade(ItemManager::ItemType money) {
@@ -45,5 +52,8 @@ void Elephant::trade(ItemManager::ItemType money) {
     const bool hunt = isHunt();
     const int gift = hunt ? static_cast<int>(BonusListLayer::LOCATION_ELEPHANT) : ItemManager::PIZZA_CUTTER;
     engine::Node* given = hunt ? bread_ : pizza_;
-    given->runAction(RoomSteps::fadeOutHoldThen(kFade, kHold, [money, gift] { CharacterTrade::settle(money, gift); }));
+    given->runAction(RoomSteps::fadeOutHoldThen(kFade, kHold, [this, money, gift] {
+        CharacterTrade::settle(money, gift);
+        mood_.show(mood());
+    }));
 }

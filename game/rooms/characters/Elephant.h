@@ -6,6 +6,7 @@
 
 #include "game/framework/ItemManager.h"
 #include "game/framework/ObjectLayer.h"
+#include "game/rooms/characters/CharacterMood.h"
 
 namespace engine {
 class Node;
@@ -18,11 +19,13 @@ public:
 
     static Elephant* create();
     bool init() override;
-    void loadLayer() override;                          // "pizza" (the cutter) and "bread" from the records
+    void loadLayer() override;                          // "pizza" (the cutter), "bread" and her mood from the records
 
 private:
     void trade(ItemManager::ItemType money);
+    static CharacterMood::Mood mood();                  // asking for money while she holds something, glad after
 
     engine::Node* bread_ = nullptr;
     engine::Node* pizza_ = nullptr;
+    CharacterMood mood_;
 };

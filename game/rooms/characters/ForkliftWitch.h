@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
+#include "game/rooms/characters/CharacterMood.h"
 
 namespace engine {
 class Node;
@@ -16,11 +17,13 @@ public:
 
     static ForkliftWitch* create();
     bool init() override;
-    void loadLayer() override;                          // "peel" and "broom" from the records
+    void loadLayer() override;                          // "peel", "broom" and her mood from the records
 
 private:
     void trade();                                       // the broom for the peel
+    static CharacterMood::Mood mood();                  // asking for her broom, glad once she has it
 
     engine::Node* peel_ = nullptr;
     engine::Node* broom_ = nullptr;
+    CharacterMood mood_;
 };

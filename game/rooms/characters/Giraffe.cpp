@@ -24,6 +24,7 @@ bool Giraffe::init() {
     action_ = find<engine::Node>("action", front);
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
     fork_ = find<engine::Node>("fork", front);
+    mood_.find(*this, front, {CharacterMood::ASKING, CharacterMood::GLAD});
     RoomState::setOpaque(action_, false);
     setWidgetEvent(findWidget(ObjectName::FACE, front), [this] {
         // The hand is not spent, so the records say too whether its catch is still there: the block ends
@@ -43,12 +44,20 @@ bool Giraffe::init() {
 void Giraffe::loadLayer() {
     RoomState::setOpaque(fork_, !RoomState::got(ItemManager::FORK));
     RoomState::setOpaque(bread_, isHunt() && !RoomState::got(BonusListLayer::LOCATION_GIRAFFE));
+    mood_.show(mood());
+}
+
+CharacterMood::Mood Giraffe::mood() {
+    const bool holds = !RoomState::got(ItemManager::FORK) ||
+                       (isHunt() && !RoomState::got(BonusListLayer::LOCATION_GIRAFFE));
+    return holds ? CharacterMood::ASKING : CharacterMood::GLAD;
 }
 
 void Giraffe::fetch(int gift) {
     block(FETCH_BLOCK);
     action_->runAction(RoomSteps::fadeInHoldThen(kReach, kHold, [this, gift] {
         CharacterTrade::settle(ItemManager::NONE, gift);
+        mood_.show(mood());
         fork_->runAction(engine::FadeOut::create(kVanish));
         bread_->runAction(engine::FadeOut::create(kVanish));
         action_->runAction(engine::FadeOut::create(kVanish));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
+#include "game/rooms/characters/CharacterMood.h"
 
 namespace engine {
 class Node;
@@ -16,12 +17,14 @@ public:
 
     static Giraffe* create();
     bool init() override;
-    void loadLayer() override;                          // "fork" and "bread" from the records
+    void loadLayer() override;                          // "fork", "bread" and her mood from the records
 
 private:
     void fetch(int gift);                               // the hand reaches out and takes `gift`
+    static CharacterMood::Mood mood();                  // teasing while she holds a catch up high, glad after
 
     engine::Node* action_ = nullptr;
     engine::Node* bread_ = nullptr;
     engine::Node* fork_ = nullptr;
+    CharacterMood mood_;
 };

@@ -26,6 +26,7 @@ bool Unicorn::init() {
     engine::Widget* carrot = findWidget("carrot", front);
     carrot_ = carrot;
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    mood_.find(*this, front, {CharacterMood::ASKING, CharacterMood::GLAD});
     setWidgetEvent(carrot, [this] {
         const ItemManager::ItemType item = RoomState::selected();
         if ((item == ItemManager::CARROT_3 || item == ItemManager::CARROT_2) && RoomState::isOpaque(bread_)) {
@@ -36,7 +37,15 @@ bool Unicorn::init() {
     return true;
 }
 
-void Unicorn::loadLayer() { showFeeding(carrot_, bread_); }
+void Unicorn::loadLayer() {
+    showFeeding(carrot_, bread_);
+    mood_.show(mood());
+}
+
+CharacterMood::Mood Unicorn::mood() {
+    if (RoomState::got(BonusListLayer::LOCATION_UNICORN)) return CharacterMood::GLAD;
+    return isHunt() ? CharacterMood::ASKING : CharacterMood::NONE;
+}
 
 void Unicorn::showFeeding(engine::Node* carrot, engine::Node* bread) {
     const bool found = RoomState::got(BonusListLayer::LOCATION_UNICORN);
@@ -49,5 +58,8 @@ void Unicorn::trade(ItemManager::ItemType carrot) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::NIGHT, kNightVolume, kNightDelay);
     bread_->runAction(engine::FadeOut::create(kFade));
     carrot_->runAction(RoomSteps::fadeInHoldThen(
-        kFade, kHold, [carrot] { CharacterTrade::settle(carrot, BonusListLayer::LOCATION_UNICORN); }));
+        kFade, kHold, [this, carrot] {
+            CharacterTrade::settle(carrot, BonusListLayer::LOCATION_UNICORN);
+            mood_.show(mood());
+        }));
 }

@@ -5,6 +5,7 @@
 
 #include "game/framework/ItemManager.h"
 #include "game/framework/ObjectLayer.h"
+#include "game/rooms/characters/CharacterMood.h"
 
 namespace engine {
 class Node;
@@ -17,14 +18,16 @@ public:
 
     static Unicorn* create();
     bool init() override;
-    void loadLayer() override;                          // showFeeding on its own nodes
+    void loadLayer() override;                          // showFeeding on its own nodes, and her mood
     // The unicorn's pictures from the records, here and in UnicornView: the carrot she ate once her figure
     // is found, the figure she holds while the hunt is on and it is not.
     static void showFeeding(engine::Node* carrot, engine::Node* bread);
 
 private:
     void trade(ItemManager::ItemType carrot);
+    static CharacterMood::Mood mood();                  // hungry while she holds her figure, glad once fed
 
     engine::Node* carrot_ = nullptr;
     engine::Node* bread_ = nullptr;
+    CharacterMood mood_;
 };

@@ -35,6 +35,7 @@ bool Witch::init() {
     fork_ = find<engine::Node>("fork", front);
     broom_ = find<engine::Node>("broom", front);
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    mood_.find(*this, front, {CharacterMood::CROSS, CharacterMood::ASKING, CharacterMood::GLAD});
     setWidgetEvent(findWidget("touch", front), [this] {
         const ItemManager::ItemType item = RoomState::selected();
         if (item != ItemManager::FORK && item != ItemManager::BROOM_2) return;
@@ -54,6 +55,13 @@ void Witch::loadLayer() {
     RoomState::setOpaque(fork_, forkUsed && !isHunt());
     // The figure she holds in the hunt, so the player sees what the broom is for.
     RoomState::setOpaque(bread_, isHunt() && !RoomState::got(BonusListLayer::LOCATION_WITCH));
+    mood_.show(mood());
+}
+
+CharacterMood::Mood Witch::mood() {
+    if (!RoomState::used(ItemManager::FORK)) return CharacterMood::CROSS;
+    if (!isHunt()) return CharacterMood::NONE;          // defeated: she is leaving
+    return RoomState::used(ItemManager::BROOM_2) ? CharacterMood::GLAD : CharacterMood::ASKING;
 }
 
 void Witch::defeat(ItemManager::ItemType item) {
@@ -64,6 +72,7 @@ void Witch::defeat(ItemManager::ItemType item) {
     sound->soundEffect(Sound::BBA, kVolume);
     for (float delay : kEatDelays) sound->soundEffect(Sound::EAT, kVolume, delay);
     RoomState::setOpaque(fork_, true);
+    mood_.show(mood());
     broom_->runAction(RoomSteps::fadeOutHoldThen(kBroomFade, kBroomHold, [this] { fade(); }));
 }
 
@@ -72,6 +81,7 @@ void Witch::trade(ItemManager::ItemType item) {
     broom_->runAction(RoomSteps::fadeInHoldThen(kBroomFade, kBroomHold, [this, item] {
         bread_->runAction(engine::FadeOut::create(kFigureFade));
         CharacterTrade::settle(item, BonusListLayer::LOCATION_WITCH);
+        mood_.show(mood());
     }));
 }
 

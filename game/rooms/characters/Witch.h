@@ -8,6 +8,7 @@
 
 #include "game/framework/ItemManager.h"
 #include "game/framework/ObjectLayer.h"
+#include "game/rooms/characters/CharacterMood.h"
 
 namespace engine {
 class Node;
@@ -25,14 +26,16 @@ public:
 
     static Witch* create();
     bool init() override;
-    void loadLayer() override;                          // "broom", "fork" and the figure from the records
+    void loadLayer() override;                          // "broom", "fork", the figure and her mood from the records
     void fade();                                        // the black-out: black in, hold, out; the view pops 2 s in
 
 private:
     void defeat(ItemManager::ItemType item);            // the first playthrough's fork
     void trade(ItemManager::ItemType item);             // the hunt's broom for the figure
+    static CharacterMood::Mood mood();                  // cross with her broom, asking for it in the hunt, glad once given
 
     engine::Node* fork_ = nullptr;
     engine::Node* broom_ = nullptr;
     engine::Node* bread_ = nullptr;
+    CharacterMood mood_;
 };
