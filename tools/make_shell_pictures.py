@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the shell's small pictures into res/: the warning icon of the notice frames and the two
-preloaded sprite sheets (a PNG each and its JSON description in the engine's sheet format).
+"""Draws the shell's small pictures into res/: the warning icon of the notice frames (an SVG over the art
+kit, drawn by the build) and the two preloaded sprite sheets (a PNG each and its JSON description in the
+engine's sheet format).
 
 The pictures are drawn from simple shapes, so they can be made again at any time:
     python3 tools/make_shell_pictures.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
@@ -12,28 +13,20 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenekit as sk  # noqa: E402
+from art import svgkit as k  # noqa: E402
 from scenekit import CLEAR  # noqa: E402
 
 
-def warning_icon(size):
-    """A yellow triangle with a dark exclamation mark."""
-    def pixel(x, y):
-        cx = size / 2
-        top, bottom = size * 0.08, size * 0.92
-        if y < top or y > bottom:
-            return CLEAR
-        half = (y - top) / (bottom - top) * size * 0.46
-        if abs(x + 0.5 - cx) > half:
-            return CLEAR
-        if abs(x + 0.5 - cx) > half - size * 0.06:
-            return (200, 120, 0, 255)
-        bar = abs(x + 0.5 - cx) < size * 0.05
-        if bar and size * 0.32 < y < size * 0.68:
-            return (60, 40, 20, 255)
-        if math.hypot(x + 0.5 - cx, y + 0.5 - size * 0.79) < size * 0.06:
-            return (60, 40, 20, 255)
-        return (255, 206, 40, 255)
-    return pixel
+def warning_icon():
+    """The notice frames' icon at the 72 px the frame draws it: a glossy lemon triangle, a dark "!"."""
+    p = k.Picture(72, 72)
+    d = "M36 6 Q39 6 41 10 L67 58 Q69 64 63 64 H9 Q3 64 5 58 L31 10 Q33 6 36 6 Z"
+    p.add(k.shadow(p, 39, 66, 26, 3, deviation=2),
+          k.el("path", d=d, fill=k.glossy(p, "lemon"), **k.outline("lemon", k.THUMB_OUTLINE)),
+          k.highlight_stroke("M30 15 L14 46", weight=3, opacity=0.7),
+          k.el("path", d="M36 24 V44", stroke=k.INK, stroke_width=7, stroke_linecap="round"),
+          k.el("circle", cx=36, cy=54, r=4, fill=k.INK))
+    return p
 
 
 # The sheet's shapes, like scenekit's, take the point they test: here the pixel's centre.
@@ -75,7 +68,7 @@ def sheet(name, cell, shapes):
 
 def main():
     sk.use_res()
-    sk.write_png(sk.res_path("GameScene", "Images", "iconmonstr-warning-3-240.png"), 96, 96, warning_icon(96))
+    warning_icon().write(sk.res_path("GameScene", "Images", "iconmonstr-warning-3-240.svg"))
     sheet("SpriteSheet11", 32, [
         ("sheet11_candy.png", lambda cx, cy, r: sk.disc((236, 90, 150, 255), cx, cy, r)),
         ("sheet11_leaf.png", lambda cx, cy, r: leaf((90, 170, 80, 255), cx, cy, r)),

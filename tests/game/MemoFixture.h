@@ -47,7 +47,7 @@ protected:
 
     void SetUp() override {
         forgetSingletons();
-        testing_support::resetEngine(data_.path(), CF_SOURCE_DIR);
+        testing_support::resetEngine(data_.path(), CF_RES_PARENT);   // the built res/
         engine::FileSystem::instance().setSearchPaths(
             std::vector<std::string>(Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end()));
         engine::Director::instance().setDesignResolution(640, 1136);

@@ -109,7 +109,7 @@ TEST_F(NativeFunctionsTest, ProvideIncentiveOpensTheCurrentHintAndSavesIt) {
 }
 
 TEST_F(NativeFunctionsTest, ShowFrameLayerPutsTheNoAdvertisementNoticeOverTheCurrentScene) {
-    useResources(std::string(CF_SOURCE_DIR) + "/");
+    useResources(std::string(CF_RES_PARENT) + "/");
     for (const char* folder : Constants::SearchPath::LIST) engine::FileSystem::instance().addSearchPath(folder);
     ASSERT_TRUE(NativeFunctions::install());
     engine::Director::instance().runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));

@@ -202,6 +202,6 @@ protected:
     }
 
     testing_support::ScratchDir data;
-    std::string resourceRoot = std::string(CF_SOURCE_DIR) + "/";
+    std::string resourceRoot = std::string(CF_RES_PARENT) + "/";   // the built res/: pictures drawn from their SVG
     engine::RecordingAudio* audio = nullptr;
 };

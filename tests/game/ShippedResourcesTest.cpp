@@ -1,7 +1,8 @@
-// The shipped resources as the game finds them: by bare name through the 38 folders of the search path.
-// Every base name is found in one folder only, no file lies where the search never looks, and every
-// picture that a scene file names (a file, or a frame of a shipped sprite sheet) is there, and every
-// scene file loads without a word from the loader.
+// The shipped resources as the game finds them: by bare name through the 38 folders of the search path of
+// the built res/ (committed files and the pictures the build draws from their SVG sources). Every base
+// name is found in one folder only, no file lies where the search never looks, and every picture that a
+// scene file names (a file, or a frame of a shipped sprite sheet) is there, and every scene file loads
+// without a word from the loader.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = CF_SOURCE_DIR;
+const fs::path kRoot = CF_RES_PARENT;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
