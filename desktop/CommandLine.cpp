@@ -73,14 +73,27 @@ Usage:
   candy-forest --help                    show this text
 
 Options:
-  --res-dir DIR    the folder that holds res/ (default: the executable's folder)
-  --data-dir DIR   writable data: tables and settings (default: the per-user data folder;
-                   --demo: a fresh folder under the system temp folder). A fresh folder is a first start.
+  --res-dir DIR    the folder that holds res/ (default: found from the program's own location)
+  --data-dir DIR   writable data: tables and settings. Default for the window: the per-user data
+                   folder; for --script and --demo: a fresh folder under the system temp folder,
+                   removed afterwards (a script never touches the player's progress). A fresh
+                   folder is a first start.
   --seed N         seed of the random generator (headless default 1)
   --shots DIR      where shots with relative names go (--script default: the current folder;
                    --demo default: a folder under the system temp folder)
-  --language CODE  play in that language (en, ja, zh, ...) instead of the system's
+  --language CODE  the device language the game reports to its host (en, ja, zh, ...), in place
+                   of the system's; the game's own texts are Chinese whatever it is
   --placeholder    run the engine's placeholder application instead of the game
+
+Keys in the window:
+  mouse                  the finger: click to tap, drag to swipe
+  Escape, Backspace      back: the footer's back, else close the close-up, menu, settings, hint or
+                         memo pad on top (in the memo's note, Escape ends typing)
+  Left, Right            turn in the room when the arrows show
+  Enter, Space           press the only button of a notice
+  F11                    full screen on and off
+  F12                    save a screenshot into the pictures folder (its path is logged)
+  Ctrl+Q                 quit (as closing the window: progress is saved)
 
 Headless runs exit with 0 when every expect held, 1 when one failed, 2 for a script error.
 The script language is described in docs/scenarios.md.

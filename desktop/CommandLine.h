@@ -13,7 +13,7 @@ struct HostOptions {
     enum class Mode { Window, Script, Demo, Help };
     Mode mode = Mode::Window;
     std::string script;         // --script: a file, or "-" for standard input
-    std::string resDir;         // --res-dir: the folder that holds res/ ("" = the executable's folder)
+    std::string resDir;         // --res-dir: the folder that holds res/ ("" = found from the executable's place)
     std::string dataDir;        // --data-dir: writable data ("" = the per-user folder; a fresh one for --demo)
     std::string shotsDir;       // --shots: where relative shot names go
     std::optional<uint32_t> seed;   // --seed (headless default 1; the window seeds from the clock)

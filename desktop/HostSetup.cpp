@@ -17,7 +17,7 @@
 namespace desktop {
 
 void HostSetup::prepare(const HostOptions& options, const std::string& dataDir, uint32_t seed) {
-    std::string root = HostPaths::withSlash(options.resDir.empty() ? HostPaths::executableDir() : options.resDir);
+    std::string root = HostPaths::withSlash(options.resDir.empty() ? HostPaths::resourceRoot() : options.resDir);
     std::error_code ignored;
     if (!std::filesystem::is_directory(root + "res", ignored)) {
         // Still runs: every picture becomes a labelled placeholder, which shows what is missing.

@@ -8,13 +8,16 @@
 #include <iostream>
 #include <memory>
 
+#include "desktop/HostPaths.h"
 #include "desktop/HostSetup.h"
+#include "desktop/KeyMap.h"
 #include "desktop/TextEntry.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/sdl/SdlMixerAudio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/KeyDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -126,7 +129,7 @@ private:
                 SDL_free(event.editExt.text);
                 showComposition();
                 break;
-            case SDL_KEYDOWN: handleKey(event.key.keysym); break;
+            case SDL_KEYDOWN: handleKey(event.key); break;
             default: break;
         }
     }
@@ -156,14 +159,32 @@ private:
         }
     }
 
-    void handleKey(const SDL_Keysym& key) {
-        if (!engine::EditBox::getActive()) return;
+    void handleKey(const SDL_KeyboardEvent& event) {
+        const SDL_Keysym& key = event.keysym;
+        const bool editing = engine::EditBox::getActive() != nullptr;
+        if (editing) editKey(key);
+        KeyAction action = KeyMap::actionFor(key, event.repeat != 0, editing);
+        switch (action.kind) {
+            case KeyAction::Kind::Game:
+                // Pressed like a tap on the button it stands for: blocked while a touch is down.
+                if (!mouseDown_) engine::Director::instance().getKeyDispatcher().keyPressed(action.key);
+                break;
+            case KeyAction::Kind::FullScreen: toggleFullScreen(); break;
+            case KeyAction::Kind::Screenshot: saveScreenshot(); break;
+            case KeyAction::Kind::Quit: quit_ = true; break;
+            case KeyAction::Kind::None: break;
+        }
+    }
+
+    // The keys of the open edit box.
+    void editKey(const SDL_Keysym& key) {
         const bool shift = (key.mod & KMOD_SHIFT) != 0;
         switch (key.sym) {
             case SDLK_BACKSPACE: entry_.press(TextEntry::Key::Backspace, shift); break;
             case SDLK_RETURN:
             case SDLK_KP_ENTER: entry_.press(TextEntry::Key::Return, shift); break;
-            case SDLK_ESCAPE: entry_.press(TextEntry::Key::Escape, shift); break;
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: entry_.press(TextEntry::Key::Escape, shift); break;
             case SDLK_v:
                 if ((key.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
                     char* text = SDL_GetClipboardText();
@@ -172,6 +193,24 @@ private:
                 }
                 break;
             default: break;
+        }
+    }
+
+    void toggleFullScreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            engine::log("window: full screen could not change: %s", SDL_GetError());
+        }
+        engine::Director::instance().setNeedsRedraw();
+    }
+
+    // The frame as shown, into the user's pictures folder under a name with the date and time.
+    void saveScreenshot() {
+        std::string path = HostPaths::screenshotPath(HostPaths::picturesDir());
+        if (!path.empty() && renderer_->saveScreenshot(path)) {
+            engine::log("screenshot: %s", path.c_str());
+        } else {
+            engine::log("screenshot: could not write %s", path.empty() ? "into the pictures folder" : path.c_str());
         }
     }
 

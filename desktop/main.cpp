@@ -47,19 +47,27 @@ bool readScript(const std::string& name, std::string* text) {
     return true;
 }
 
+// Runs a script headless. Without --data-dir it plays on a fresh folder under the system temp folder,
+// removed afterwards: a test script's "set condition" must never reach a player's own progress.
+int runHeadless(engine::Application& app, const desktop::HostOptions& options, const std::string& prefix,
+                const std::string& script) {
+    bool ownData = options.dataDir.empty();
+    std::string dataDir = ownData ? desktop::HostPaths::freshTempDir(prefix) : options.dataDir;
+    int code = desktop::HeadlessHost::run(app, options, dataDir, script);
+    if (ownData) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+    return code;
+}
+
 int runDemo(engine::Application& app, desktop::HostOptions options) {
     if (options.shotsDir.empty()) {
         options.shotsDir = (std::filesystem::temp_directory_path() / "candy-forest-demo").string();
     }
     // The demo starts as a first start and leaves the player's own data alone.
-    bool ownData = options.dataDir.empty();
-    std::string dataDir = ownData ? desktop::HostPaths::freshTempDir("candy-forest-demo-data") : options.dataDir;
     std::cout << "demo: screenshots go to " << options.shotsDir << std::endl;
-    int code = desktop::HeadlessHost::run(app, options, dataDir, desktop::demoScript());
-    if (ownData) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
-    }
+    int code = runHeadless(app, options, "candy-forest-demo-data", desktop::demoScript());
     std::cout << "demo: finished (exit code " << code << "); screenshots are in " << options.shotsDir << std::endl;
     return code;
 }
@@ -88,8 +96,7 @@ int main(int argc, char** argv) {
                 std::cerr << "candy-forest: cannot read the script " << options->script << std::endl;
                 return desktop::kScriptError;
             }
-            std::string dataDir = options->dataDir.empty() ? desktop::HostPaths::userDataDir() : options->dataDir;
-            return desktop::HeadlessHost::run(*app, *options, dataDir, script);
+            return runHeadless(*app, *options, "candy-forest-script-data", script);
         }
         case Mode::Demo: return runDemo(*app, *options);
         default: {

@@ -6,6 +6,7 @@
 
 #include "desktop/scenario/NodePath.h"
 #include "engine/core/Director.h"
+#include "engine/core/KeyDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Inspector.h"
@@ -65,6 +66,7 @@ std::string ScenarioRunner::execute(const ScriptLine& line) {
         {"foreground", &ScenarioRunner::lifecycleCommand}, {"dump", &ScenarioRunner::dumpCommand},
         {"node", &ScenarioRunner::nodeCommand},         {"shot", &ScenarioRunner::shotCommand},
         {"expect", &ScenarioRunner::expectCommand},     {"echo", &ScenarioRunner::echoCommand},
+        {"key", &ScenarioRunner::keyCommand},
     };
     for (const auto& [name, handler] : kCommands) {
         if (line.command == name) return (this->*handler)(line);
@@ -202,6 +204,16 @@ std::string ScenarioRunner::typeCommand(const ScriptLine& line) {
     if (!box) return "type: no edit box is open (tap one first)";
     box->insertText(*text);
     box->endEditing();
+    return "";
+}
+
+std::string ScenarioRunner::keyCommand(const ScriptLine& line) {
+    auto key = engine::KeyDispatcher::fromName(line.rest);
+    if (!key) return "key: expected back, left, right or confirm, got " + inQuotes(line.rest);
+    if (touchDown_) return "key: a touch is down (end it with up or cancel first)";
+    // In the window the keys of an open edit box are its own (TextEntry); a script types with `type`.
+    if (engine::EditBox::getActive()) return "key: an edit box is open (its keys are the box's: use type)";
+    engine::Director::instance().getKeyDispatcher().keyPressed(*key);
     return "";
 }
 

@@ -1,7 +1,7 @@
 // ScenarioRunner: executes a scenario script against the running engine, frame by frame on a virtual
 // clock of exactly 1/60 s per frame, and reports 0 (every expect held), 1 (an expect failed) or 2 (a
 // script error: unknown command, bad arguments, a path not found).
-// Needs: Director, TouchDispatcher, Application, EditBox, Inspector (the game's commands), StateDump,
+// Needs: Director, TouchDispatcher, KeyDispatcher, Application, EditBox, Inspector (the game's commands), StateDump,
 // NodePath, SdlRenderer (offscreen, created at the first shot only).
 //
 // Touch commands act between two frames and run no frame themselves: `tap` goes down and up at once,
@@ -56,6 +56,7 @@ private:
     std::string swipeCommand(const ScriptLine& line);
     std::string typeCommand(const ScriptLine& line);
     std::string lifecycleCommand(const ScriptLine& line);
+    std::string keyCommand(const ScriptLine& line);
     std::string dumpCommand(const ScriptLine& line);
     std::string nodeCommand(const ScriptLine& line);
     std::string shotCommand(const ScriptLine& line);

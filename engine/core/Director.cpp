@@ -8,6 +8,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/core/KeyDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/render/DrawList.h"
@@ -37,6 +38,7 @@ struct Director::Impl {
     Scheduler scheduler;
     ActionManager actions;
     TouchDispatcher touch;
+    KeyDispatcher keys;
     RefPtr<Scene> running;
     struct Fade {
         bool active = false;
@@ -221,6 +223,7 @@ void Director::removeFrameStartCallback(int handle) {
 Scheduler& Director::getScheduler() { return impl_->scheduler; }
 ActionManager& Director::getActionManager() { return impl_->actions; }
 TouchDispatcher& Director::getTouchDispatcher() { return impl_->touch; }
+KeyDispatcher& Director::getKeyDispatcher() { return impl_->keys; }
 
 void Director::setRenderer(Renderer* renderer) {
     renderer_ = renderer;
@@ -266,6 +269,7 @@ void Director::drawFrame() {
 void Director::reset() {
     finishTransition();
     impl_->touch.reset();
+    impl_->keys.reset();
     retire(impl_->running);
     impl_->actions.removeAll();
     impl_->scheduler.removeAll();

@@ -25,6 +25,7 @@ class Scene;
 class Scheduler;
 class ActionManager;
 class TouchDispatcher;
+class KeyDispatcher;
 class Renderer;
 class DrawList;
 
@@ -73,13 +74,14 @@ public:
     Scheduler& getScheduler();
     ActionManager& getActionManager();
     TouchDispatcher& getTouchDispatcher();
+    KeyDispatcher& getKeyDispatcher();           // the host's keys; its handler is dropped by reset()
     void setRenderer(Renderer* renderer);       // not owned; null: draw nothing
     Renderer* getRenderer() const { return renderer_; }
     void buildDrawList(DrawList& list) const;   // the current frame's commands, sorted
     void drawFrame();                           // draws now (shots); no-op without a renderer
 
     // Ends the run (hosts at the end, tests between cases): the running scene exits and is released, every
-    // action, timer and pending touch is dropped, the pool drained; time and frames start again from 0, the
+    // action, timer, pending touch and key handler is dropped, the pool drained; time and frames start again from 0, the
     // loop runs, and the resolution is the default again with no window and no renderer (a host that goes on
     // sets them again). Frame-start callbacks stay: they are the services' hooks, not the run's.
     void reset();

@@ -113,4 +113,15 @@ Node* TouchDispatcher::topmostNodeAt(Vec2 point) const {
     return nullptr;
 }
 
+bool TouchDispatcher::tapIfOnTop(Node* node) {
+    if (!node || touch_) return false;
+    const Size size = node->getContentSize();
+    const Vec2 centre = node->getNodeToWorldTransform().apply({size.width / 2, size.height / 2});
+    if (topmostNodeAt(centre) != node) return false;
+    RefPtr<Node> held(node);
+    touchBegan(centre);
+    touchEnded(centre);
+    return true;
+}
+
 }  // namespace engine

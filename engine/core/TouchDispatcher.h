@@ -32,6 +32,10 @@ public:
     // is a hint: the first node in asking order whose listener swallows and whose box in world space holds
     // the point. Null when there is none, or while a transition ignores touches.
     Node* topmostNodeAt(Vec2 point) const;
+    // Presses `node` as a finger would: a touch down and up at the centre of its box, but only when no
+    // touch is down and `node` is what a touch there would reach first (topmostNodeAt), so a key that
+    // stands for a button is blocked whenever a tap on it would be. True when the tap was made.
+    bool tapIfOnTop(Node* node);
 
 private:
     static bool canAsk(const TouchListener* listener);

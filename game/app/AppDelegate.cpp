@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
 #include "game/aids/HintViewLayer.h"
+#include "game/app/KeyActions.h"
 #include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
 #include "game/constants/CsvConstants.h"
@@ -55,6 +56,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     TextureManager::getInstance();
     HintViewLayer::registerPresenter();     // provideIncentive shows its hint in the hint view
     RoomResets::install();                  // both data resets restore the rooms' run-kept inputs
+    KeyActions::install();                  // the host's keys press the buttons on screen
     director.runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     return true;
 }

@@ -1,7 +1,7 @@
 // AppDelegate: the game's entry into the engine: the start-up steps once the host has launched the
 // application, and the steps when it goes to the background and comes back.
 // Needs: engine Application, Director, FileSystem, Device; SceneManager, SoundManager, TextureManager,
-// AdManager, NativeFunctions, NativeLauncher, CsvManager, ProgressManager, GameScene.
+// AdManager, NativeFunctions, NativeLauncher, CsvManager, ProgressManager, GameScene, KeyActions.
 #pragma once
 
 #include "engine/platform/Application.h"

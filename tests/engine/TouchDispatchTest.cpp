@@ -1,6 +1,6 @@
 // Touch dispatch: the asking order (global z, then reverse drawing order), claiming and swallowing, what
 // is skipped (hidden, disabled, not running), handlers that change the tree mid-touch, and the
-// hit hint used by the runner.
+// hit hint used by the runner; the tap a key makes on the topmost button and the key dispatch's blocks.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/KeyDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Scene.h"
@@ -241,5 +242,65 @@ INSTANTIATE_TEST_SUITE_P(Points, TopmostNodeTest,
                                            HitCase{"in_its_local_box_but_not_in_the_world", {50, 50}, ""},
                                            HitCase{"outside", {301, 50}, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A key's tap: the node alone hears a down and an up at its centre, and only while it is on top there.
+TEST_F(TouchDispatchTest, ATapIfOnTopPressesOnlyTheNodeATouchWouldReachFirst) {
+    Node* button = add(scene_, "button");
+    button->setPosition(100, 100);
+    listen(button, true, true);
+    EXPECT_TRUE(touch().tapIfOnTop(button));
+    EXPECT_EQ(journal_, (Journal{"began button", "ended button"}));
+    EXPECT_FALSE(touch().isTouchDown());
+
+    journal_.clear();
+    Node* cover = add(scene_, "cover", 1);
+    cover->setContentSize({640, 1136});
+    listen(cover, true, true);
+    EXPECT_FALSE(touch().tapIfOnTop(button));
+    cover->setVisible(false);
+    touch().touchBegan({0, 0});
+    EXPECT_FALSE(touch().tapIfOnTop(button));   // a finger is down
+    touch().touchCancelled();
+    journal_.clear();
+    button->setVisible(false);
+    EXPECT_FALSE(touch().tapIfOnTop(button));
+    EXPECT_FALSE(touch().tapIfOnTop(nullptr));
+    EXPECT_EQ(journal_, Journal{});
+}
+
+// A key reaches the handler only when a new touch would: not while one is down, in a transition or in
+// the background; the handler's answer comes back, and the run's end drops the handler.
+TEST_F(TouchDispatchTest, KeysReachTheHandlerOnlyWhenATouchWould) {
+    KeyDispatcher& keys = Director::instance().getKeyDispatcher();
+    std::vector<Key> heard;
+    keys.setHandler([&heard](Key key) {
+        heard.push_back(key);
+        return key == Key::Back;
+    });
+    EXPECT_TRUE(keys.keyPressed(Key::Back));
+    EXPECT_FALSE(keys.keyPressed(Key::Confirm));
+    listen(add(scene_, "pad"), true, true);
+    touch().touchBegan({10, 10});
+    EXPECT_FALSE(keys.keyPressed(Key::Back));
+    touch().touchEnded({10, 10});
+    Director::instance().stopAnimation();
+    EXPECT_FALSE(keys.keyPressed(Key::Left));
+    Director::instance().startAnimation();
+    Director::instance().replaceSceneWithFade(Scene::create(), 1, Color3B::BLACK);
+    EXPECT_FALSE(keys.keyPressed(Key::Right));
+    EXPECT_EQ(heard, (std::vector<Key>{Key::Back, Key::Confirm}));
+    Director::instance().reset();
+    EXPECT_FALSE(keys.hasHandler());
+    EXPECT_FALSE(keys.keyPressed(Key::Back));
+}
+
+TEST(KeyNames, EveryKeyHasANameThatReadsBack) {
+    for (Key key : {Key::Back, Key::Left, Key::Right, Key::Confirm}) {
+        EXPECT_EQ(KeyDispatcher::fromName(KeyDispatcher::nameOf(key)), key);
+    }
+    EXPECT_EQ(KeyDispatcher::fromName("back"), Key::Back);
+    EXPECT_EQ(KeyDispatcher::fromName("Back"), std::nullopt);
+    EXPECT_EQ(KeyDispatcher::fromName(""), std::nullopt);
+}
 
 }  // namespace
