@@ -300,9 +300,10 @@ def candy_knob(p, cx, cy, r, stripes=None):
     return k.group(*out)
 
 
-def cage(p, x, y, w, h, open_=False, inside=""):
+def cage(p, x, y, w, h, open_=False, inside="", back=False):
     """The boy's cage: a lavender frame with bars, x, y its upper left. Open: its door swung out to the
-    left; inside: what sits in it, drawn behind the bars."""
+    left; inside: what sits in it, drawn behind the bars; back: an opaque back wall, so an open cage
+    drawn over a full one hides what was in it."""
     bars = []
     n = 6
     for i in range(1, n):
@@ -320,7 +321,9 @@ def cage(p, x, y, w, h, open_=False, inside=""):
                               fill=k.metal(p, "lavender")) for i in range(3)],
                        k.el("rect", x=x - w * 0.36, y=y + 2, width=w * 0.36, height=8, rx=4, fill=k.colour("lavender", 2)),
                        k.el("rect", x=x - w * 0.36, y=y + h - 8, width=w * 0.36, height=8, rx=4, fill=k.colour("lavender", 2)))
-    return k.group(k.el("rect", x=x, y=y, width=w, height=h, fill="#ffffff", opacity=0.12), inside, *bars, *frame, door)
+    wall = k.el("rect", x=x, y=y, width=w, height=h, fill=k.vertical(p, k.colour("lavender", 0), k.colour("cream", 1))) if back else \
+        k.el("rect", x=x, y=y, width=w, height=h, fill="#ffffff", opacity=0.12)
+    return k.group(wall, inside, *bars, *frame, door)
 
 
 def forklift(p, x, y, w, fork_up=True, cage_part=""):

@@ -1,238 +1,384 @@
 #!/usr/bin/env python3
-"""Writes the hub room's scene file "HomeLayer.csb" and its pictures (res/ObjectLayers/Images/HomeLayer_*).
+"""Writes the hub room's scene file "HomeLayer.csb" and its pictures (res/ObjectLayers/Images/HomeLayer_*.svg).
 
     python3 tools/rooms/hub.py          (CF_RES_DIR=DIR to write into another res/ folder)
 
-Four walls of 640 × 736 side by side: "front" (the sweet house, the post box, the giraffe, the sign and
-the tool box), "right" (the elephant by the bin and the cardboard box, the cash machine, the way to the
-street), "back" (the blue chest, the ice machine, the rabbit's basket, the ice man) and "left" (the
-vending machine, the forklift with the witch and the cage, the unicorn). Every tap target is a button
-with its name written on it; every picture whose visibility the code switches is a direct child of its
-wall, drawn over the target it belongs to and never touchable, so taps reach the target beneath.
+A clearing in the candy forest, four walls of 640 x 736 side by side, each a picture of a real place with
+the things the player can open standing in it: "front" (the sweet house with its three chimneys, the post
+box, the sign, the tool box, the giraffe), "right" (the elephant by the pedal bin and the cardboard box,
+the cash machine, the path to the street), "back" (the blue chest, the ice machine, the rabbit's basket,
+the ice man) and "left" (the vending machine, the forklift with the witch and the cage, the unicorn).
+Each wall is one background picture; its tap targets are plain buttons laid over what they open (no
+word, no box), and every picture whose visibility the code switches is a direct child of its wall drawn
+over the target it belongs to, never touchable, so taps reach the target beneath. No two targets' middles
+lie on each other, so a tap on a target's middle always opens it.
 """
-import functools
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+sys.path.insert(0, TOOLS)
 import scenekit as sk  # noqa: E402
+from art import svgkit as k  # noqa: E402
+import figures as fg  # noqa: E402
 
-WALL_FILLS = {"front": sk.SKY, "right": sk.RIGHT_WALL, "back": sk.WALL, "left": sk.LEFT_WALL}
-
-
-# --- pictures -----------------------------------------------------------------------------------------
-
-# picture(name, width, height, draw): the hub's picture "HomeLayer_<name>.png", drawn by draw(canvas).
-picture = functools.partial(sk.view_picture, "", "HomeLayer")
+W, H = sk.VIEW_W, sk.VIEW_H
+HORIZON = 400
 
 
-def fork(c):
-    c.rect(13, 30, 6, 48, (190, 190, 200, 255))
-    c.rect(4, 22, 24, 10, (190, 190, 200, 255))
-    for x in (4, 11, 18, 24):
-        c.rect(x, 2, 4, 22, (190, 190, 200, 255))
+def save(name, picture):
+    """Writes the hub's picture "HomeLayer_<name>.svg" and gives the name the scene file uses."""
+    picture.write(sk.res_path("ObjectLayers", "Images", "HomeLayer_%s.svg" % name))
+    return "HomeLayer_%s.png" % name
 
 
-def carrot(c):
-    c.polygon([(6, 18), (26, 18), (16, 70)], (240, 130, 40, 255))
-    c.polygon([(16, 20), (6, 2), (12, 2), (16, 14), (20, 2), (26, 2)], (80, 170, 70, 255))
+def at(x, y, w, h):
+    """A node's centre in the scene (origin lower left) for a box x, y, w, h drawn from the top left."""
+    return [x + w / 2, H - (y + h / 2)]
 
 
-def witch(c):
-    c.polygon([(45, 0), (20, 40), (70, 40)], sk.WITCH_HAT)
-    c.rect(10, 38, 70, 8, sk.WITCH_HAT)
-    c.circle(45, 60, 16, sk.WITCH_SKIN)
-    c.circle(39, 57, 2, sk.DARK)
-    c.circle(51, 57, 2, sk.DARK)
-    c.polygon([(45, 60), (52, 66), (45, 68)], sk.WITCH_NOSE)
-    c.polygon([(45, 74), (14, 130), (76, 130)], sk.WITCH_ROBE)
+# --- things that stand in the clearing ------------------------------------------------------------------
+
+def signboard(p, x, y, w, h):
+    """A wooden signboard on a stake, the unpainted mark drawn as a dashed ring in its middle."""
+    return k.group(
+        k.el("rect", x=x + w / 2 - 7, y=y + h - 10, width=14, height=70, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+        k.el("rect", x=x, y=y, width=w, height=h, rx=10, fill=k.wood(p, "wafer", plank=h / 3), **k.outline("wafer")),
+        k.el("circle", cx=x + w / 2, cy=y + h / 2, r=h * 0.3, fill="none", stroke=k.colour("chocolate"), stroke_width=3,
+             stroke_dasharray="6 6", opacity=0.7))
 
 
-def camera(c):
-    """The girl's camera, held to her face."""
-    c.rect(26, 40, 38, 22, (60, 60, 70, 255))
-    c.circle(45, 51, 8, (170, 200, 230, 255))
-    c.rect(28, 36, 10, 6, (60, 60, 70, 255))
+def pedal_bin(p, x, y, w, h, open_=False):
+    """The pedal bin, lid shut or swung up."""
+    out = [k.shadow(p, x + w * 0.55, y + h, w * 0.5, 8),
+           k.el("path", d="M%s %s H%s L%s %s H%s Z" % (x, y + 12, x + w, x + w * 0.9, y + h, x + w * 0.1),
+                fill=k.metal(p, "mint"), **k.outline("mint")),
+           k.el("rect", x=x + w * 0.55, y=y + h - 8, width=w * 0.35, height=8, rx=3, fill=k.colour("grey", 2))]
+    if open_:
+        out.append(k.el("ellipse", cx=x + w / 2, cy=y + 12, rx=w / 2, ry=6, fill=k.colour("chocolate", 2)))
+        out.append(k.el("rect", x=x - 4, y=y - h * 0.45, width=10, height=h * 0.5, rx=4, fill=k.metal(p, "mint"), **k.outline("mint", 2),
+                        transform="rotate(-12 %s %s)" % (x, y + 10)))
+    else:
+        out.append(k.el("rect", x=x - 4, y=y, width=w + 8, height=14, rx=6, fill=k.metal(p, "mint"), **k.outline("mint")))
+    return k.group(*out)
 
 
-def cage(c):
-    c.rect(0, 0, 100, 8, sk.DARK)
-    c.rect(0, 92, 100, 8, sk.DARK)
-    for x in range(0, 101, 16):
-        c.rect(min(x, 96), 0, 4, 100, sk.DARK)
+def cardboard(p, x, y, w, h, open_=False):
+    """The cardboard box, taped shut or cut open with its flaps up."""
+    out = [k.shadow(p, x + w * 0.55, y + h, w * 0.55, 8),
+           k.el("rect", x=x, y=y, width=w, height=h, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer"))]
+    if open_:
+        out.append(k.el("path", d="M%s %s L%s %s L%s %s Z M%s %s L%s %s L%s %s Z" % (
+            x, y, x - w * 0.2, y - h * 0.3, x + w * 0.35, y, x + w, y, x + w * 1.2, y - h * 0.3, x + w * 0.65, y),
+            fill=k.surface(p, "wafer"), **k.outline("wafer", 2)))
+        out.append(k.el("rect", x=x + 4, y=y + 2, width=w - 8, height=10, fill=k.colour("chocolate", 1), opacity=0.8))
+    else:
+        out.append(k.el("rect", x=x + w * 0.42, y=y, width=w * 0.16, height=h, fill=k.colour("wafer", 0), opacity=0.8))
+    return k.group(*out)
 
 
-def cage_door(c):
-    """The cage's door swung open to the side."""
-    c.rect(0, 0, 40, 6, sk.DARK)
-    c.rect(0, 94, 40, 6, sk.DARK)
-    for x in range(0, 40, 12):
-        c.rect(x, 0, 4, 100, sk.DARK)
+def cash_machine(p, x, y, w, h):
+    """The cash machine: a sky-blue cabinet with a screen, a card slot, keys and a drawer."""
+    out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10),
+           k.rounded(p, x, y, w, h, "sky", radius=12),
+           k.el("rect", x=x + w * 0.12, y=y + h * 0.1, width=w * 0.76, height=h * 0.24, rx=6, fill=k.glass(p), **k.outline("grey", 2)),
+           k.el("rect", x=x + w * 0.3, y=y + h * 0.4, width=w * 0.4, height=6, rx=3, fill=k.INK)]
+    for r in range(3):
+        for c in range(3):
+            out.append(k.el("rect", x=x + w * (0.22 + c * 0.2), y=y + h * (0.48 + r * 0.08), width=w * 0.14, height=h * 0.055, rx=3,
+                            fill=k.colour("white"), **k.outline("white", 1.5)))
+    out.append(k.el("rect", x=x + w * 0.15, y=y + h * 0.78, width=w * 0.7, height=h * 0.12, rx=5, fill=k.colour("sky", 2)))
+    return k.group(*out)
 
 
-def ice_cubes(c):
-    for x in (4, 44, 84):
-        c.rect(x, 4, 34, 34, (200, 235, 255, 255))
-        c.rect(x + 4, 8, 10, 6, (255, 255, 255, 255))
+def vending_machine(p, x, y, w, h):
+    """The red vending machine: a glass front of drinks, three lamps, the coin slot and the pocket below."""
+    out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10), k.rounded(p, x, y, w, h, "strawberry", radius=14),
+           k.el("rect", x=x + w * 0.1, y=y + h * 0.08, width=w * 0.8, height=h * 0.5, rx=6, fill=k.glass(p), **k.outline("grey", 2))]
+    for r in range(3):
+        for c in range(3):
+            fill = ("sky", "lemon", "mint")[(r + c) % 3]
+            out.append(k.el("rect", x=x + w * (0.18 + c * 0.24), y=y + h * (0.12 + r * 0.15), width=w * 0.16, height=h * 0.11, rx=5,
+                            fill=k.surface(p, fill), **k.outline(fill, 2)))
+    for c in range(3):
+        out.append(k.candy_disc(p, x + w * (0.3 + c * 0.2), y + h * 0.63, w * 0.05, "lemon", weight=2))
+    out.append(k.el("rect", x=x + w * 0.7, y=y + h * 0.68, width=w * 0.1, height=h * 0.08, rx=3, fill=k.INK))
+    out.append(k.el("rect", x=x + w * 0.15, y=y + h * 0.8, width=w * 0.7, height=h * 0.12, rx=6, fill=k.shade(k.INK, -0.2)))
+    return k.group(*out)
 
 
-def smoke(c):
-    for x, y, r in ((20, 60, 14), (34, 38, 16), (24, 14, 12)):
-        c.circle(x, y, r, (235, 235, 235, 220))
+def blue_chest(p, x, y, w, h):
+    out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10), k.rounded(p, x, y, w, h, "sky", radius=10)]
+    for i in range(3):
+        out.append(k.drawer(p, x + w * 0.08, y + h * (0.06 + i * 0.31), w * 0.84, h * 0.26, "sky"))
+    return k.group(*out)
 
 
-def banknote(c):
-    c.rect(0, 0, 70, 36, (120, 190, 110, 255))
-    c.circle(35, 18, 10, (80, 150, 80, 255))
+def ice_machine(p, x, y, w, h):
+    """The ice machine: a white cabinet with a frosted window and three round buttons."""
+    out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10), k.rounded(p, x, y, w, h, "white", radius=14),
+           k.el("rect", x=x + w * 0.12, y=y + h * 0.22, width=w * 0.76, height=h * 0.36, rx=10, fill=k.glass(p), **k.outline("sky", 2))]
+    for c, fill in enumerate(("strawberry", "lemon", "sky")):
+        out.append(k.candy_disc(p, x + w * (0.28 + c * 0.22), y + h * 0.72, w * 0.07, "sky"))
+    out.append(k.emoji("snowflake", x + w * 0.38, y + h * 0.26, w * 0.24))
+    return k.group(*out)
 
 
-def pizza_cutter(c):
-    c.circle(22, 22, 20, (190, 190, 200, 255))
-    c.circle(22, 22, 6, (120, 120, 130, 255))
-    c.line(22, 30, 22, 80, 8, (200, 60, 60, 255))
+def basket(p, x, y, w, h):
+    """The rabbit's wicker basket, two ear tips peeking over its rim."""
+    out = [k.shadow(p, x + w * 0.55, y + h, w * 0.55, 8)]
+    for ex in (0.4, 0.58):
+        out.append(k.el("ellipse", cx=x + w * ex, cy=y + 4, rx=w * 0.05, ry=h * 0.28, fill="#ffffff", **k.outline("white", 2)))
+    out.append(k.el("path", d="M%s %s H%s L%s %s H%s Z" % (x, y + h * 0.2, x + w, x + w * 0.86, y + h, x + w * 0.14),
+                    fill=k.wafer(p, "wafer", 14), **k.outline("wafer")))
+    out.append(k.el("rect", x=x - 4, y=y + h * 0.14, width=w + 8, height=h * 0.14, rx=6, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)))
+    return k.group(*out)
 
 
-def peel(c):
-    c.ellipse(30, 24, 28, 22, (210, 170, 110, 255))
-    c.rect(26, 40, 8, 70, (160, 110, 60, 255))
+def ground_props(p, kinds):
+    """Small things in the grass that make the clearing a place."""
+    return k.group(*[k.emoji(name, x, y, s) for name, x, y, s in kinds])
 
 
-def candy_knob(c):
-    c.circle(16, 16, 15, (255, 255, 255, 255))
-    for r, color in ((11, (230, 70, 90, 255)), (7, (255, 255, 255, 255)), (4, (230, 70, 90, 255))):
-        c.circle(16, 16, r, color)
+# --- the four walls -------------------------------------------------------------------------------------
+
+HOUSE = (170, 560, 300)       # the sweet house: left, ground, width
+GIRAFFE = (402, 300, 250)     # the giraffe's emoji box: left, top, size
+FORKLIFT = (300, 620, 215)    # left, ground, length
 
 
-def bottle(c):
-    c.rect(12, 0, 12, 10, (70, 120, 220, 255))
-    c.rect(4, 10, 28, 50, (170, 210, 250, 255))
+def front_back():
+    p = k.Picture(W, H)
+    p.add(k.room_outdoor(p, W, H, horizon=HORIZON))
+    hx, hy, hw = HOUSE
+    p.add(fg.candy_house(p, hx, hy, hw))
+    for i in range(3):
+        cx, cy = fg.chimney_top(hx, hy, hw, i)
+        p.add(k.cloud(p, cx + 6, cy - 26, size=0.32, opacity=0.85))
+    p.add(k.figure(p, "postbox", 14, 420, 120, 150))
+    p.add(signboard(p, 110, 590, 124, 80))
+    p.add(k.figure(p, "toolbox", 390, 600, 120))
+    gx, gy, gs = GIRAFFE
+    p.add(k.figure(p, "giraffe", gx, gy, gs))
+    p.add(ground_props(p, [("tulip", 250, 660, 40), ("mushroom", 560, 640, 50), ("blossom", 20, 680, 36)]))
+    return save("front_back", p)
+
+
+def right_back():
+    p = k.Picture(W, H)
+    p.add(k.room_outdoor(p, W, H, horizon=HORIZON, path=False))
+    # The path to the street leaves at the right, past a signpost pointing that way.
+    p.add(k.el("path", d="M520 736 Q560 560 640 470 V736 Z", fill=k.vertical(p, k.colour("wafer", 0), k.colour("wafer", 1)),
+               **k.outline("wafer", 2)))
+    p.add(k.emoji("houses", 540, 340, 100))
+    p.add(k.el("rect", x=560, y=470, width=12, height=150, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)))
+    p.add(k.el("path", d="M520 480 H610 L636 505 L610 530 H520 Z", fill=k.wood(p, "wafer"), **k.outline("wafer")))
+    p.add(k.el("path", d="M536 505 H600 M584 492 L600 505 L584 518", fill="none", stroke=k.INK, stroke_width=5,
+               stroke_linecap="round", stroke_linejoin="round"))
+    p.add(k.figure(p, "elephant", 30, 300, 250))
+    p.add(pedal_bin(p, 250, 480, 80, 110))
+    p.add(cardboard(p, 50, 560, 120, 80))
+    p.add(cash_machine(p, 370, 330, 120, 260))
+    p.add(ground_props(p, [("tulip", 200, 650, 40), ("herb", 330, 640, 44)]))
+    return save("right_back", p)
+
+
+def back_back():
+    p = k.Picture(W, H)
+    p.add(k.room_outdoor(p, W, H, horizon=HORIZON, path=False))
+    p.add(blue_chest(p, 30, 380, 170, 230))
+    p.add(ice_machine(p, 225, 350, 150, 240))
+    p.add(basket(p, 380, 540, 150, 100))
+    p.add(k.figure(p, "snowman-without-snow", 450, 250, 190, 300))
+    p.add(ground_props(p, [("blossom", 200, 650, 36), ("mushroom", 30, 640, 44)]))
+    return save("back_back", p)
+
+
+def left_back():
+    p = k.Picture(W, H)
+    p.add(k.room_outdoor(p, W, H, horizon=HORIZON, path=False))
+    p.add(vending_machine(p, 20, 270, 160, 330))
+    fx, fy, fw = FORKLIFT
+    p.add(fg.forklift(p, fx, fy, fw))
+    p.add(k.figure(p, "unicorn", 450, 330, 190))
+    p.add(ground_props(p, [("tulip", 200, 660, 40), ("herb", 600, 660, 36)]))
+    return save("left_back", p)
+
+
+# --- switched pictures ----------------------------------------------------------------------------------
+
+def simple(name, w, h, *markup):
+    p = k.Picture(w, h)
+    p.add(*markup)
+    return save(name, p)
 
 
 def pictures():
-    return {
-        "ginger": picture("ginger", 60, 72, sk.gingerbread),
-        "fork": picture("fork", 32, 80, fork),
-        "carrot": picture("carrot", 32, 72, carrot),
-        "broom": picture("broom", 40, 140, sk.broom),
-        "witch": picture("witch", 90, 132, witch),
-        "photo": picture("girl_photo", 90, 142, sk.small_girl(camera)),
-        "hungry": picture("girl_hungry", 90, 142, sk.small_girl()),
-        "cage": picture("cage", 100, 100, cage),
-        "cage_door": picture("cage_door", 40, 100, cage_door),
-        "ice": picture("ice", 122, 42, ice_cubes),
-        "smoke": picture("smoke", 50, 76, smoke),
-        "money": picture("money", 70, 36, banknote),
-        "pizzaCutter": picture("pizza_cutter", 44, 84, pizza_cutter),
-        "peel": picture("peel", 60, 110, peel),
-        "doorKnob": picture("door_knob", 32, 32, candy_knob),
-        "pet": picture("bottle", 36, 60, bottle),
-    }
+    pp = {}
+    pp["ginger"] = simple("ginger", 60, 72, fg.gingerbread(k.Picture(60, 72), 30, 72, 72))
+    # The giraffe's fork, held in her mouth.
+    fp = k.Picture(40, 100)
+    fp.add(k.el("rect", x=16, y=34, width=8, height=64, rx=4, fill=k.metal(fp), **k.outline("grey", 2)),
+           k.el("path", d="M6 36 Q20 46 34 36 V6 M13 36 V6 M20 38 V6 M27 36 V6", fill="none", stroke=k.colour("grey", 2), stroke_width=5,
+                stroke_linecap="round"))
+    pp["fork"] = save("fork", fp)
+    pp["carrot"] = simple("carrot", 40, 72, k.emoji("carrot", 0, 16, 40))
+    bp = k.Picture(40, 150)
+    bp.add(fg.broom_markup(bp, 20, 148, 146))
+    pp["broom"] = save("broom", bp)
+    wp = k.Picture(100, 140)
+    wp.add(fg.witch(wp, 50, 138, 130, mood="cross"))
+    pp["witch"] = save("witch", wp)
+    for name, kw in (("girl_photo", {"holds": "camera"}), ("girl_hungry", {"mood": "hungry"})):
+        gp = k.Picture(90, 142)
+        gp.add(fg.girl(gp, 42, 140, 130, **kw))
+        pp[name] = save(name, gp)
+    # The cage with the boy inside (up on the fork or down on the ground), and open and empty: drawn over
+    # the full cage, its back wall hides him.
+    cp = k.Picture(110, 100)
+    cp.add(fg.cage(cp, 10, 8, 90, 86, inside=fg.boy(cp, 55, 92, 78, mood="sad", mark=False), back=True))
+    pp["cage"] = save("cage", cp)
+    cp = k.Picture(136, 100)
+    cp.add(fg.cage(cp, 36, 8, 90, 86, open_=True, back=True))
+    pp["cage_open"] = save("cage_open", cp)
+    ip = k.Picture(122, 42)
+    for i, x in enumerate((4, 44, 84)):
+        ip.add(k.emoji("ice", x, 4, 34))
+    pp["ice"] = save("ice", ip)
+    pp["money"] = simple("money", 70, 40, k.emoji("yen-banknote", 10, -5, 50))
+    cp = k.Picture(50, 90)
+    cp.add(k.el("rect", x=21, y=40, width=9, height=48, rx=4, fill=k.surface(cp, "strawberry"), **k.outline("strawberry", 2)),
+           k.el("circle", cx=25, cy=24, r=20, fill=k.metal(cp), **k.outline("grey", 2)), k.el("circle", cx=25, cy=24, r=5, fill=k.colour("grey", 2)))
+    pp["pizzaCutter"] = save("pizza_cutter", cp)
+    pl = k.Picture(60, 110)
+    pl.add(k.el("rect", x=26, y=50, width=9, height=58, rx=4, fill=k.surface(pl, "chocolate"), **k.outline("chocolate", 2)),
+           k.el("ellipse", cx=30, cy=28, rx=27, ry=25, fill=k.wood(pl, "wafer"), **k.outline("wafer")))
+    pp["peel"] = save("peel", pl)
+    kp = k.Picture(32, 32)
+    kp.add(fg.candy_knob(kp, 16, 16, 14))
+    pp["doorKnob"] = save("door_knob", kp)
+    pp["pet"] = simple("bottle", 36, 60, k.emoji("potable-water", -8, 4, 52))
+    mp = k.Picture(48, 44)
+    mp.add(k.el("circle", cx=24, cy=22, r=17, fill=k.glossy(mp, "strawberry"), **k.outline("strawberry", 2)),
+           k.el("path", d="M14 22 Q24 8 34 22 Q24 36 14 22 Z", fill="#ffffff", opacity=0.5))
+    pp["mark"] = save("mark", mp)
+    pp["open_trash"] = save("open_trash", simple_bin_lid())
+    pp["open_box"] = save("open_box", open_flaps())
+    ct = k.Picture(50, 30)
+    ct.add(k.el("rect", x=4, y=8, width=30, height=14, rx=4, fill=k.surface(ct, "lemon"), **k.outline("lemon", 2)),
+           k.el("path", d="M34 10 L48 15 L34 20 Z", fill="#dfe3ea", stroke=k.colour("grey", 2), stroke_width=1.5))
+    pp["cutter"] = save("cutter", ct)
+    mb = k.Picture(60, 30)
+    mb.add(k.el("rect", x=4, y=4, width=52, height=22, rx=3, fill=k.surface(mb, "strawberry"), **k.outline("strawberry", 2)),
+           k.el("rect", x=16, y=9, width=28, height=12, rx=2, fill="#ffffff"), k.el("circle", cx=30, cy=15, r=4, fill=k.colour("strawberry")))
+    pp["match"] = save("match_box", mb)
+    return pp
+
+
+def simple_bin_lid():
+    """The bin's lid swung up, drawn over the shut bin."""
+    p = k.Picture(96, 70)
+    p.add(k.el("ellipse", cx=48, cy=58, rx=40, ry=7, fill=k.colour("chocolate", 2)),
+          k.el("rect", x=6, y=6, width=12, height=58, rx=5, fill=k.metal(p, "mint"), **k.outline("mint", 2), transform="rotate(-14 12 60)"))
+    return p
+
+
+def open_flaps():
+    """The cardboard box's flaps cut open, drawn over its taped top."""
+    p = k.Picture(160, 50)
+    p.add(k.el("path", d="M20 44 L0 6 L66 44 Z M140 44 L160 6 L94 44 Z", fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+          k.el("rect", x=22, y=40, width=116, height=10, fill=k.colour("chocolate", 1)))
+    return p
 
 
 # --- nodes ----------------------------------------------------------------------------------------------
 
-def target(name, pos, size, words, fill, children=None, title_size=26):
-    """A tap target: a filled box with its name on it. The box and the drawing inside it sit beneath the
-    button's own title (local z −1), so the name always reads."""
-    kids = [dict(kid, z=-1) for kid in children or []]
-    return sk.button(name, pos, size, title=words, title_size=title_size, fill=fill, children=kids)
+def target(name, box):
+    """A tap target over what it opens: a plain button (no picture, no word)."""
+    x, y, w, h = box
+    return sk.node("Button", name, pos=at(x, y, w, h), size=[w, h])
 
 
-def pic(name, file_name, pos, size, words=None):
-    """A switched picture from a generated image, with an optional word under it."""
-    return sk.captioned(name, file_name, pos, size, words, gap=10)
+def pic(name, file_name, box, **keys):
+    x, y, w, h = box
+    return sk.image(name, file_name, at(x, y, w, h), [w, h], **keys)
 
 
-def wall(name, title, children):
-    floor = sk.ground(120, sk.FLOOR, name=name + "_floor")
-    return sk.face(fill=WALL_FILLS[name], name=name, children=[floor, sk.heading(title, size=22)] + children)
+def wall(name, background, children):
+    return sk.face(name=name, children=[sk.image(name + "_picture", background, [W / 2, H / 2], [W, H])] + children)
 
 
 def front(p):
-    return wall("front", "糖果森林 · 前", [
-        target("post", [75, 230], [90, 190], "邮筒", [220, 70, 60, 255],
-               children=[sk.panel(None, [45, 150], [60, 10], fill=sk.BLACK)]),
-        target("sign", [205, 150], [150, 110], "招牌", [235, 215, 170, 255]),
-        sk.panel(None, [205, 70], [12, 50], fill=sk.BROWN),
-        target("house", [330, 420], [250, 260], "糖果屋", sk.PINK,
-               children=[sk.panel(None, [185, 60], [70, 120], fill=sk.CHOCOLATE),
-                         sk.panel(None, [60, 170], [60, 50], fill=sk.WHITE)]),
-        sk.panel(None, [330, 590], [290, 70], fill=sk.ROSE),
-        target("entotsu", [410, 655], [56, 84], "烟囱", sk.BROWN, title_size=20),
-        sk.image(None, p["smoke"], [440, 715], [40, 40]),
-        target("giraffe", [560, 370], [120, 400], "长颈鹿", sk.YELLOW,
-               children=[sk.panel(None, [30, 300], [14, 14], fill=sk.BROWN),
-                         sk.panel(None, [80, 200], [18, 18], fill=sk.BROWN),
-                         sk.panel(None, [50, 100], [16, 16], fill=sk.BROWN)]),
-        target("box", [400, 130], [150, 90], "工具箱", [200, 80, 70, 255]),
+    hx, hy, hw = HOUSE
+    dx, dy, dw, dh = fg.door(hx, hy, hw)
+    gx, gy, gs = GIRAFFE
+    return wall("front", front_back(), [
+        target("house", (hx, 250, hw, hy - 250)),
+        target("entotsu", (hx + 40, 120, hw - 80, 110)),
+        target("post", (14, 420, 120, 150)),
+        target("sign", (104, 584, 136, 100)),
+        target("box", (386, 590, 128, 120)),
+        target("giraffe", (gx + 40, gy, gs - 40, gs)),
         # Switched pictures.
-        pic("photo", p["photo"], [290, 380], [90, 142], "拍照的女孩"),
-        pic("hungry", p["hungry"], [290, 380], [90, 142], "饿了的女孩"),
-        pic("doorKnob", p["doorKnob"], [395, 355], [28, 28]),
-        sk.prop("mark", [160, 180], [40, 36], sk.RED, "记号", word_size=14),
-        pic("fork", p["fork"], [600, 580], [32, 80], "叉子"),
-        pic("bread", p["ginger"], [535, 250], [50, 60]),
+        pic("photo", p["girl_photo"], (196, 446, 90, 142)),
+        pic("hungry", p["girl_hungry"], (196, 446, 90, 142)),
+        pic("doorKnob", p["doorKnob"], (dx + dw * 0.8 - 10, dy + dh * 0.58 - 10, 20, 20)),
+        pic("mark", p["mark"], (148, 608, 48, 44)),
+        pic("fork", p["fork"], (gx + 4, gy + 20, 30, 76), rotation=-60),
+        pic("bread", p["ginger"], (gx + 10, gy + 60, 44, 54)),
     ])
 
 
 def right(p):
-    return wall("right", "糖果森林 · 右", [
-        target("elephant", [180, 300], [320, 300], "大象", [190, 190, 200, 255],
-               children=[sk.panel(None, [110, 190], [150, 120], fill=[160, 160, 172, 255]),
-                         sk.panel(None, [40, 140], [24, 110], fill=[160, 160, 172, 255])]),
-        sk.prop("trash", [280, 210], [70, 90], [90, 140, 90, 255], "垃圾桶"),
-        sk.prop("cardboard", [80, 200], [90, 70], [200, 160, 110, 255], "纸箱"),
-        target("atm", [420, 330], [130, 220], "取款机", [120, 160, 200, 255]),
-        target("street", [565, 420], [130, 480], "街道 →", [210, 200, 180, 255]),
-        # Switched pictures.
-        sk.prop("open_trash", [280, 270], [80, 20], [60, 110, 60, 255], "盖子开了", word_size=12),
-        sk.prop("open_box", [80, 245], [100, 22], [170, 130, 80, 255], "打开了", word_size=14),
-        sk.prop("cutter", [280, 230], [50, 24], [240, 200, 60, 255], "美工刀", word_size=12),
-        pic("pizzaCutter", p["pizzaCutter"], [230, 420], [44, 84], "比萨刀"),
-        pic("money", p["money"], [130, 420], [70, 36], "钱"),
+    return wall("right", right_back(), [
+        target("elephant", (30, 290, 320, 330)),
+        target("atm", (364, 320, 132, 280)),
+        target("street", (512, 330, 128, 406)),
+        # Switched pictures: the bin's lid up and the cutter in it, the box cut open, what the elephant holds.
+        pic("open_trash", p["open_trash"], (246, 432, 96, 70)),
+        pic("cutter", p["cutter"], (266, 470, 50, 30)),
+        pic("open_box", p["open_box"], (30, 522, 160, 50)),
+        pic("pizzaCutter", p["pizzaCutter"], (44, 300, 50, 90), rotation=-20),
+        pic("money", p["money"], (40, 320, 70, 40), rotation=-15),
     ])
 
 
 def back(p):
-    return wall("back", "糖果森林 · 后", [
-        target("drawer", [110, 250], [160, 260], "蓝色柜子", sk.BLUE,
-               children=[sk.panel(None, [80, 200], [130, 50], fill=[100, 150, 235, 255]),
-                         sk.panel(None, [80, 130], [130, 50], fill=[100, 150, 235, 255]),
-                         sk.panel(None, [80, 60], [130, 50], fill=[100, 150, 235, 255])]),
-        target("iceMachine", [290, 280], [150, 220], "制冰机", [210, 235, 245, 255]),
-        target("rabbit", [450, 160], [140, 120], "兔子篮子", [220, 180, 120, 255],
-               children=[sk.panel(None, [40, 130], [20, 40], fill=sk.WHITE),
-                         sk.panel(None, [60, 130], [20, 40], fill=sk.WHITE)]),
-        target("iceman", [560, 420], [120, 300], "冰人", [235, 248, 255, 255]),
+    return wall("back", back_back(), [
+        target("drawer", (30, 380, 170, 230)),
+        target("iceMachine", (225, 350, 150, 240)),
+        target("rabbit", (380, 520, 150, 130)),
+        target("iceman", (470, 250, 170, 270)),
         # Switched pictures.
-        pic("ice", p["ice"], [290, 415], [122, 42], "冰块"),
-        pic("carrot", p["carrot"], [500, 250], [32, 72], "胡萝卜"),
-        pic("bread_rabbit", p["ginger"], [420, 260], [50, 60]),
-        pic("bread_hand", p["ginger"], [520, 470], [50, 60]),
+        pic("ice", p["ice"], (239, 306, 122, 42)),
+        pic("carrot", p["carrot"], (470, 500, 40, 72), rotation=20),
+        pic("bread_rabbit", p["ginger"], (405, 490, 44, 54)),
+        pic("bread_hand", p["ginger"], (522, 420, 50, 60)),
     ])
 
 
 def left(p):
-    return wall("left", "糖果森林 · 左", [
-        target("vendingMachine", [100, 330], [160, 320], "自动售货机", [230, 90, 90, 255], title_size=22,
-               children=[sk.panel(None, [80, 40], [100, 40], fill=sk.BLACK)]),
-        target("forklift", [330, 300], [220, 380], "叉车", [245, 190, 60, 255],
-               children=[sk.panel(None, [40, 190], [10, 360], fill=sk.DARK[:3] + (255,)),
-                         sk.panel(None, [150, 60], [120, 80], fill=[220, 160, 40, 255])]),
-        target("horse", [540, 330], [170, 300], "独角兽", [250, 240, 250, 255],
-               children=[sk.panel(None, [130, 280], [10, 40], fill=sk.YELLOW)]),
-        # Switched pictures: the cage up on the fork or down on the ground, open, with bread inside.
-        pic("up", p["cage"], [280, 470], [100, 100], "笼子在上"),
-        pic("down", p["cage"], [280, 200], [100, 100], "笼子在下"),
-        pic("open", p["cage_door"], [205, 200], [40, 100], "开了"),
-        sk.prop("match", [280, 535], [60, 26], [200, 80, 60, 255], "火柴盒", word_size=14),
-        pic("witch", p["witch"], [390, 420], [80, 118], "魔女"),
-        pic("broom", p["broom"], [440, 420], [36, 126], "扫帚"),
-        pic("peel", p["peel"], [430, 410], [48, 88], "比萨铲"),
-        pic("pet", p["pet"], [100, 200], [30, 50], "水"),
-        pic("bread", p["ginger"], [280, 200], [50, 60]),
-        pic("unicorn_bread", p["ginger"], [500, 420], [50, 60]),
-        pic("unicorn_carrot", p["carrot"], [585, 420], [32, 72], "胡萝卜"),
+    fx, fy, fw = FORKLIFT
+    sx, sy = fg.fork_seat(fx, fy, fw, True)
+    lx, ly = fg.fork_seat(fx, fy, fw, False)
+    cw, ch = 110, 100
+    return wall("left", left_back(), [
+        target("vendingMachine", (20, 270, 160, 330)),
+        target("forklift", (fx - fw * 0.34, 300, fw * 1.34, fy - 300 + 10)),
+        target("horse", (470, 330, 170, 200)),
+        # Switched pictures: the cage up on the fork or down on the ground, open, with bread inside; the
+        # witch on the seat with what she holds; the water in the vending machine's pocket.
+        pic("up", p["cage"], (sx - 8, sy - ch + 6, cw, ch)),
+        pic("down", p["cage"], (lx - 8, ly - ch + 6, cw, ch)),
+        pic("open", p["cage_open"], (lx - 8 - 26, ly - ch + 6, 136, ch)),
+        pic("match", p["match"], (sx + 10, sy - 36, 50, 26)),
+        pic("witch", p["witch"], (fx + fw * 0.34, fy - 226, 100, 140)),
+        pic("broom", p["broom"], (fx + fw * 0.26, fy - 230, 40, 150), rotation=-10),
+        pic("peel", p["peel"], (fx + fw * 0.26, fy - 210, 48, 88), rotation=-10),
+        pic("pet", p["pet"], (70, 530, 30, 50)),
+        pic("bread", p["ginger"], (lx + 6, ly - 64, 44, 54)),
+        pic("unicorn_bread", p["ginger"], (462, 430, 44, 54)),
+        pic("unicorn_carrot", p["carrot"], (452, 440, 40, 72), rotation=-70),
     ])
 
 
