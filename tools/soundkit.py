@@ -5,6 +5,7 @@ one-pole and resonant filters, envelopes, mixing, and a writer of mono 16-bit WA
 Noise comes from our own xorshift generator, seeded per sound, so every run writes the same bytes and
 changing one sound leaves the others as they were. Only the Python standard library is used.
 """
+import io
 import math
 import os
 import struct
@@ -264,10 +265,11 @@ def mix(*parts):
 
 def mix_looped(length, parts):
     """Like mix, on a circular timeline of `length` samples: what rings past the end sounds again at the
-    start, so the track repeats with no seam."""
+    start, so the track repeats with no seam. A start may be negative (a note swelling in before the
+    first beat): it begins that far before the end."""
     out = [0.0] * length
     for start, signal, gain in parts:
-        begin = count(start)
+        begin = int(round(start * RATE)) % length
         for i, x in enumerate(signal):
             out[(begin + i) % length] += gain * x
     return out
@@ -278,10 +280,10 @@ def peak(signal):
     return max((abs(x) for x in signal), default=0.0)
 
 
-def finished(signal, peak_db, loudness_db=-15, edge=0.003, floor_db=-54):
-    """An effect made ready to ship: trailing near-silence cut, a few milliseconds of fade at both ends
-    (so starting and stopping never click) and the peak set to `peak_db` dBFS, or lower where a dense
-    sound (a held beep, a motor) would otherwise stand out: its mean level stays at `loudness_db`."""
+def trimmed(signal, edge=0.003, floor_db=-54, margin=0.012):
+    """An effect made ready to level: trailing near-silence cut, a few milliseconds of fade at both ends
+    and a `margin` of silence before and after, so starting and stopping never click (the encoder
+    spreads its error over a short block: on silence it has none to spread)."""
     top = peak(signal)
     if top == 0:
         return signal
@@ -294,15 +296,56 @@ def finished(signal, peak_db, loudness_db=-15, edge=0.003, floor_db=-54):
     for i in range(fade):
         out[i] *= i / fade
         out[-1 - i] *= i / fade
-    out = normalised(out, peak_db)
-    excess = loudness(out) - loudness_db
-    return shaped(out, 10 ** (-excess / 20)) if excess > 0 else out
+    pad = [0.0] * count(margin)
+    return pad + out + pad
 
 
-def loudness(signal):
-    """The mean (RMS) level in dBFS."""
-    mean = math.sqrt(sum(x * x for x in signal) / len(signal)) if signal else 0
-    return 20 * math.log10(mean) if mean > 0 else -math.inf
+def saturated(signal, drive):
+    """The signal through a soft clipper (tanh) that `drive` pushes harder: its peaks rounded into
+    overtones, so a ringing body is dense enough to carry at a low volume. The peak stays where it was."""
+    top = peak(signal)
+    if top == 0:
+        return signal
+    k = drive / top
+    return [top * math.tanh(k * x) / math.tanh(drive) for x in signal]
+
+
+def limited(signal, ceiling_db, attack=0.001, release=0.04):
+    """The signal with its peaks held under `ceiling_db` dBFS by a gain that dips ahead of each peak
+    (over about `attack`) and recovers after it (over about `release`), never above 1. It takes off the
+    few sharp peaks that would stop a dense sound from being made loud enough."""
+    ceiling = 10 ** (ceiling_db / 20)
+    need = [min(1.0, ceiling / abs(x)) if x else 1.0 for x in signal]
+    rise_ahead = 1 - math.exp(-1 / (attack * RATE))
+    rise_after = 1 - math.exp(-1 / (release * RATE))
+    gain = 1.0
+    for i in range(len(need) - 1, -1, -1):          # backwards: the gain starts falling before a peak
+        gain = min(need[i], gain + (1 - gain) * rise_ahead)
+        need[i] = gain
+    gain = 1.0
+    out = [0.0] * len(signal)
+    for i, x in enumerate(signal):                  # forwards: and recovers after it
+        gain = min(need[i], gain + (1 - gain) * rise_after)
+        out[i] = x * gain
+    return out
+
+
+def levelled(signal, target, measure, ceiling_db=-1.5):
+    """The signal scaled so that `measure(signal)` (a loudness in dB, such as soundmeter's loudest 400 ms)
+    reads `target`, its peaks limited under `ceiling_db`. Returns (signal, limiting), the
+    limiting being the dB of loudness the limiter took away: a large figure says the sound needs a denser
+    body rather than more gain."""
+    gain = 1.0
+    out = signal
+    for _ in range(8):
+        scaled = shaped(signal, gain)
+        out = limited(scaled, ceiling_db)
+        miss = target - measure(out)
+        if abs(miss) < 0.02:
+            break
+        gain *= 10 ** (miss / 20)
+    limiting = measure(shaped(signal, gain)) - measure(out)
+    return out, limiting
 
 
 def normalised(signal, peak_db):
@@ -311,12 +354,24 @@ def normalised(signal, peak_db):
     return signal if top == 0 else [x * 10 ** (peak_db / 20) / top for x in signal]
 
 
-def write_wav(path, signal):
-    """Writes the signal as a mono 16-bit WAV file, making its folder."""
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    frames = struct.pack("<%dh" % len(signal), *(max(-32767, min(32767, int(round(x * 32767)))) for x in signal))
-    with wave.open(path, "wb") as out:
+def pcm16(signal):
+    """The signal as 16-bit samples, clipped to full scale."""
+    return [max(-32767, min(32767, int(round(x * 32767)))) for x in signal]
+
+
+def wav_bytes(signal):
+    """The signal as the bytes of a mono 16-bit WAV file."""
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(RATE)
-        out.writeframes(frames)
+        out.writeframes(struct.pack("<%dh" % len(signal), *pcm16(signal)))
+    return buffer.getvalue()
+
+
+def write_wav(path, signal):
+    """Writes the signal as a mono 16-bit WAV file, making its folder."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(wav_bytes(signal))

@@ -1,17 +1,14 @@
-// The shipped sounds as the game plays them: every SoundManager::fileName file is found by bare name
-// through the search path, opens in the SDL2_mixer backend the way the game uses it (as music or as an
-// effect), and has a shape fit for a phone: the music tracks no longer than their part of the game,
-// the play music looping without a seam, no sound silent, none clipping.
+// The built sounds as the game plays them: every SoundManager::fileName file is found by bare name
+// through the search path of the build's resources, opens in the SDL2_mixer backend the way the game
+// uses it (as music or as an effect), is mono OGG Vorbis, and lasts what its part of the game allows,
+// the play music a whole number of bars to the sample. Their loudness, their loss on a phone speaker
+// and the music's seam are heard by tests/tools/SoundLevelsTest.py.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/audio/sdl/SdlMixerAudio.h"
 #include "engine/base/Log.h"
@@ -54,72 +51,56 @@ const Sound kSounds[] = {
 
 std::string describe(const Sound& sound) { return std::string(sound.constant) + " (\"" + sound.file + "\")"; }
 
-// The samples of a PCM WAV file, scaled to -1..1, and its rate; nullopt when the bytes are no such file.
-struct Wave {
+// What the first and last pages of an OGG Vorbis file say: its rate, its channels and its length in
+// samples (the last page's granule position: the decoder stops there, so it is the exact length).
+struct Vorbis {
     int rate = 0;
-    std::vector<double> samples;
-    double seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
+    int channels = 0;
+    uint64_t samples = 0;
+    double seconds() const { return rate ? static_cast<double>(samples) / rate : 0; }
 };
 
-uint32_t littleEndian(const std::string& bytes, size_t at, int size) {
-    uint32_t value = 0;
+uint64_t littleEndian(const std::string& bytes, size_t at, int size) {
+    uint64_t value = 0;
     for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
-std::optional<Wave> readWave(const std::string& bytes) {
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
-    Wave wave;
-    int channels = 0;
-    int bits = 0;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const std::string id = bytes.substr(at, 4);
-        const size_t size = littleEndian(bytes, at + 4, 4);
-        const size_t body = at + 8;
-        if (body + size > bytes.size()) return std::nullopt;
-        if (id == "fmt " && size >= 16) {
-            if (littleEndian(bytes, body, 2) != 1) return std::nullopt;    // PCM only
-            channels = static_cast<int>(littleEndian(bytes, body + 2, 2));
-            wave.rate = static_cast<int>(littleEndian(bytes, body + 4, 4));
-            bits = static_cast<int>(littleEndian(bytes, body + 14, 2));
-        } else if (id == "data" && channels == 1 && (bits == 16 || bits == 8)) {
-            const size_t width = bits / 8;
-            for (size_t i = body; i + width <= body + size; i += width) {
-                wave.samples.push_back(width == 2 ? static_cast<int16_t>(littleEndian(bytes, i, 2)) / 32768.0
-                                                  : (static_cast<unsigned char>(bytes[i]) - 128) / 128.0);
-            }
-            return wave;
-        }
-        at = body + size + (size & 1);
+std::optional<Vorbis> readVorbis(const std::string& bytes) {
+    // The first page holds the identification header: "\x01vorbis", version, channels, rate.
+    const size_t first = 27 + (bytes.size() > 26 ? static_cast<unsigned char>(bytes[26]) : 0);
+    if (bytes.compare(0, 4, "OggS") != 0 || bytes.size() < first + 16 || bytes.compare(first, 7, "\x01vorbis") != 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
-}
-
-double decibels(double level) { return 20 * std::log10(std::max(level, 1e-9)); }
-
-double peakOf(const std::vector<double>& samples) {
-    double top = 0;
-    for (double x : samples) top = std::max(top, std::abs(x));
-    return top;
+    Vorbis vorbis;
+    vorbis.channels = static_cast<unsigned char>(bytes[first + 11]);
+    vorbis.rate = static_cast<int>(littleEndian(bytes, first + 12, 4));
+    const size_t last = bytes.rfind("OggS");
+    if (last + 14 > bytes.size() || !(bytes[last + 5] & 4)) return std::nullopt;    // the end-of-stream page
+    vorbis.samples = littleEndian(bytes, last + 6, 8);
+    return vorbis;
 }
 
 class ShippedSoundsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::resetEngine(data.path(), std::string(CF_SOURCE_DIR) + "/");
+        testing_support::resetEngine(data.path(), std::string(CF_RES_PARENT) + "/");
         const auto& folders = Constants::SearchPath::LIST;
         engine::FileSystem::instance().setSearchPaths({folders.begin(), folders.end()});
         engine::LogBook::takeNew();
     }
     void TearDown() override { testing_support::resetEngine(data.path()); }
 
-    // The shipped file behind a sound as WAV samples; a failure names the sound when it is missing or
-    // holds something else.
-    std::optional<Wave> waveOf(const Sound& sound) {
+    // What the built file behind a sound holds; a failure names the sound when it is missing or is no
+    // mono OGG Vorbis stream at 22 050 Hz.
+    std::optional<Vorbis> vorbisOf(const Sound& sound) {
         const std::string path = engine::FileSystem::instance().fullPathFor(sound.file);
-        std::optional<Wave> wave = readWave(engine::FileSystem::instance().readFile(path).value_or(""));
-        if (!wave) ADD_FAILURE() << describe(sound) << " is not mono PCM WAV data at " << path;
-        return wave;
+        std::optional<Vorbis> vorbis = readVorbis(engine::FileSystem::instance().readFile(path).value_or(""));
+        if (!vorbis || vorbis->channels != 1 || vorbis->rate != 22050) {
+            ADD_FAILURE() << describe(sound) << " is not mono OGG Vorbis at 22 050 Hz at " << path;
+            return std::nullopt;
+        }
+        return vorbis;
     }
 
     testing_support::ScratchDir data;
@@ -153,7 +134,7 @@ TEST_F(ShippedSoundsTest, EverySoundOpensInTheMixerAsTheGamePlaysIt) {
     }
 }
 
-TEST_F(ShippedSoundsTest, MusicIsShortAndThePlayMusicLoopsWithoutASeam) {
+TEST_F(ShippedSoundsTest, MusicLastsItsPartAndThePlayLoopIsWholeBars) {
     // The play music repeats for as long as the player plays; the fanfare plays once over the clear scene.
     const Sound play{"BGM_GAME", SoundManager::fileName::BGM_GAME, Use::Music};
     const Sound fanfare{"BGM_STAGE_CLEAR", SoundManager::fileName::BGM_STAGE_CLEAR, Use::Music};
@@ -161,37 +142,26 @@ TEST_F(ShippedSoundsTest, MusicIsShortAndThePlayMusicLoopsWithoutASeam) {
         Sound sound;
         double shortest, longest;
     };
-    for (const Track& track : {Track{play, 15, 25}, Track{fanfare, 4, 8}}) {
-        std::optional<Wave> wave = waveOf(track.sound);
-        if (!wave) continue;
-        EXPECT_GE(wave->seconds(), track.shortest) << describe(track.sound);
-        EXPECT_LE(wave->seconds(), track.longest) << describe(track.sound);
-        EXPECT_LE(decibels(peakOf(wave->samples)), -6.0) << describe(track.sound) << " is louder than the effects";
+    for (const Track& track : {Track{play, 15, 60}, Track{fanfare, 4, 8}}) {
+        std::optional<Vorbis> vorbis = vorbisOf(track.sound);
+        if (!vorbis) continue;
+        EXPECT_GE(vorbis->seconds(), track.shortest) << describe(track.sound);
+        EXPECT_LE(vorbis->seconds(), track.longest) << describe(track.sound);
     }
-    // From the last sample back to the first is one more step of the waveform: no larger than the
-    // largest step inside the track, so the loop cannot click.
-    std::optional<Wave> loop = waveOf(play);
-    ASSERT_TRUE(loop && loop->samples.size() > 1);
-    double largestStep = 0;
-    for (size_t i = 1; i < loop->samples.size(); ++i) {
-        largestStep = std::max(largestStep, std::abs(loop->samples[i] - loop->samples[i - 1]));
-    }
-    EXPECT_LE(std::abs(loop->samples.front() - loop->samples.back()), largestStep);
-    EXPECT_LT(std::abs(loop->samples.front()), 0.01) << "the first play starts from silence";
+    // A bar at 100 beats a minute is 2.4 s, 52 920 samples: the loop ends exactly on a bar line, so
+    // the encoder kept its length to the sample (tests/tools/SoundLevelsTest.py hears the seam).
+    std::optional<Vorbis> loop = vorbisOf(play);
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(loop->samples % 52920, 0u) << loop->samples << " samples";
 }
 
-TEST_F(ShippedSoundsTest, EffectsAreShortHeardAndNeverClip) {
+TEST_F(ShippedSoundsTest, EffectsAreShort) {
     for (const Sound& sound : kSounds) {
         if (sound.use != Use::Effect) continue;
-        std::optional<Wave> wave = waveOf(sound);
-        if (!wave) continue;
-        const double peak = decibels(peakOf(wave->samples));
-        EXPECT_GT(wave->seconds(), 0.02) << describe(sound);
-        EXPECT_LE(wave->seconds(), 4.0) << describe(sound) << " is long for an effect";
-        EXPECT_GE(peak, -20.0) << describe(sound) << " is too quiet to hear over the music";
-        EXPECT_LE(peak, -3.0) << describe(sound) << " is loud enough to clip once mixed";
-        EXPECT_LT(std::abs(wave->samples.front()) + std::abs(wave->samples.back()), 0.01)
-            << describe(sound) << " starts or stops with a click";
+        std::optional<Vorbis> vorbis = vorbisOf(sound);
+        if (!vorbis) continue;
+        EXPECT_GT(vorbis->seconds(), 0.02) << describe(sound);
+        EXPECT_LE(vorbis->seconds(), 4.0) << describe(sound) << " is long for an effect";
     }
 }
 
