@@ -146,19 +146,22 @@ def boy(p, x, y, height, mood="calm", mark=True):
     return _scaled(x, y, height, *parts)
 
 
-def witch(p, x, y, height, mood="cross", holds=None, flip=False, mark=True):
+def witch(p, x, y, height, mood="cross", holds=None, flip=False, mark=True, head_only=False):
     """The witch: green face, long nose, a pointed hat and a purple robe; holds: None, "broom" (in her
-    right hand, her left side as seen) or any other markup the caller lays over her hands."""
-    parts = [k.shadow(p, 10, -2, 46, 8)]
-    if holds == "broom":
-        parts.append(broom_markup(p, -50, -12, 150, angle=-12))
-    parts.append(k.el("path", d="M-18 -122 Q-30 -70 -52 -6 Q0 4 52 -6 Q30 -70 18 -122 Z",
-                      fill=k.surface(p, WITCH_ROBE), **k.outline(WITCH_ROBE)))
-    parts.append(k.el("path", d="M-6 -118 L0 -20 L6 -118", fill="none", stroke="#ffffff", stroke_width=2, opacity=0.35))
-    for side in (-1, 1):
-        parts.append(k.el("path", d="M%s -112 Q%s -86 %s -64" % (side * 16, side * 40, side * 42), fill="none",
-                          stroke=k.shade(WITCH_ROBE, -0.1), stroke_width=13, stroke_linecap="round"))
-        parts.append(k.el("circle", cx=side * 42, cy=-62, r=7, fill=WITCH_SKIN, stroke=k.shade(WITCH_SKIN, -0.35), stroke_width=2))
+    right hand, her left side as seen) or any other markup the caller lays over her hands. head_only
+    draws her head alone, to lay a mood over the same figure drawn calm (her hands: hands(x, y, height))."""
+    parts = []
+    if not head_only:
+        parts.append(k.shadow(p, 10, -2, 46, 8))
+        if holds == "broom":
+            parts.append(broom_markup(p, -50, -12, 150, angle=-12))
+        parts.append(k.el("path", d="M-18 -122 Q-30 -70 -52 -6 Q0 4 52 -6 Q30 -70 18 -122 Z",
+                          fill=k.surface(p, WITCH_ROBE), **k.outline(WITCH_ROBE)))
+        parts.append(k.el("path", d="M-6 -118 L0 -20 L6 -118", fill="none", stroke="#ffffff", stroke_width=2, opacity=0.35))
+        for side in (-1, 1):
+            parts.append(k.el("path", d="M%s -112 Q%s -86 %s -64" % (side * 16, side * 40, side * 42), fill="none",
+                              stroke=k.shade(WITCH_ROBE, -0.1), stroke_width=13, stroke_linecap="round"))
+            parts.append(k.el("circle", cx=side * 42, cy=-62, r=7, fill=WITCH_SKIN, stroke=k.shade(WITCH_SKIN, -0.35), stroke_width=2))
     parts.append(k.el("path", d="M-30 -146 Q-38 -110 -22 -100 L-16 -128 Z M30 -146 Q38 -110 22 -100 L16 -128 Z", fill="#d8d2e6"))
     parts.append(k.el("ellipse", cx=0, cy=-140, rx=25, ry=27, fill=WITCH_SKIN, stroke=k.shade(WITCH_SKIN, -0.35), stroke_width=2.5))
     parts.append(k.el("path", d="M-2 -142 Q16 -132 14 -122 Q6 -124 0 -128 Z", fill=k.shade(WITCH_SKIN, -0.2),
@@ -173,6 +176,12 @@ def witch(p, x, y, height, mood="cross", holds=None, flip=False, mark=True):
     if mark:
         parts.append(mood_mark(mood, 46, -194, 30))
     return _scaled(x, y, height, *parts, flip=flip)
+
+
+def hands(x, y, height):
+    """Where the witch's two hands are (left and right as seen) for a witch standing on x, y, height tall."""
+    s = height / 200.0
+    return (x - 42 * s, y - 62 * s), (x + 42 * s, y - 62 * s)
 
 
 def broom_markup(p, x, y, length, angle=0):

@@ -5,331 +5,60 @@ unicorn (close up and in her corner), the rabbit in the basket and the donut sta
 
     python3 tools/rooms/characters.py        (CF_RES_DIR=<res> to write elsewhere)
 
-Run it after changing a layout and commit what it writes. Each character is a figure drawn here with
-scenekit's Canvas and a word naming it; what a character holds or is given (fork, broom, peel, pizza
-cutter, match stick, carrot, the magic hand, the candy knob) is a small picture of its own, drawn at the
-size it is shown, and every gingerbread figure of the hunt is the one picture "Characters_gingerbread.png"
-(scenekit's figure).
-A picture whose opacity is its state is an Image (or a Button with a picture) over the figure; the tap
-targets are buttons laid under the pictures, so the pictures never take a tap.
+Run it after changing a layout and commit what it writes. Each view is one background picture (the place
+and the character), with the pictures the code switches laid over it: what a character holds or is given
+(fork, broom, peel, pizza cutter, match stick, carrot, the magic hand), the hunt's gingerbread figure
+(tools/figures.py, as everywhere) and the moods: groups "asking", "glad", "cross" holding the face and the
+speech bubble the records call for (CharacterMood). Tap targets are plain buttons over the character's
+whole drawn body; the pictures never take a tap. No word names a thing; words are only what a character
+says.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import scenekit as sk  # noqa: E402
+from art import svgkit as k  # noqa: E402
+import figures as fg  # noqa: E402
 
 FOLDER = "View2"
-
-GIRAFFE = (240, 196, 90, 255)
-GIRAFFE_SPOT = (176, 112, 52, 255)
-ELEPHANT = (160, 164, 178, 255)
-ELEPHANT_DARK = (120, 124, 140, 255)
-ICE = (200, 232, 250, 255)
-ICE_DARK = (140, 190, 225, 255)
-UNICORN = (252, 250, 255, 255)
-MANE = (240, 140, 200, 255)
-HORN = (250, 214, 90, 255)
-RABBIT = (250, 246, 240, 255)
-RABBIT_PINK = (246, 170, 190, 255)
-WICKER = (196, 140, 80, 255)
-WICKER_DARK = (150, 100, 50, 255)
-WOOD = (170, 110, 60, 255)
-STRAW = (230, 196, 100, 255)
-
-WALL = [250, 226, 232, 255]        # inside the sweet house
-SWEET_DOOR = [120, 72, 48, 255]
+W, H = sk.VIEW_W, sk.VIEW_H
 
 
-# --- pictures -----------------------------------------------------------------------------------------
-
-def picture(name, width, height, draw):
-    return sk.draw_picture(FOLDER, name, width, height, draw)
-
-
-def witch(c):
-    """The witch, 280 × 440: pointed hat, green face, purple robe, arms out to both sides."""
-    c.polygon([(140, 0), (84, 110), (196, 110)], sk.WITCH_HAT)
-    c.rect(40, 104, 200, 18, sk.WITCH_HAT)
-    c.circle(140, 160, 44, sk.WITCH_SKIN)
-    c.circle(124, 152, 5, sk.DARK)
-    c.circle(156, 152, 5, sk.DARK)
-    c.polygon([(140, 160), (158, 178), (140, 182)], sk.WITCH_NOSE)
-    c.line(122, 190, 158, 190, 4, sk.DARK)
-    c.polygon([(140, 196), (40, 440), (240, 440)], sk.WITCH_ROBE)
-    c.line(110, 250, 20, 300, 22, sk.WITCH_ROBE)
-    c.line(170, 250, 260, 300, 22, sk.WITCH_ROBE)
-    c.circle(20, 300, 14, sk.WITCH_SKIN)
-    c.circle(260, 300, 14, sk.WITCH_SKIN)
+def save(name, picture):
+    """Writes res/ObjectLayers/View2/Images/<name>.svg and gives "<name>.png", the name the scene uses."""
+    picture.write(sk.picture_path(FOLDER, name + ".svg"))
+    return name + ".png"
 
 
-def fork(c):
-    """A fork, 60 × 200, prongs up."""
-    c.rect(26, 70, 8, 130, sk.SILVER)
-    c.rect(8, 56, 44, 16, sk.SILVER)
-    for x in (8, 20, 32, 44):
-        c.rect(x, 0, 8, 60, sk.SILVER)
+def draw(name, w, h, *builders):
+    """A picture w x h drawn by builders(p) -> markup, saved under name."""
+    p = k.Picture(w, h)
+    for build in builders:
+        p.add(build(p))
+    return save(name, p)
 
 
-def broom(c):
-    """A broom, 90 × 320, the bristles down."""
-    c.rect(40, 0, 10, 230, WOOD)
-    c.rect(30, 214, 30, 14, (200, 60, 60, 255))
-    c.polygon([(45, 220), (0, 320), (90, 320)], STRAW)
-    for x in (20, 35, 55, 70):
-        c.line(45, 226, x, 316, 2, (190, 150, 70, 255))
-
-
-def peel(c):
-    """A pizza peel, 140 × 300: the round blade up, the handle down."""
-    c.ellipse(70, 70, 66, 66, (214, 172, 112, 255))
-    c.rect(60, 130, 20, 170, (160, 108, 58, 255))
-
-
-def pizza_cutter(c):
-    """A pizza cutter, 110 × 200: the wheel up, the red handle down."""
-    c.circle(55, 55, 50, sk.SILVER)
-    c.circle(55, 55, 40, (220, 220, 228, 255))
-    c.circle(55, 55, 12, (120, 120, 130, 255))
-    c.rect(45, 100, 20, 100, (200, 60, 60, 255))
-
-
-def match_stick(c):
-    """A match stick, 40 × 180, its red head up."""
-    c.rect(14, 30, 12, 150, (236, 210, 160, 255))
-    c.ellipse(20, 22, 16, 22, (210, 50, 50, 255))
-
-
-def carrot(c):
-    """A carrot, 80 × 170, the leaves up."""
-    c.polygon([(12, 50), (68, 50), (40, 170)], (240, 130, 40, 255))
-    for y in (80, 110, 140):
-        c.line(28, y, 44, y, 2, (200, 100, 30, 255))
-    c.polygon([(40, 54), (14, 0), (28, 0), (40, 36), (52, 0), (66, 0)], (80, 170, 70, 255))
-
-
-def magic_hand(c):
-    """The magic hand, 160 × 220: a purple hand on a wand, fingers up."""
-    c.rect(72, 120, 16, 100, (250, 214, 90, 255))
-    c.ellipse(80, 96, 52, 56, (150, 90, 200, 255))
-    for x in (42, 66, 92, 116):
-        c.rect(x - 8, 10, 16, 80, (150, 90, 200, 255))
-        c.circle(x, 12, 8, (150, 90, 200, 255))
-    c.star(130, 170, 22, (255, 230, 120, 255))
-
-
-def candy_knob(c):
-    """The candy door knob, 80 × 80: a round sweet with a red swirl."""
-    c.circle(40, 40, 38, sk.WHITE)
-    for r, color in ((30, (230, 70, 90, 255)), (22, sk.WHITE), (14, (230, 70, 90, 255)), (6, sk.WHITE)):
-        c.circle(40, 40, r, color)
-
-
-def giraffe(c):
-    """The giraffe, 320 × 620: her head high on the left, the long neck down to the body."""
-    c.rect(60, 400, 220, 130, GIRAFFE)
-    for x in (80, 250, 110, 220):
-        c.rect(x - 12, 500, 24, 120, GIRAFFE)
-    c.polygon([(60, 90), (110, 90), (150, 430), (80, 430)], GIRAFFE)
-    c.ellipse(88, 80, 70, 46, GIRAFFE)
-    c.rect(60, 10, 10, 34, GIRAFFE_SPOT)
-    c.rect(100, 10, 10, 34, GIRAFFE_SPOT)
-    c.circle(65, 10, 9, GIRAFFE_SPOT)
-    c.circle(105, 10, 9, GIRAFFE_SPOT)
-    c.circle(70, 70, 7, sk.DARK)
-    c.circle(150, 96, 5, sk.DARK)
-    for x, y, r in ((100, 180, 14), (118, 260, 16), (96, 330, 13), (130, 380, 15), (120, 450, 18),
-                    (190, 430, 16), (240, 470, 18), (170, 490, 14), (90, 480, 14)):
-        c.circle(x, y, r, GIRAFFE_SPOT)
-
-
-def elephant(c):
-    """The elephant, 380 × 340, facing left, her trunk raised in front (its tip at (22, 56))."""
-    c.ellipse(220, 180, 150, 110, ELEPHANT)
-    for x in (120, 180, 260, 320):
-        c.rect(x - 22, 230, 44, 110, ELEPHANT)
-    c.circle(110, 130, 80, ELEPHANT)
-    c.ellipse(170, 120, 50, 70, ELEPHANT_DARK)
-    c.circle(80, 110, 8, sk.DARK)
-    c.line(56, 160, 30, 100, 30, ELEPHANT)
-    c.line(30, 100, 22, 56, 24, ELEPHANT)
-    c.polygon([(70, 190), (86, 196), (60, 230)], sk.WHITE)
-
-
-def girl(camera):
-    """The girl, 220 × 400: brown hair, pink dress; with her camera raised, or with her hands on her
-    tummy, hungry."""
-    def draw(c):
-        c.circle(110, 70, 62, sk.GIRL_HAIR)
-        c.circle(110, 86, 50, sk.SKIN)
-        c.rect(50, 50, 120, 24, sk.GIRL_HAIR)
-        c.circle(92, 84, 6, sk.DARK)
-        c.circle(128, 84, 6, sk.DARK)
-        c.polygon([(110, 140), (30, 360), (190, 360)], sk.GIRL_DRESS)
-        c.line(84, 360, 84, 396, 14, sk.SKIN)
-        c.line(136, 360, 136, 396, 14, sk.SKIN)
-        if camera:
-            c.line(60, 190, 80, 140, 16, sk.SKIN)
-            c.line(160, 190, 140, 140, 16, sk.SKIN)
-            c.rect(64, 96, 92, 56, (60, 60, 70, 255))
-            c.circle(110, 124, 20, (170, 200, 230, 255))
-            c.circle(110, 124, 10, (60, 90, 130, 255))
-            c.rect(70, 86, 24, 12, (60, 60, 70, 255))
-        else:
-            c.line(96, 112, 124, 112, 4, sk.DARK)
-            c.line(70, 200, 104, 250, 16, sk.SKIN)
-            c.line(150, 200, 116, 250, 16, sk.SKIN)
-            c.circle(110, 250, 12, sk.SKIN)
-    return draw
-
-
-def suitcase(c):
-    """The girl's suitcase, 170 × 150: pink with a handle and two straps."""
-    c.rect(50, 0, 70, 14, (150, 70, 100, 255))
-    c.rect(50, 0, 12, 34, (150, 70, 100, 255))
-    c.rect(108, 0, 12, 34, (150, 70, 100, 255))
-    c.rect(0, 30, 170, 120, (236, 150, 180, 255))
-    for x in (40, 118):
-        c.rect(x, 30, 12, 120, (214, 120, 156, 255))
-
-
-def ice_man(c):
-    """The ice man, 300 × 480: a body of ice blocks, arms bent in front where his hands meet."""
-    c.rect(70, 0, 160, 130, ICE)
-    c.rect(80, 10, 40, 20, sk.WHITE)
-    c.circle(120, 70, 9, sk.DARK)
-    c.circle(180, 70, 9, sk.DARK)
-    c.line(120, 104, 180, 104, 5, ICE_DARK)
-    c.rect(40, 140, 220, 220, ICE)
-    c.rect(60, 160, 30, 60, sk.WHITE)
-    c.line(50, 180, 110, 290, 34, ICE_DARK)
-    c.line(250, 180, 190, 290, 34, ICE_DARK)
-    c.rect(60, 360, 70, 120, ICE)
-    c.rect(170, 360, 70, 120, ICE)
-
-
-def ice_hands(c):
-    """The ice man's empty hands, 200 × 120, laid over the figure he may hold."""
-    c.ellipse(60, 60, 58, 52, ICE_DARK)
-    c.ellipse(140, 60, 58, 52, ICE_DARK)
-    c.ellipse(60, 56, 44, 38, ICE)
-    c.ellipse(140, 56, 44, 38, ICE)
-
-
-def unicorn(c):
-    """The unicorn, 420 × 400, facing left: white body, pink mane, golden horn, her mouth low left."""
-    c.ellipse(260, 230, 140, 90, UNICORN)
-    for x in (170, 220, 300, 350):
-        c.rect(x - 18, 280, 36, 120, UNICORN)
-        c.rect(x - 18, 380, 36, 20, (200, 190, 200, 255))
-    c.polygon([(120, 80), (190, 60), (230, 220), (160, 240)], UNICORN)
-    c.ellipse(110, 120, 90, 56, UNICORN)
-    c.polygon([(120, 70), (150, 0), (150, 76)], HORN)
-    for k in range(5):
-        c.circle(190 + k * 8, 70 + k * 34, 26, MANE)
-    c.circle(392, 230, 26, MANE)
-    c.circle(100, 104, 9, sk.DARK)
-    c.circle(40, 140, 6, (220, 200, 210, 255))
-    c.line(30, 160, 60, 166, 4, (220, 170, 190, 255))
-
-
-def rabbit(angry):
-    """The rabbit, 240 × 260: long ears up; smiling, or angry with slanted brows and a shout."""
-    def draw(c):
-        for x in (84, 156):
-            c.ellipse(x, 70, 26, 70, RABBIT)
-            c.ellipse(x, 76, 12, 54, RABBIT_PINK)
-        c.circle(120, 180, 80, RABBIT)
-        c.circle(92, 170, 9, (200, 40, 40, 255) if angry else sk.DARK)
-        c.circle(148, 170, 9, (200, 40, 40, 255) if angry else sk.DARK)
-        c.circle(120, 196, 8, RABBIT_PINK)
-        if angry:
-            c.line(72, 146, 106, 160, 6, sk.DARK)
-            c.line(168, 146, 134, 160, 6, sk.DARK)
-            c.ellipse(120, 228, 22, 14, (160, 40, 60, 255))
-        else:
-            c.line(104, 222, 120, 230, 4, sk.DARK)
-            c.line(136, 222, 120, 230, 4, sk.DARK)
-            c.circle(76, 206, 12, (250, 200, 210, 255))
-            c.circle(164, 206, 12, (250, 200, 210, 255))
-    return draw
-
-
-def basket(c):
-    """The wicker basket, 380 × 280, with two ear tips peeking over its rim."""
-    for x in (160, 220):
-        c.ellipse(x, 40, 16, 40, RABBIT)
-        c.ellipse(x, 44, 7, 30, RABBIT_PINK)
-    c.ellipse(190, 84, 186, 34, WICKER_DARK)
-    c.polygon([(6, 84), (374, 84), (330, 280), (50, 280)], WICKER)
-    for y in range(110, 280, 34):
-        c.line(20, y, 360, y, 6, WICKER_DARK)
-    for x in range(50, 340, 48):
-        c.line(x, 90, x + 10, 276, 5, WICKER_DARK)
-    c.ellipse(190, 84, 186, 20, (120, 80, 40, 255))
-
-
-def donut(c):
-    """A donut, 90 × 90: pink icing with sprinkles."""
-    c.circle(45, 45, 42, (214, 160, 100, 255))
-    c.circle(45, 43, 36, (246, 160, 196, 255))
-    c.circle(45, 45, 14, (0, 0, 0, 0))
-    for x, y, color in ((30, 22, (255, 255, 255, 255)), (62, 28, (120, 200, 250, 255)), (24, 58, (250, 230, 90, 255)),
-                        (66, 60, (255, 255, 255, 255)), (46, 76, (120, 200, 250, 255))):
-        c.rect(x - 4, y - 2, 8, 4, color)
-
-
-def pictures():
-    def ring(c):
-        donut(c)
-        c.clear_circle(45, 45, 14)
-    return {
-        "ginger": picture("Characters_gingerbread.png", 60, 72, sk.gingerbread),
-        "witch": picture("Characters_witch.png", 280, 440, witch),
-        "fork": picture("Characters_fork.png", 60, 200, fork),
-        "broom": picture("Characters_broom.png", 90, 320, broom),
-        "peel": picture("Characters_peel.png", 140, 300, peel),
-        "cutter": picture("Characters_pizza_cutter.png", 110, 200, pizza_cutter),
-        "match": picture("Characters_match_stick.png", 40, 180, match_stick),
-        "carrot": picture("Characters_carrot.png", 80, 170, carrot),
-        "hand": picture("Characters_magic_hand.png", 160, 220, magic_hand),
-        "knob": picture("GirlHungry_door_knob.png", 80, 80, candy_knob),
-        "giraffe": picture("Giraffe_giraffe.png", 320, 620, giraffe),
-        "elephant": picture("Elephant_elephant.png", 380, 340, elephant),
-        "photographer": picture("GirlTakePic_girl.png", 220, 400, girl(True)),
-        "suitcase": picture("GirlTakePic_suitcase.png", 170, 150, suitcase),
-        "hungry": picture("GirlHungry_girl.png", 220, 400, girl(False)),
-        "iceman": picture("IceMan_ice_man.png", 300, 480, ice_man),
-        "hands": picture("IceMan_hands.png", 200, 120, ice_hands),
-        "unicorn": picture("Characters_unicorn.png", 420, 400, unicorn),
-        "rabbit": picture("RabbitBasket_rabbit.png", 240, 260, rabbit(False)),
-        "angry": picture("RabbitBasket_angry.png", 240, 260, rabbit(True)),
-        "basket": picture("RabbitBasket_basket.png", 380, 280, basket),
-        "donut": picture("Donuts_donut.png", 90, 90, ring),
-    }
+def at(x, y, w, h):
+    """A node's centre in the scene (origin lower left) for a box x, y, w, h measured from the top left."""
+    return [x + w / 2, H - (y + h / 2)]
 
 
 # --- nodes ----------------------------------------------------------------------------------------------
 
-def figure(file_name, pos, size, words=None):
-    """A character's picture that never changes, with its name under it."""
-    return sk.captioned(None, file_name, pos, size, words, word_size=22, gap=16)
+def target(name, box, **keys):
+    """A tap target: a plain button over what it stands for."""
+    x, y, w, h = box
+    return sk.node("Button", name, pos=at(x, y, w, h), size=[w, h], **keys)
 
 
-def state(name, file_name, pos, size, words=None, opacity=0, **keys):
-    """A picture whose opacity (or visibility) is its state; a word under it names the thing."""
-    return sk.captioned(name, file_name, pos, size, words, word_size=20, gap=14, opacity=opacity, **keys)
+def pic(name, file_name, box, **keys):
+    x, y, w, h = box
+    return sk.image(name, file_name, at(x, y, w, h), [w, h], **keys)
 
 
-def target(name, pos, size, words=None, title_size=24):
-    """A tap target drawn by the pictures over it: an empty button, with a small word at its foot."""
-    kids = [sk.label(words, [size[0] / 2, 18], size=title_size)] if words else None
-    return sk.node("Button", name, pos=list(pos), size=list(size), children=kids)
-
-
-def spot(name, pos, size, words, fill, title_size=26):
-    """A tap target that is its own picture: a filled box with its name on it."""
-    return sk.button(name, pos, size, title=words, title_size=title_size, fill=fill)
+def background(file_name):
+    return sk.image(None, file_name, [W / 2, H / 2], [W, H])
 
 
 def mood(name, *children):
@@ -337,152 +66,323 @@ def mood(name, *children):
     return sk.group(name, children=list(children))
 
 
-def bubble(words, pos, size, name=None, opacity=None, **keys):
-    """A speech bubble: a white box with the words inside."""
-    return sk.panel(name, pos, size, fill=[255, 255, 255, 235], opacity=opacity, children=[
-        sk.label(words, [size[0] / 2, size[1] / 2], size=24)], **keys)
+def bubble(name, lines, tail, w=300, h=None, size=30):
+    """A speech bubble picture, lines of words, its tail pointing at tail (in its own box's coordinates)."""
+    lines = [lines] if isinstance(lines, str) else lines
+    h = h or 40 + 42 * len(lines)
+    tx, ty = tail
+    pw, ph = max(w, tx + 10) + 20, max(h, ty) + 20
+    p = k.Picture(int(pw), int(ph))
+    p.add(k.speech_bubble(p, 6, 6, w, h, lines, tail=tail, size=size))
+    return save(name, p), (int(pw), int(ph))
+
+
+def say(name, lines, x, y, tail, w=300):
+    """A bubble node whose box's upper left is x, y; tail is where it points, in the view."""
+    file_name, (pw, ph) = bubble(name, lines, (tail[0] - x, tail[1] - y), w=w)
+    return pic(None, file_name, (x, y, pw, ph))
+
+
+def mark(mood_name, x, y, size=56):
+    """The mood mark beside a head (anger, sweat, hearts), as a small picture."""
+    return draw("Mark_" + mood_name, size, size, lambda p: fg.mood_mark(mood_name, size / 2, size / 2, size)), (x, y, size, size)
+
+
+# --- things held and given ------------------------------------------------------------------------------
+
+def fork(p):
+    return k.group(k.el("rect", x=25, y=70, width=10, height=126, rx=5, fill=k.metal(p), **k.outline("grey", 2)),
+                   k.el("path", d="M8 74 Q30 92 52 74 V8 M19 74 V8 M30 78 V8 M41 74 V8", fill="none", stroke=k.colour("grey", 2),
+                        stroke_width=8, stroke_linecap="round"))
+
+
+def peel(p):
+    return k.group(k.el("rect", x=62, y=130, width=16, height=166, rx=7, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+                   k.el("ellipse", cx=70, cy=70, rx=64, ry=64, fill=k.wood(p, "wafer"), **k.outline("wafer")),
+                   k.glint(30, 30, 40, 14))
+
+
+def pizza_cutter(p):
+    return k.group(k.el("rect", x=44, y=96, width=22, height=100, rx=9, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+                   k.el("circle", cx=55, cy=52, r=46, fill=k.metal(p), **k.outline("grey")),
+                   k.el("circle", cx=55, cy=52, r=12, fill=k.colour("grey", 2)), k.glint(28, 22, 30, 12))
+
+
+def magic_hand(p):
+    """The magic hand: a gloved hand on a golden wand with a star."""
+    return k.group(k.el("rect", x=74, y=110, width=14, height=108, rx=6, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)),
+                   k.emoji("hand-with-fingers-splayed-default", 14, 0, 130), k.emoji("star", 100, 150, 54))
+
+
+def ginger(p):
+    return fg.gingerbread(p, 36, 86, 86)
+
+
+def carrot(p):
+    return k.emoji("carrot", 0, 45, 80)
+
+
+def match_stick(p):
+    return k.group(k.el("rect", x=14, y=30, width=12, height=146, rx=5, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+                   k.el("ellipse", cx=20, cy=24, rx=15, ry=21, fill=k.glossy(p, "strawberry"), **k.outline("strawberry", 2)))
+
+
+def held():
+    return {
+        "ginger": draw("Characters_gingerbread", 72, 88, ginger),
+        "fork": draw("Characters_fork", 60, 200, fork),
+        "broom": draw("Characters_broom", 90, 320, lambda p: fg.broom_markup(p, 45, 318, 314)),
+        "peel": draw("Characters_peel", 140, 300, peel),
+        "cutter": draw("Characters_pizza_cutter", 110, 200, pizza_cutter),
+        "match": draw("Characters_match_stick", 40, 180, match_stick),
+        "carrot": draw("Characters_carrot", 80, 170, carrot),
+        "hand": draw("Characters_magic_hand", 160, 220, magic_hand),
+    }
+
+
+# --- backgrounds ----------------------------------------------------------------------------------------
+
+def sweet_room(p):
+    return k.room_indoor(p, W, H, floor_y=520, wall="pink", paper="stripes", floor="wafer")
+
+
+def outdoors(p, horizon=420, path=False):
+    return k.room_outdoor(p, W, H, horizon=horizon, path=path)
 
 
 # --- views ----------------------------------------------------------------------------------------------
 
+WITCH = (320, 680, 500)          # feet x, y and height in her close-up
+
+
+def witch_heads(prefix, x, y, h, moods):
+    """The witch's head in each mood, as pictures laid over her calm figure; gives {mood: node}."""
+    out = {}
+    s = h / 200.0
+    box = (x - 60 * s, y - 232 * s, 120 * s, 140 * s)
+    for name in moods:
+        file_name = draw("%s_%s" % (prefix, name), int(box[2]), int(box[3]),
+                         lambda p, n=name: fg.witch(p, 60 * s, 232 * s, h, mood=n, head_only=True, mark=False))
+        out[name] = pic(None, file_name, box)
+    return out
+
+
 def witches_view(p):
-    sk.write_view(FOLDER, "Witch", WALL, [
-        sk.title("魔女"),
-        sk.panel(None, [320, 60], [640, 120], fill=[214, 170, 150, 255]),
-        target("touch", [320, 350], [420, 520]),
-        figure(p["witch"], [320, 350], [280, 440]),
-        state("broom", p["broom"], [200, 330], [90, 320], "扫帚", opacity=255),
-        state("fork", p["fork"], [340, 240], [60, 200], "叉子", rotation=-20),
-        state("bread", p["ginger"], [450, 310], [72, 86], "小面包"),
-        mood("cross", bubble("谁也别想出去!", [320, 620], [280, 60])),
-        mood("asking", bubble("我的扫帚呢……", [320, 620], [280, 60])),
-        mood("glad", bubble("扫帚回来了!", [320, 620], [280, 60])),
+    x, y, h = WITCH
+    (lx, ly), (rx, ry) = fg.hands(x, y, h)
+    back = draw("Witch_back", W, H, sweet_room, lambda q: fg.witch(q, x, y, h, mood="calm", mark=False))
+    heads = witch_heads("Witch_face", x, y, h, ("cross", "asking", "glad"))
+    tail = (x + 30, y - h * 0.82)
+    marks = {m: mark(m, x + 80, y - h * 1.02) for m in ("cross", "asking", "glad")}
+    sk.write_view(FOLDER, "Witch", None, [
+        background(back),
+        target("touch", (x - 150, y - h - 10, 300, h + 20)),
+        pic("broom", p["broom"], (lx - 45, ly - 190, 90, 320), opacity=255),
+        pic("fork", p["fork"], (rx + 20, y - 230, 60, 200), rotation=-20),
+        pic("bread", p["ginger"], (rx - 36, ry - 60, 72, 88)),
+        mood("cross", heads["cross"], pic(None, *marks["cross"]), say("Witch_says_cross", "谁也别想出去！", 340, 40, tail)),
+        mood("asking", heads["asking"], pic(None, *marks["asking"]), say("Witch_says_asking", "我的扫帚呢……", 340, 40, tail)),
+        mood("glad", heads["glad"], pic(None, *marks["glad"]), say("Witch_says_glad", "扫帚回来了！", 340, 40, tail)),
     ])
-    forklift = sk.panel(None, [320, 200], [520, 240], fill=sk.FORKLIFT, children=[
-        sk.label("叉车", [260, 120], size=30),
-        sk.panel(None, [100, 30], [110, 110], fill=[60, 60, 60, 255]),
-        sk.panel(None, [420, 30], [110, 110], fill=[60, 60, 60, 255])])
-    sk.write_view(FOLDER, "ForkliftWitch", sk.SKY, [
-        sk.title("叉车上的魔女"),
-        forklift,
-        target("touch", [320, 440], [420, 440]),
-        figure(p["witch"], [320, 440], [220, 346]),
-        state("peel", p["peel"], [440, 450], [100, 214], "比萨铲"),
-        state("broom", p["broom"], [220, 420], [70, 250], "扫帚"),
-        mood("asking", bubble("我的扫帚在哪儿?", [500, 640], [230, 56])),
-        mood("glad", bubble("嘿嘿, 扫帚到手!", [500, 640], [230, 56])),
+    # On the forklift: she sits in the cab; the peel or her broom in her hand.
+    fx, fy, fw = 250, 690, 330
+    wx, wy, wh = fx + fw * 0.5, fy - fw * 0.3, 250
+    (lx, ly), _ = fg.hands(wx, wy, wh)
+    back = draw("ForkliftWitch_back", W, H, outdoors,
+                lambda q: fg.forklift(q, fx, fy, fw, fork_up=True), lambda q: fg.witch(q, wx, wy, wh, mood="calm", mark=False))
+    heads = witch_heads("ForkliftWitch_face", wx, wy, wh, ("asking", "glad"))
+    tail = (wx + 20, wy - wh * 0.9)
+    sk.write_view(FOLDER, "ForkliftWitch", None, [
+        background(back),
+        target("touch", (wx - 110, wy - wh - 10, 220, wh + 60)),
+        pic("peel", p["peel"], (lx - 50, ly - 170, 100, 214), rotation=-8),
+        pic("broom", p["broom"], (lx - 35, ly - 170, 70, 250)),
+        mood("asking", heads["asking"], pic(None, *mark("asking", wx + 44, wy - wh * 1.05)),
+             say("ForkliftWitch_says_asking", "我的扫帚在哪儿？", 300, 40, tail)),
+        mood("glad", heads["glad"], pic(None, *mark("glad", wx + 44, wy - wh * 1.05)),
+             say("ForkliftWitch_says_glad", "嘿嘿，扫帚到手！", 300, 40, tail)),
     ])
 
 
 def giraffe_view(p):
-    sk.write_view(FOLDER, "Giraffe", sk.SKY, [
-        sk.title("长颈鹿"),
-        sk.panel(None, [320, 50], [640, 100], fill=sk.GRASS),
-        figure(p["giraffe"], [360, 330], [320, 620]),
-        target("face", [300, 560], [240, 160], "长颈鹿的头"),
-        state("fork", p["fork"], [390, 590], [48, 160], "叉子"),
-        state("bread", p["ginger"], [400, 580], [72, 86], "小面包"),
-        state("action", p["hand"], [500, 500], [130, 180], "魔法手"),
-        mood("asking", bubble("嘻嘻……", [130, 630], [180, 56])),
-        mood("glad", bubble("哎呀!", [130, 630], [180, 56])),
+    gx, gy, gs = 70, 110, 600
+    mouth = (gx + gs * 0.07, gy + gs * 0.24)
+    back = draw("Giraffe_back", W, H, lambda q: outdoors(q, horizon=470), lambda q: k.figure(q, "giraffe", gx, gy, gs))
+    mx, my = mouth
+    sk.write_view(FOLDER, "Giraffe", None, [
+        background(back),
+        # The hand reaches for what she holds anywhere on her; what she holds is in her mouth.
+        target("face", (gx + 20, gy, gs - 40, gs - 20)),
+        pic("fork", p["fork"], (mx - 10, my - 40, 48, 160), rotation=-70),
+        pic("bread", p["ginger"], (mx - 40, my - 20, 72, 88)),
+        pic("action", p["hand"], (mx - 150, my + 30, 130, 180), rotation=40),
+        mood("asking", pic(None, *mark("asking", mx + 120, my - 110)), say("Giraffe_says_asking", "嘻嘻，够不着吧？", 300, 30, (mx + 90, my - 60))),
+        mood("glad", pic(None, *mark("glad", mx + 120, my - 110)), say("Giraffe_says_glad", "哎呀，被拿走了！", 300, 30, (mx + 90, my - 60))),
     ])
 
 
 def elephant_view(p):
-    sk.write_view(FOLDER, "Elephant", sk.RIGHT_WALL, [
-        sk.title("大象"),
-        sk.panel(None, [320, 60], [640, 120], fill=sk.FLOOR),
-        figure(p["elephant"], [360, 300], [380, 340], "大象"),
-        state("pizza", p["cutter"], [192, 484], [82, 150], "比萨刀"),
-        state("bread", p["ginger"], [192, 462], [72, 86], "小面包"),
-        mood("asking", bubble("给我钱的话, 就给你。", [380, 580], [320, 60])),
-        mood("glad", bubble("谢谢!", [380, 580], [320, 60])),
+    ex, ey, es = 90, 190, 520
+    trunk = (ex + es * 0.1, ey + es * 0.55)
+    back = draw("Elephant_back", W, H, lambda q: outdoors(q, horizon=440), lambda q: k.figure(q, "elephant", ex, ey, es))
+    tx, ty = trunk
+    tail = (ex + es * 0.3, ey + es * 0.2)
+    sk.write_view(FOLDER, "Elephant", None, [
+        background(back),
+        pic("pizza", p["cutter"], (tx - 50, ty - 170, 82, 150), rotation=-15),
+        pic("bread", p["ginger"], (tx - 46, ty - 140, 72, 88)),
+        mood("asking", pic(None, *mark("asking", ex + es * 0.5, ey + es * 0.1)),
+             say("Elephant_says_asking", ["给我钱的话，", "就给你。"], 330, 30, tail)),
+        mood("glad", pic(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)), say("Elephant_says_glad", "谢谢！", 330, 60, tail)),
     ])
 
 
 def girls_view(p):
-    sk.write_view(FOLDER, "GirlTakePic", sk.SKY, [
-        sk.title("拍照的女孩"),
-        sk.panel(None, [320, 60], [640, 120], fill=sk.GRASS),
-        figure(p["photographer"], [260, 330], [220, 400], "女孩"),
-        bubble("咔嚓! 咔嚓!", [260, 600], [200, 56]),
-        sk.node("Button", "suitcase", pos=[500, 190], size=[170, 150], image=p["suitcase"],
-                children=[sk.label("行李箱", [85, -16], size=22)]),
+    def suitcase(q):
+        return k.group(k.shadow(q, 92, 146, 80, 8),
+                       k.el("path", d="M55 34 V12 Q55 4 63 4 H107 Q115 4 115 12 V34", fill="none", stroke=k.colour("chocolate", 2), stroke_width=8),
+                       k.rounded(q, 4, 30, 162, 114, "pink", radius=14),
+                       k.el("rect", x=40, y=30, width=12, height=114, fill=k.colour("pink", 2)),
+                       k.el("rect", x=118, y=30, width=12, height=114, fill=k.colour("pink", 2)),
+                       k.el("rect", x=70, y=70, width=30, height=20, rx=4, fill=k.metal(q, "lemon"), **k.outline("lemon", 2)))
+    back = draw("GirlTakePic_back", W, H, lambda q: outdoors(q, horizon=380, path=True),
+                lambda q: fg.candy_house(q, 330, 420, 260),
+                lambda q: fg.girl(q, 220, 650, 400, holds="camera", mark=False),
+                lambda q: k.speech_bubble(q, 300, 110, 230, 70, ["咔嚓！咔嚓！"], tail=(260, 300)))
+    sk.write_view(FOLDER, "GirlTakePic", None, [
+        background(back),
+        sk.node("Button", "suitcase", pos=at(420, 520, 170, 150), size=[170, 150], image=draw("GirlTakePic_suitcase", 170, 150, suitcase)),
     ])
-    door = sk.panel(None, [440, 360], [260, 440], fill=SWEET_DOOR, children=[
-        sk.label("糖果屋的门", [130, 400], size=22, color=[255, 255, 255])])
-    sk.write_view(FOLDER, "GirlHungry", sk.PINK, [
-        sk.title("门口的女孩"),
-        door,
-        sk.image("doorKnob", p["knob"], [530, 360], [60, 60]),
-        figure(p["hungry"], [230, 280], [220, 400], "女孩"),
-        sk.panel("action", [230, 390], [240, 170], opacity=0, children=[
-            sk.image(None, "Bread.png", [120, 70], [120, 120]),
-            sk.label("啊呜……好吃!", [120, 150], size=24)]),
-        bubble("肚子好饿……", [250, 580], [220, 60], name="hungry", opacity=0),
-        sk.label("女孩看起来没有精神", [320, 30], size=20),
+    # At the sweet house's door, hungry.
+    door = (330, 150, 250, 460)
+
+    def door_back(q):
+        dx, dy, dw, dh = door
+        return k.group(k.el("rect", width=W, height=H, fill=k.wafer(q, "wafer", 40)),
+                       k.el("rect", width=W, height=H, fill=k.vertical(q, "#ffffff", k.SHADOW), opacity=0.15),
+                       k.el("rect", y=610, width=W, height=126, fill=k.vertical(q, k.colour("grass", 0), k.colour("grass", 2))),
+                       k.door(q, dx, dy, dw, dh, "chocolate"))
+
+    dx, dy, dw, dh = door
+    back = draw("GirlHungry_back", W, H, door_back, lambda q: fg.girl(q, 180, 690, 420, mood="hungry", mark=False))
+    eat = draw("GirlHungry_eating", 300, 460, lambda q: fg.girl(q, 150, 450, 420, mood="glad", holds="candles", mark=False),
+               lambda q: k.emoji("bread", 90, 170, 120))
+    hungry, size = bubble("GirlHungry_says", "肚子好饿……", (150, 240), w=300)
+    sk.write_view(FOLDER, "GirlHungry", None, [
+        background(back),
+        pic("doorKnob", draw("GirlHungry_door_knob", 80, 80, lambda q: fg.candy_knob(q, 40, 40, 36)),
+            (dx + dw * 0.82 - 30, dy + dh * 0.58 - 30, 60, 60)),
+        pic("action", eat, (30, 240, 300, 460)),
+        pic("hungry", hungry, (20, 60) + size),
     ])
 
 
 def ice_man_view(p):
-    sk.write_view(FOLDER, "IceMan", sk.WALL, [
-        sk.title("冰人"),
-        figure(p["iceman"], [320, 330], [300, 480], "冰人"),
-        state("figure", p["ginger"], [320, 300], [72, 86], opacity=255),
-        sk.node("Button", "obj", pos=[320, 300], size=[200, 120], image=p["hands"]),
-        state("action", p["hand"], [480, 220], [130, 180], "魔法手"),
+    sx, sy, ss = 120, 130, 420
+
+    def arms(q):
+        """His arms folded over his middle, hiding what he holds."""
+        return k.group(k.el("ellipse", cx=100, cy=60, rx=96, ry=56, fill=k.surface(q, "white"), **k.outline("sky")),
+                       k.el("path", d="M20 60 Q100 30 180 60", fill="none", stroke=k.colour("sky", 1), stroke_width=6, opacity=0.6),
+                       k.emoji("snowflake", 80, 36, 40))
+
+    back = draw("IceMan_back", W, H, lambda q: k.room_indoor(q, W, H, floor_y=520, wall="sky", paper="dots", floor="cream"),
+                lambda q: k.figure(q, "snowman-without-snow", sx, sy, ss, ss * 1.2))
+    hx, hy = sx + ss * 0.5, sy + ss * 0.78
+    sk.write_view(FOLDER, "IceMan", None, [
+        background(back),
+        pic("figure", p["ginger"], (hx - 36, hy - 60, 72, 86), opacity=255),
+        sk.node("Button", "obj", pos=at(hx - 100, hy - 60, 200, 120), size=[200, 120], image=draw("IceMan_hands", 200, 120, arms)),
+        pic("action", p["hand"], (hx + 60, hy - 60, 130, 180), rotation=-30),
     ])
 
 
 def unicorns_view(p):
-    sk.write_view(FOLDER, "Unicorn", sk.LEFT_WALL, [
-        sk.title("独角兽"),
-        sk.panel(None, [320, 50], [640, 100], fill=sk.GRASS),
-        figure(p["unicorn"], [360, 320], [420, 400], "独角兽"),
-        # "carrot" takes the carrot anywhere on her head and body; the carrot she eats shows at her mouth.
-        sk.node("Button", "carrot", pos=[360, 320], size=[420, 400], opacity=0, children=[
-            sk.image(None, p["carrot"], [40, 240], [80, 170], rotation=-90)]),
-        mood("asking", bubble("肚子饿了……", [200, 600], [200, 56])),
-        mood("glad", bubble("真好吃!", [200, 600], [200, 56])),
-        state("bread", p["ginger"], [300, 570], [72, 86], "小面包"),
+    ux, uy, us = 150, 150, 470
+    back = draw("Unicorn_back", W, H, lambda q: outdoors(q, horizon=480), lambda q: k.figure(q, "unicorn", ux, uy, us))
+    mouth = (ux + us * 0.1, uy + us * 0.58)
+    mx, my = mouth
+    tail = (ux + us * 0.3, uy + us * 0.15)
+    sk.write_view(FOLDER, "Unicorn", None, [
+        background(back),
+        # "carrot" takes the carrot anywhere on her head and neck; the carrot she eats shows at her mouth.
+        sk.node("Button", "carrot", pos=at(ux, uy, us, us), size=[us, us], opacity=0, children=[
+            sk.image(None, p["carrot"], [mx - ux - 20, us - (my - uy)], [80, 170], rotation=-100)]),
+        pic("bread", p["ginger"], (mx - 40, my - 30, 72, 88)),
+        mood("asking", pic(None, *mark("asking", ux + us * 0.55, uy - 10)), say("Unicorn_says_asking", "肚子饿了……", 330, 30, tail)),
+        mood("glad", pic(None, *mark("glad", ux + us * 0.55, uy - 10)), say("Unicorn_says_glad", "真好吃！", 330, 30, tail)),
     ])
-    sk.write_view(FOLDER, "UnicornView", sk.LEFT_WALL, [
-        sk.title("独角兽的角落"),
-        sk.panel(None, [320, 70], [640, 140], fill=sk.GRASS),
-        sk.node("Button", "unicorn", pos=[230, 330], size=[336, 320], image=p["unicorn"],
-                children=[sk.label("独角兽", [168, -16], size=22)]),
-        state("carrot", p["carrot"], [45, 360], [50, 106], rotation=-90),
-        state("bread", p["ginger"], [182, 530], [60, 72]),
-        spot("donuts", [520, 420], [180, 160], "甜甜圈", fill=[246, 180, 206, 255]),
-        spot("sign", [520, 180], [160, 120], "牌子", fill=[214, 170, 120, 255]),
+    # Her corner: the unicorn, the donut stall and the sign beside her.
+    def stall(q):
+        return k.group(k.shadow(q, 110, 170, 100, 10), k.rounded(q, 10, 70, 200, 100, "cream", radius=10),
+                       k.el("path", d="M0 70 L20 20 H200 L220 70 Z", fill=k.stripes(q, "#ffffff", "pink", 20, 90), **k.outline("pink")),
+                       *[k.emoji("doughnut", 24 + i * 60, 90, 56) for i in range(3)])
+
+    def sign(q):
+        return k.group(k.el("rect", x=72, y=90, width=14, height=70, fill=k.surface(q, "chocolate"), **k.outline("chocolate", 2)),
+                       k.el("rect", x=6, y=6, width=146, height=90, rx=10, fill=k.wood(q, "wafer"), **k.outline("wafer")),
+                       k.el("rect", x=20, y=22, width=118, height=58, rx=6, fill=k.colour("cream", 0), opacity=0.8))
+
+    back = draw("UnicornView_back", W, H, lambda q: outdoors(q, horizon=430))
+    sk.write_view(FOLDER, "UnicornView", None, [
+        background(back),
+        sk.node("Button", "unicorn", pos=at(40, 260, 330, 330), size=[330, 330], image=draw("Characters_unicorn", 330, 330,
+                                                                                         lambda q: k.figure(q, "unicorn", 0, 0, 320))),
+        pic("carrot", p["carrot"], (50, 420, 50, 106), rotation=-100),
+        pic("bread", p["ginger"], (60, 440, 60, 72)),
+        sk.node("Button", "donuts", pos=at(400, 300, 220, 180), size=[220, 180], image=draw("UnicornView_stall", 220, 180, stall)),
+        sk.node("Button", "sign", pos=at(430, 520, 160, 160), size=[160, 160], image=draw("UnicornView_sign", 160, 160, sign)),
     ])
 
 
 def rabbit_view(p):
-    # The face turns about its centre: the zoom brings the basket up close.
-    sk.write_view(FOLDER, "RabbitBasket", sk.WALL, [
-        sk.title("篮子"),
-        sk.node("Button", "obj", pos=[320, 280], size=[380, 280], image=p["basket"]),
-        state("face", p["rabbit"], [320, 450], [240, 260]),
-        state("angry", p["angry"], [320, 450], [240, 260], opacity=255, visible=False),
-        state("match", p["match"], [480, 250], [40, 180], "火柴棒", opacity=255, rotation=20),
-        state("bread", p["ginger"], [190, 240], [72, 86], "小面包"),
-        sk.label("篮子里好像有什么在动……", [320, 60], size=22),
+    def basket(q):
+        return k.group(k.shadow(q, 200, 268, 180, 12),
+                       *[k.el("ellipse", cx=cx, cy=40, rx=16, ry=40, fill="#ffffff", **k.outline("white", 2)) for cx in (160, 220)],
+                       k.el("path", d="M6 84 H374 L330 276 H50 Z", fill=k.wafer(q, "wafer", 22), **k.outline("wafer")),
+                       k.el("rect", x=0, y=70, width=380, height=30, rx=12, fill=k.surface(q, "chocolate"), **k.outline("chocolate")))
+
+    def rabbit(angry):
+        def build(q):
+            out = [k.emoji("rabbit-face", 0, 0, 240)]
+            if angry:
+                out.append(k.emoji("anger-symbol", 170, 0, 64))
+                out.append(k.el("path", d="M66 112 L104 126 M174 112 L136 126", stroke=k.INK, stroke_width=8, stroke_linecap="round"))
+            else:
+                out.append(k.emoji("sparkling-heart", 180, 10, 50))
+            return k.group(*out)
+        return build
+
+    back = draw("RabbitBasket_back", W, H, lambda q: k.room_indoor(q, W, H, floor_y=480, wall="mint", paper="dots", floor="wafer"))
+    sk.write_view(FOLDER, "RabbitBasket", None, [
+        background(back),
+        sk.node("Button", "obj", pos=[320, 280], size=[380, 280], image=draw("RabbitBasket_basket", 380, 280, basket)),
+        pic("face", draw("RabbitBasket_rabbit", 240, 240, rabbit(False)), (200, 186, 240, 240)),
+        pic("angry", draw("RabbitBasket_angry", 240, 240, rabbit(True)), (200, 186, 240, 240), opacity=255, visible=False),
+        pic("match", p["match"], (460, 396, 40, 180), rotation=20),
+        pic("bread", p["ginger"], (154, 453, 72, 86)),
     ], anchor=[0.5, 0.5], pos=[320, 368])
 
 
 def donuts_view(p):
-    tray = sk.panel(None, [320, 300], [580, 160], fill=[214, 170, 120, 255], children=[
-        sk.label("甜甜圈的托盘", [290, 20], size=20)])
-    children = [sk.title("甜甜圈"), bubble("欢迎光临!", [320, 560], [220, 60]), tray]
-    for k in range(1, 6):
-        children.append(sk.image(str(k), p["donut"], [100 + (k - 1) * 110, 320], [90, 90], visible=False))
-    sk.write_view(FOLDER, "Donuts", [255, 236, 242, 255], children)
+    def counter(q):
+        return k.group(k.room_indoor(q, W, H, floor_y=560, wall="pink", paper="stripes"),
+                       k.el("path", d="M0 0 H640 V90 Q560 130 480 90 Q400 130 320 90 Q240 130 160 90 Q80 130 0 90 Z",
+                            fill=k.stripes(q, "#ffffff", "strawberry", 40, 90), **k.outline("strawberry")),
+                       k.shadow(q, 330, 520, 300, 16),
+                       k.rounded(q, 30, 400, 580, 120, "wafer", radius=18),
+                       k.el("rect", x=30, y=400, width=580, height=120, rx=18, fill=k.wood(q, "wafer"), opacity=0.6),
+                       k.speech_bubble(q, 200, 150, 240, 70, ["欢迎光临！"], tail=(320, 260)))
+    donut = draw("Donuts_donut", 90, 90, lambda q: k.emoji("doughnut", 0, 0, 90))
+    children = [background(draw("Donuts_back", W, H, counter))]
+    for i in range(1, 6):
+        children.append(sk.image(str(i), donut, [100 + (i - 1) * 110, H - 420], [90, 90], visible=False))
+    sk.write_view(FOLDER, "Donuts", None, children)
 
 
 def main():
     sk.use_res()
-    p = pictures()
+    p = held()
     witches_view(p)
     giraffe_view(p)
     elephant_view(p)
