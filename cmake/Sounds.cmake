@@ -11,7 +11,8 @@ if(NOT CF_OGGENC)
 endif()
 
 set(CF_SOUND_TOOLS
-    ${PROJECT_SOURCE_DIR}/tools/make_sounds.py ${PROJECT_SOURCE_DIR}/tools/soundkit.py
+    ${PROJECT_SOURCE_DIR}/tools/make_sounds.py ${PROJECT_SOURCE_DIR}/tools/sound_effects.py
+    ${PROJECT_SOURCE_DIR}/tools/sound_music.py ${PROJECT_SOURCE_DIR}/tools/soundkit.py
     ${PROJECT_SOURCE_DIR}/tools/soundmeter.py ${PROJECT_SOURCE_DIR}/tools/scenekit.py)
 set(CF_SOUND_WORK ${CMAKE_BINARY_DIR}/sounds)
 set(CF_SOUND_STAMP ${CF_SOUND_WORK}/made.stamp)

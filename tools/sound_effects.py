@@ -2,7 +2,7 @@
 (bells, pings, clicks, knocks, creaks, rustles, voices) and one function per effect, each made to suggest
 its name. tools/make_sounds.py names them by file, levels them and writes them.
 """
-from soundkit import (Noise, bandpass, curve, decay, envelope, faded_out, formants, highpass,
+from soundkit import (RATE, Noise, bandpass, curve, decay, envelope, faded_out, formants, highpass,
                       lowpass, mix, normalised, partials, peak, pulses, saturated, saw, shaped, sine, square,
                       struck, vibrato)
 
@@ -76,12 +76,16 @@ def creak(noise, seconds, rate, bands, q=10):
     return mix(*[(0, normalised(bandpass(bandpass(source, centre, q), centre, q), 0), gain) for centre, gain in bands])
 
 
-def hinge(noise, seconds, pitches, q=8):
-    """A hinge creaking: stick-slip at a rate that follows the (time, Hz) `pitches`, its resonances
-    gliding with it (the rate's third, fifth and eighth harmonics), so it is heard as a moving whine."""
+def hinge(noise, seconds, pitches, q=8, roughness=0.15):
+    """A hinge creaking: stick-slip at a rate that follows the (time, Hz) `pitches`, unsteady by about
+    `roughness` from moment to moment, through resonances that glide with it (the rate's third, fifth and
+    eighth harmonics): heard as a rough whine that moves up and down as the door swings."""
     rate = curve(*pitches)
+    wobble = lowpass(noise.white(seconds + 0.01), 40)      # slow random changes of the grip
+    depth = peak(wobble) or 1.0
+    rough = lambda t: rate(t) * (1 + roughness * wobble[min(int(t * RATE), len(wobble) - 1)] / depth)
     bands = [(lambda t, k=k: rate(t) * k, gain) for k, gain in ((3, 1.0), (5, 0.6), (8, 0.3))]
-    return creak(noise, seconds, rate, bands, q)
+    return creak(noise, seconds, rough, bands, q)
 
 
 def rustle(noise, seconds, per_second, low, high, gain):
@@ -154,7 +158,7 @@ def correct():
     """The right answer: a two-tone "ding-dong" up a fourth on a soft mallet, rung twice as strong as a
     plain tap (quite unlike GREATE's bright run of bells)."""
     tone = lambda f, seconds: partials(f, seconds, [(1, 1.0, 0.35), (2, 0.35, 0.2), (3, 0.12, 0.1), (4.2, 0.1, 0.05)])
-    return mix((0, tone(note("G5"), 0.5)), (0.16, tone(note("C6"), 0.8)))
+    return mix((0, tone(note("G5"), 0.8)), (0.16, tone(note("C6"), 0.8)))
 
 
 def incorrect():
