@@ -119,8 +119,18 @@ bool FileSystem::exists(const std::string& path) const {
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool FileSystem::present(const std::string& path) const {
+    struct stat info {};
+    return !path.empty() && ::lstat(path.c_str(), &info) == 0;
+}
+
 std::optional<std::string> FileSystem::readFile(const std::string& path) const {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = -1;
+    auto open = [&] {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        return fd >= 0;
+    };
+    runStep(FileStep::Read, path, open);
     if (fd < 0) {
         // Missing is an ordinary answer the caller handles; anything else is worth a line.
         if (errno != ENOENT && errno != ENOTDIR) reportFailure("read", path, errno);
@@ -219,6 +229,11 @@ bool FileSystem::writeStep(int fd, const std::string& path, std::string_view dat
 // ---- Durable writing -------------------------------------------------------------------------------
 
 bool FileSystem::writeAtomic(const std::string& path, std::string_view data) {
+    return replaceKeeping(path, data, "", false);
+}
+
+bool FileSystem::replaceKeeping(const std::string& path, std::string_view data, const std::string& keepAs,
+                                bool keepOld) {
     const std::string temp = path + ".tmp";
     int fd = -1;
     auto giveUp = [&](const char* what, const std::string& where) {
@@ -237,6 +252,10 @@ bool FileSystem::writeAtomic(const std::string& path, std::string_view data) {
     int closing = fd;
     fd = -1;
     if (::close(closing) != 0) return giveUp("write", temp);  // some file systems report late errors here
+    if (keepOld && exists(path) &&
+        !runStep(FileStep::Rename, keepAs, [&] { return ::rename(path.c_str(), keepAs.c_str()) == 0; })) {
+        return giveUp("rename to", keepAs);
+    }
     if (!runStep(FileStep::Rename, path, [&] { return ::rename(temp.c_str(), path.c_str()) == 0; })) {
         return giveUp("replace", path);
     }
@@ -280,6 +299,12 @@ bool FileSystem::removeFile(const std::string& path) {
     return true;
 }
 
+bool FileSystem::setAside(const std::string& path, const std::string& aside) {
+    // rename() cannot put a folder over a file: the older file goes first.
+    if (exists(aside) && !exists(path) && !removeFile(aside)) return false;
+    return renameDurable(path, aside);
+}
+
 bool FileSystem::syncDir(const std::string& dir) {
     auto sync = [&] {
         int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -291,14 +316,6 @@ bool FileSystem::syncDir(const std::string& dir) {
     };
     if (!runStep(FileStep::SyncDir, dir, sync)) return reportFailure("sync the folder", dir, errno);
     return true;
-}
-
-// A copy of the bytes rather than a hard link: a link would share the very blocks it is meant to stand in
-// for, so damage to them would take both names down.
-bool FileSystem::keepCopy(const std::string& path, const std::string& copy) {
-    if (!exists(path)) return true;
-    std::optional<std::string> content = readFile(path);
-    return content ? writeAtomic(copy, *content) : reportFailure("keep a copy of", path, EIO);
 }
 
 }  // namespace engine

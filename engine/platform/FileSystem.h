@@ -22,7 +22,8 @@ namespace engine {
 // The steps of a durable write, named for fault injection in tests. The hook is given the path the step
 // works on: the temporary file for Open, Write and Sync of writeAtomic, the target for Rename and Link,
 // the folder for SyncDir.
-enum class FileStep { Open, Write, Sync, Rename, SyncDir, Remove };
+// Read is asked by readFile only: a test's stand-in for a file the process may not read.
+enum class FileStep { Open, Write, Sync, Rename, SyncDir, Remove, Read };
 
 // What a fault hook lets a step do: go ahead, fail cleanly (returns false up the stack, as a full disk or
 // a read-only folder would), or crash (a partial write for Write, then throws FileCrash, as if the
@@ -48,6 +49,7 @@ public:
 
     // Reading
     bool exists(const std::string& path) const;                         // a regular file at that path
+    bool present(const std::string& path) const;                        // anything at all (file, folder, link)
     std::optional<std::string> readFile(const std::string& path) const; // nullopt when missing or unreadable
     std::string readText(const std::string& path) const;                // "" when missing
     std::string readResource(const std::string& name) const;            // fullPathFor + readText
@@ -61,14 +63,18 @@ public:
     // folder sync after the rename reports false with the new file already in place.
     bool writeAtomic(const std::string& path, std::string_view data);   // "<path>.tmp", fsync, rename, sync dir
     bool writeDurable(const std::string& path, std::string_view data);  // in place, fsync; removed if torn
+    // writeAtomic that keeps the file it replaces as `keepAs` (when there is one and `keepOld` is set):
+    // "<path>.tmp" is written and fsynced, `path` renamed to `keepAs`, the temporary to `path`, then one
+    // folder fsync. A crash leaves `path` old or new, or missing with the old one at `keepAs`.
+    bool replaceKeeping(const std::string& path, std::string_view data, const std::string& keepAs, bool keepOld);
     bool renameDurable(const std::string& from, const std::string& to); // rename, then fsync the folder(s)
     bool removeFile(const std::string& path);                           // unlink (a missing file is fine)
+    // Moves whatever is at `path` (a file or a folder) to `aside`, replacing an older file there.
+    bool setAside(const std::string& path, const std::string& aside);
     bool syncDir(const std::string& dir);
-    // Makes `copy` a durable last-good copy of `path` before `path` is replaced: the bytes, written with
-    // writeAtomic, so an older `copy` stays in place until the new one is whole. No `path` is a success.
-    bool keepCopy(const std::string& path, const std::string& copy);
 
-    // Tests: every step of the calls above asks the hook first (the clean-up after a failure does not).
+    // Tests: every step of the calls above asks the hook first (the clean-up after a failure does not),
+    // and so does readFile (Read: Fail is a refused read, Crash throws before reading).
     // Pass nullptr to remove it.
     using FaultHook = std::function<FaultAction(FileStep step, const std::string& path)>;
     void setFaultHook(FaultHook hook);

@@ -22,8 +22,25 @@ const char* kindOf(const Value& v) {
     return "object";
 }
 
-// Reads one copy of the file; nullopt and the reason when it cannot be a store we wrote.
-std::optional<Entries> decode(const std::string& text, std::string& problem) {
+std::string encode(const Entries& entries) {
+    Value out = Value::object();
+    for (const auto& [key, entry] : entries) {
+        if (const bool* b = std::get_if<bool>(&entry)) {
+            out.set(key, *b);
+        } else {
+            out.set(key, std::get<int>(entry));
+        }
+    }
+    return out.dump();
+}
+
+}  // namespace
+
+std::optional<Entries> Settings::parse(std::string_view bytes, std::string* why) {
+    std::string ignored;
+    std::string& problem = why ? *why : ignored;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // an editor's byte-order mark
+    std::string text(bytes);
     if (text.empty()) {
         problem = "the file is empty";
         return std::nullopt;
@@ -59,20 +76,6 @@ std::optional<Entries> decode(const std::string& text, std::string& problem) {
     return entries;
 }
 
-std::string encode(const Entries& entries) {
-    Value out = Value::object();
-    for (const auto& [key, entry] : entries) {
-        if (const bool* b = std::get_if<bool>(&entry)) {
-            out.set(key, *b);
-        } else {
-            out.set(key, std::get<int>(entry));
-        }
-    }
-    return out.dump();
-}
-
-}  // namespace
-
 Settings& Settings::instance() {
     static Settings settings;
     return settings;
@@ -96,35 +99,42 @@ void Settings::read() const {
     loaded_ = true;
     loadedFrom_ = files.getWritableDir();
     fileGood_ = false;
+    recovered_ = false;
     assert(!loadedFrom_.empty() && "Settings used before FileSystem::setWritableDir; the host sets it first");
     if (loadedFrom_.empty()) return;
 
     const std::string path = filePath();
     const std::string backup = path + ".bak";
+    // Anything in the file's place that is not a readable store of ours (a folder, an unreadable or
+    // damaged file) is set aside, so that the good copy can be put back in its place.
+    bool present = files.present(path);
     std::optional<std::string> text = files.readFile(path);
-    std::string problem;
+    std::string problem = text ? "" : "it cannot be read";
     if (text) {
-        if (auto entries = decode(*text, problem)) {
+        if (auto entries = parse(*text, &problem)) {
             values_ = std::move(*entries);
             fileGood_ = true;
             return;
         }
+    }
+    if (present) {
+        recovered_ = true;
         log("Settings: %s is damaged (%s); kept as settings.json.damaged, reading settings.json.bak",
             path.c_str(), problem.c_str());
-        files.renameDurable(path, path + ".damaged");
+        files.setAside(path, path + ".damaged");
     }
     std::optional<std::string> kept = files.readFile(backup);
     if (!kept) {
-        if (text) log("Settings: %s is missing too; starting with empty settings", backup.c_str());
+        if (present) log("Settings: %s is missing too; starting with empty settings", backup.c_str());
         return;  // no file at all is a first start
     }
-    auto entries = decode(*kept, problem);
+    auto entries = parse(*kept, &problem);
     if (!entries) {
         log("Settings: %s is damaged too (%s); starting with empty settings", backup.c_str(),
             problem.c_str());
         return;
     }
-    if (!text) log("Settings: %s is missing; restored from settings.json.bak", path.c_str());
+    if (!present) log("Settings: %s is missing; restored from settings.json.bak", path.c_str());
     values_ = std::move(*entries);
     // Put the good copy back in place, so that the next change has a good file to keep.
     fileGood_ = files.writeAtomic(path, encode(values_));
@@ -163,19 +173,29 @@ void Settings::setInt(const std::string& key, int value) {
 }
 
 void Settings::setEntry(const std::string& key, Entry value) {
-    ensureLoaded();
-    values_[key] = value;
-    write();
+    set({{key, value}});
 }
 
-void Settings::write() {
-    if (loadedFrom_.empty()) return;  // no writable directory: the values live in memory only
-    FileSystem& files = FileSystem::instance();
+bool Settings::set(const std::map<std::string, Entry>& changes) {
+    ensureLoaded();
+    bool changed = false;
+    for (const auto& [key, value] : changes) {
+        auto found = values_.find(key);
+        if (found != values_.end() && found->second == value) continue;
+        values_[key] = value;
+        changed = true;
+    }
+    return !changed || write();
+}
+
+bool Settings::write() {
+    if (loadedFrom_.empty()) return true;  // no writable directory: the values live in memory only
     const std::string path = filePath();
-    // A file we could not read must never become the last good copy.
-    if (fileGood_ && !files.keepCopy(path, path + ".bak")) return;
-    // A failed write leaves the file that was there (or, past the rename, the new one): the flag stands.
-    if (files.writeAtomic(path, encode(values_))) fileGood_ = true;
+    // A file we could not read must never become the last good copy. A failed write leaves the file
+    // that was there (or, past the rename, the new one): the flag stands.
+    if (!FileSystem::instance().replaceKeeping(path, encode(values_), path + ".bak", fileGood_)) return false;
+    fileGood_ = true;
+    return true;
 }
 
 }  // namespace engine

@@ -43,6 +43,7 @@ inline constexpr const char* LINE = "\n";
 inline constexpr const char* ESCAPED_LINE = "\\n";          // a line feed inside a cell, as stored
 inline constexpr const char* FALSE_FLAG = "0";              // the only text a flag reads false for
 inline constexpr const char* TRUE_FLAG = "1";
+inline constexpr const char* BYTE_ORDER_MARK = "\xEF\xBB\xBF";  // skipped at the start of a file
 }  // namespace Format
 
 // The files beside the tables in the writable directory that make a save crash-safe.

@@ -71,5 +71,29 @@ int stoi(const std::string& text) {
     return static_cast<int>(value);
 }
 
+bool isUtf8(const std::string& text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || lead < 0xC2 || lead > 0xF4 || i + length > n) return false;
+        for (size_t k = 1; k < length; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80) return false;
+        }
+        unsigned char second = bytes[i + 1];
+        if (lead == 0xE0 && second < 0xA0) return false;    // overlong
+        if (lead == 0xED && second > 0x9F) return false;    // surrogate
+        if (lead == 0xF0 && second < 0x90) return false;    // overlong
+        if (lead == 0xF4 && second > 0x8F) return false;    // above U+10FFFF
+        i += length;
+    }
+    return true;
+}
+
 }  // namespace Common
 }  // namespace Orlun

@@ -1,5 +1,5 @@
 // Orlun::Common: the string helpers of the tables and of the rest of the game: split, join, replace,
-// number to text and text to number.
+// number to text and text to number, and the UTF-8 check of a saved text.
 // Needs: the standard library only.
 #pragma once
 
@@ -27,6 +27,10 @@ std::string to_string(T value);
 // The leading decimal integer, as "%d" reads it (leading white space, an optional sign); 0 when the text
 // does not start with a number; clamped to the int range.
 int stoi(const std::string& text);
+
+// True when the text is well-formed UTF-8 (no stray continuation byte, no cut or overlong sequence, no
+// surrogate, nothing above U+10FFFF).
+bool isUtf8(const std::string& text);
 
 }  // namespace Common
 }  // namespace Orlun

@@ -1,5 +1,7 @@
 #include "game/data/CsvData.h"
 
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "game/constants/CsvConstants.h"
 #include "game/data/Common.h"
@@ -20,17 +22,21 @@ bool CsvData::init(const std::string& fileName) {
     lines_ = decodeLines(source.content);
     if (lines_.empty()) return false;
     setCsvData(lines_);
-    if (source.origin == CsvStorage::Origin::Written) setWritten(source.content);
+    if (source.origin == CsvStorage::Origin::Written || source.writtenBack) setWritten(source.content);
     return true;
 }
 
 CsvData::Cells CsvData::decodeLines(const std::string& content) {
+    // Editors add a byte-order mark and final line breaks; neither is part of the table.
+    std::string_view text = content;
+    if (text.substr(0, 3) == Format::BYTE_ORDER_MARK) text.remove_prefix(3);
     Cells lines;
-    for (const std::string& part : Orlun::Common::splitString(content, Format::LINE)) {
+    for (const std::string& part : Orlun::Common::splitString(std::string(text), Format::LINE)) {
         std::string line = Orlun::Common::replaceString(part, "\r", "");
         line = Orlun::Common::replaceString(line, Format::ESCAPED_LINE, Format::LINE);
         lines.push_back(Orlun::Common::replaceString(line, "\r", ""));
     }
+    while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -132,26 +138,49 @@ CsvData::Record CsvData::getLastValue() const {
     return makeRecord(rows_.back());
 }
 
-void CsvData::setValue(const std::string& id, const std::string& column, const std::string& value) {
+std::string CsvData::cellProblem(const std::string& value) {
+    if (value.find(Format::CELL) != std::string::npos) return "a cell cannot hold a comma";
+    if (value.find('\r') != std::string::npos) return "a cell cannot hold a carriage return";
+    if (value.find('\0') != std::string::npos) return "a cell cannot hold a NUL byte";
+    return "";
+}
+
+bool CsvData::refused(const Cells& cells) const {
+    for (const std::string& value : cells) {
+        std::string problem = cellProblem(value);
+        if (problem.empty()) continue;
+        engine::log("%s: not stored: %s", fileName_.c_str(), problem.c_str());
+        return true;
+    }
+    return false;
+}
+
+bool CsvData::setValue(const std::string& id, const std::string& column, const std::string& value) {
     int columnIndex = checkColumnNumber(column);
     int rowIndex = getIndexByID(id);
-    if (columnIndex < 0 || rowIndex < 0) return;
+    if (columnIndex < 0 || rowIndex < 0) return false;
     Cells row = rows_[rowIndex];
     if (columnIndex >= static_cast<int>(row.size())) row.resize(columnIndex + 1);
     row[columnIndex] = value;
-    setValue(id, row);
+    return setValue(id, row);
 }
 
-void CsvData::setValue(const std::string& id, const std::string& column, int value) {
-    setValue(id, column, Orlun::Common::to_string(value));
+bool CsvData::setValue(const std::string& id, const std::string& column, int value) {
+    return setValue(id, column, Orlun::Common::to_string(value));
 }
 
-void CsvData::setValue(const std::string& id, const Cells& cells) {
+bool CsvData::setValue(const std::string& id, const Cells& cells) {
     int index = getIndexByID(id);
-    if (index >= 0) rows_[index] = cells;
+    if (index < 0 || refused(cells)) return false;
+    rows_[index] = cells;
+    return true;
 }
 
-void CsvData::addValue(const Cells& cells) { rows_.push_back(cells); }
+bool CsvData::addValue(const Cells& cells) {
+    if (refused(cells)) return false;
+    rows_.push_back(cells);
+    return true;
+}
 
 void CsvData::removeValue(const std::string& id) {
     int index = getIndexByID(id);

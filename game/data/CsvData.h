@@ -4,8 +4,8 @@
 // Needs: CsvStorage (where the text comes from), SaveTransaction (how it is written), Orlun::Common,
 // engine Ref and log.
 //
-// File format: UTF-8, lines separated by LF (CR is dropped on reading), no line break after the last
-// line; line 1 is the header; cells are separated by "," with no quoting; a line feed inside a cell is
+// File format: UTF-8 (a byte-order mark is skipped), lines separated by LF (CR is dropped on reading), no
+// line break after the last line (empty lines at the end are not rows); line 1 is the header; cells are separated by "," with no quoting; a line feed inside a cell is
 // stored as backslash-n; a cell may hold a list separated by "|".
 #pragma once
 
@@ -38,11 +38,15 @@ public:
     std::vector<Record> getAllValues() const;
     Record getLastValue() const;                            // empty when there are no rows
 
-    // Sets one cell; an absent id or column changes nothing.
-    void setValue(const std::string& id, const std::string& column, const std::string& value);
-    void setValue(const std::string& id, const std::string& column, int value);    // decimal text
-    void setValue(const std::string& id, const Cells& cells);   // replaces the row; absent id: nothing
-    void addValue(const Cells& cells);                      // appended as is
+    // Sets one cell; false when nothing changed: an absent id or column, or a cell the file format cannot
+    // hold (see cellProblem; logged with the table's name).
+    bool setValue(const std::string& id, const std::string& column, const std::string& value);
+    bool setValue(const std::string& id, const std::string& column, int value);    // decimal text
+    bool setValue(const std::string& id, const Cells& cells);   // replaces the row; absent id: nothing
+    bool addValue(const Cells& cells);                      // appended as is, unless a cell is refused
+    // Why a text cannot be a cell ("" when it can): a comma, a carriage return or a NUL byte would come
+    // back as other cells or other text. A line feed can: it is stored as backslash-n.
+    static std::string cellProblem(const std::string& value);
     void removeValue(const std::string& id);                // the first row with that id
     void resetValue();                                      // all rows go; the header stays
 
@@ -59,7 +63,8 @@ public:
     int getColumnCount() const { return columnCount_; }
     std::string toText() const;                             // the file text a save writes (rows full width)
 
-    // The file's lines: split at LF, CR dropped, backslash-n turned into a line feed.
+    // The file's lines: a byte-order mark skipped, split at LF, CR dropped, backslash-n turned into a line
+    // feed, empty lines at the end dropped (the header line always stays, if empty).
     static Cells decodeLines(const std::string& content);
 
     // What the writable copy is known to hold (set when read from it or written to it): a save whose
@@ -73,6 +78,7 @@ protected:
 
 private:
     void setCsvData(const Cells& lines);
+    bool refused(const Cells& cells) const;             // some cell has a cellProblem (logged)
     Record makeRecord(const Cells& row) const;
     std::string cell(const Cells& row, int column) const;
 

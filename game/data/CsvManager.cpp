@@ -4,6 +4,7 @@
 
 #include "game/constants/CsvConstants.h"
 #include "game/data/CsvData.h"
+#include "game/data/CsvStorage.h"
 #include "game/data/SaveTransaction.h"
 
 namespace {
@@ -21,6 +22,7 @@ CsvManager* CsvManager::getInstance() {
 void CsvManager::resetForTests() {
     delete instance;
     instance = nullptr;
+    CsvStorage::forgetDamage();
 }
 
 void CsvManager::init() {
@@ -70,8 +72,7 @@ bool CsvManager::addValue(const std::string& name, const std::vector<std::string
         std::printf("追加できませんでした。 NotFound fileName = %s\n", name.c_str());
         return false;
     }
-    table->addValue(cells);
-    return true;
+    return table->addValue(cells);
 }
 
 bool CsvManager::setValue(const std::string& name, const std::string& id, const std::string& column,
@@ -81,6 +82,5 @@ bool CsvManager::setValue(const std::string& name, const std::string& id, const 
         std::printf("更新できませんでした。 NotFound fileName = %s\n", name.c_str());
         return false;
     }
-    table->setValue(id, column, value);
-    return true;
+    return table->setValue(id, column, value);
 }

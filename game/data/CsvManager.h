@@ -20,7 +20,8 @@ public:
     CsvData* createCsvData(const std::string& name);    // a fresh load replacing the held one; null on failure
     bool save(const std::string& name);                 // that table alone; false when not written
     bool saveAll();                                     // every loaded table as one unit; false when not written
-    // Appends a row / sets a cell in memory; false (printed) when the table cannot be had.
+    // Appends a row / sets a cell in memory; false when the table cannot be had (printed) or the table
+    // refused the change (CsvData::setValue).
     bool addValue(const std::string& name, const std::vector<std::string>& cells);
     bool setValue(const std::string& name, const std::string& id, const std::string& column,
                   const std::string& value);

@@ -22,12 +22,9 @@ void DataManager::resetForTests() {
 
 void DataManager::initialSetting() {
     if (isInitialSetting()) return;
-    // The defaults go first and the flag last: a crash in between writes the defaults again next time
-    // instead of leaving a first start without them.
-    saveVibFlg(true);
-    saveSeVolume(100);
-    saveBgmVolume(100);
-    store().setBool(INITIAL_SETTING, true);
+    // The defaults and the flag go to disk as one replace: a crash leaves all of them or none, and a
+    // start without them writes them again.
+    store().set({{VIB, true}, {SE, 100}, {BGM, 100}, {INITIAL_SETTING, true}});
 }
 
 bool DataManager::isInitialSetting() const { return store().getBool(INITIAL_SETTING); }
@@ -38,6 +35,9 @@ int DataManager::getSeVolume() const { return store().getInt(SE); }
 void DataManager::saveBgmVolume(int percent) { store().setInt(BGM, percent); }
 int DataManager::getBgmVolume() const { return store().getInt(BGM); }
 void DataManager::saveTime(int seconds) { store().setInt(TIME, seconds); }
+bool DataManager::savePlayCounters(int seconds, int touches) {
+    return store().set({{TIME, seconds}, {TOUCH_COUNT, touches}});
+}
 int DataManager::getTime() const { return store().getInt(TIME); }
 void DataManager::saveTouchCount(int count) { store().setInt(TOUCH_COUNT, count); }
 int DataManager::getTouchCount() const { return store().getInt(TOUCH_COUNT); }

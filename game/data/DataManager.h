@@ -31,6 +31,8 @@ public:
     int getTime() const;
     void saveTouchCount(int count);                     // counted touches of this playthrough
     int getTouchCount() const;
+    // Play time and touch count together, in one write of the store; false when it failed.
+    bool savePlayCounters(int seconds, int touches);
     void saveHintCount(int count);                      // hints viewed; only grows
     int getHintCount() const;
     void saveReviewFlg(bool on);                        // the title scene clears it on every build

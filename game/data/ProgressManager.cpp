@@ -152,8 +152,7 @@ void ProgressManager::setColumn(const char* fileName, const char* column, const 
 }
 
 void ProgressManager::resetAllData() {
-    DataManager::getInstance()->saveTime(0);
-    DataManager::getInstance()->saveTouchCount(0);
+    DataManager::getInstance()->savePlayCounters(0, 0);
     runInputResets();
 
     auto every = [](int) { return true; };

@@ -1,5 +1,7 @@
 #include "game/data/SaveTransaction.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -21,7 +23,48 @@ std::string backup(const std::string& fileName) {
     return CsvStorage::writablePath(fileName) + SaveFile::BACKUP;
 }
 
+// The only names a commit record may hold: the tables of the game, plain file names in the data folder.
+const char* const kKnownTables[] = {CsvConstants::FileName::HINT, CsvConstants::FileName::ITEM,
+                                    CsvConstants::FileName::CONDITION, CsvConstants::FileName::TEXTURE_LIST};
+
+bool isKnownTable(const std::string& name) {
+    for (const char* known : kKnownTables) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::vector<std::string> SaveTransaction::knownTables() { return {std::begin(kKnownTables), std::end(kKnownTables)}; }
+
+std::optional<std::vector<std::string>> SaveTransaction::parseRecord(std::string_view bytes, std::string* why) {
+    std::string ignored;
+    std::string& problem = why ? *why : ignored;
+    if (bytes.find('\0') != std::string_view::npos) {
+        problem = "the record holds NUL bytes";
+        return std::nullopt;
+    }
+    std::vector<std::string> names = Orlun::Common::splitString(std::string(bytes), "\n");
+    if (names.back() != SaveFile::COMMIT_END) {
+        problem = "the record was cut short";
+        return std::nullopt;
+    }
+    names.pop_back();
+    if (names.empty()) {
+        problem = "the record names no table";
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        bool repeated = std::find(names.begin(), names.begin() + static_cast<long>(i), names[i]) !=
+                        names.begin() + static_cast<long>(i);
+        if (!isKnownTable(names[i]) || repeated) {
+            problem = "line " + std::to_string(i + 1) + " is not a table of the game, or a repeated one";
+            return std::nullopt;
+        }
+    }
+    return names;
+}
 
 std::string SaveTransaction::recordPath() { return CsvStorage::writablePath(SaveFile::COMMIT); }
 
@@ -44,6 +87,13 @@ bool SaveTransaction::commit(const std::vector<CsvData*>& tables) {
     for (CsvData* table : tables) {
         std::string text = table->toText();
         if (table->isWritten(text) && files.exists(CsvStorage::writablePath(table->getFileName()))) continue;
+        std::string problem = CsvStorage::check(text, CsvStorage::shippedText(table->getFileName()));
+        if (!problem.empty()) {
+            // A save must read back as the table it wrote; one that would not is never written.
+            engine::log("%s: not saved, %s; the previous save is kept", table->getFileName().c_str(),
+                        problem.c_str());
+            return false;
+        }
         changed.push_back(table);
         texts.push_back(std::move(text));
         names.push_back(table->getFileName());
@@ -101,22 +151,20 @@ bool SaveTransaction::recover() {
     std::optional<std::string> record = files.readFile(recordPath());
     if (!record) return true;
 
-    std::vector<std::string> names = Orlun::Common::splitString(*record, "\n");
-    bool complete = record->find('\0') == std::string::npos && names.size() >= 2 &&
-                    names.back() == SaveFile::COMMIT_END;
-
-    if (!complete) {
-        engine::log("%s: discarding a save of %s that was cut short", SaveFile::COMMIT, describe(names).c_str());
+    std::string problem;
+    std::optional<std::vector<std::string>> names = parseRecord(*record, &problem);
+    if (!names) {
+        // The record is data, not a command: a damaged one touches no table, only the staged files.
+        engine::log("%s: %s; discarding the save it began", SaveFile::COMMIT, problem.c_str());
         if (!files.removeFile(recordPath())) return false;
-        discardStaged(names);
+        discardStaged(knownTables());
         return true;
     }
 
-    names.pop_back();
-    engine::log("%s: finishing the interrupted save of %s", SaveFile::COMMIT, describe(names).c_str());
-    for (const std::string& name : names) {
+    engine::log("%s: finishing the interrupted save of %s", SaveFile::COMMIT, describe(*names).c_str());
+    for (const std::string& name : *names) {
         if (!files.exists(staged(name))) continue;             // installed before the interruption
-        std::string problem = CsvStorage::check(files.readText(staged(name)));
+        problem = CsvStorage::check(files.readText(staged(name)), CsvStorage::shippedText(name));
         if (!problem.empty()) {
             engine::log("%s%s: %s; dropped", name.c_str(), SaveFile::STAGED, problem.c_str());
             files.removeFile(staged(name));

@@ -7,11 +7,14 @@
 // "save.commit" (the names, then a closing "end" line) and fsyncs the folder: from that moment the save
 // counts as made. Each table is then installed: the current copy becomes "<name>.bak" (the last good
 // copy), the staged one is renamed over it, the folder is fsynced. Last, the record is removed. Whoever
-// finds a record later finishes it (recover): a complete record is rolled forward, an incomplete one is
-// discarded together with the staged files.
+// finds a record later finishes it (recover): a complete record is rolled forward (a staged table that
+// fails the check is dropped, never installed), an incomplete or damaged one is discarded together with
+// the staged files of the game's tables. A table whose text would not pass the check is never saved.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CsvData;
@@ -31,6 +34,12 @@ public:
     static void discardStaged(const std::vector<std::string>& fileNames);
 
     static bool hasPending();                           // a commit record is in the writable directory
+
+    // The table names a commit record's bytes hold, in order; nullopt (and the reason in `problem`) when
+    // the record is cut short (no closing "end" line) or damaged: NUL bytes, no name, or a line that is
+    // not one of knownTables() (a path, a repeated name). Pure: touches no file.
+    static std::optional<std::vector<std::string>> parseRecord(std::string_view bytes, std::string* problem);
+    static std::vector<std::string> knownTables();      // the names a record may hold
 
 private:
     static std::string recordPath();

@@ -249,8 +249,7 @@ void GameScene::setVisibleAds(bool headerStrip, bool footerStrip) {
 }
 
 void GameScene::save() {
-    DataManager::getInstance()->saveTime(static_cast<int>(playTime_));
-    DataManager::getInstance()->saveTouchCount(touchCount_);
+    DataManager::getInstance()->savePlayCounters(static_cast<int>(playTime_), touchCount_);
 }
 
 void GameScene::update(float dt) { playTime_ += dt; }

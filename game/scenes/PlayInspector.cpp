@@ -208,6 +208,8 @@ std::string PlayInspector::setCell(const std::vector<std::string>& args) {
     if (!table) return std::string("set: the table ") + fileName + " cannot be read";
     if (table->getIndexByID(args[1]) < 0) return std::string("set: ") + fileName + " has no row " + args[1];
     if (!hasColumn(*table, args[2])) return std::string("set: ") + fileName + " has no column " + args[2];
+    std::string problem = CsvData::cellProblem(args[3]);
+    if (!problem.empty()) return "set: " + problem;
     table->setValue(args[1], args[2], args[3]);
     if (!CsvManager::getInstance()->saveAll()) return "set: the tables could not be saved";
     return "";
@@ -218,6 +220,8 @@ std::string PlayInspector::setSetting(const std::vector<std::string>& args) {
     bool known = false;
     for (const char* key : DataManager::KEYS) known = known || args[0] == key;
     if (!known) return "setting: no settings key '" + args[0] + "'";
+    // The first-start defaults are written before, never over, what the script stores.
+    DataManager::getInstance();
     engine::Settings& settings = engine::Settings::instance();
     int number = 0;
     if (args[1] == "true" || args[1] == "false") {

@@ -34,6 +34,8 @@ const char* stepName(FileStep step) {
             return "SyncDir";
         case FileStep::Remove:
             return "Remove";
+        case FileStep::Read:
+            return "Read";
     }
     return "?";
 }
@@ -238,13 +240,13 @@ TEST_F(FileSystemTest, HookSeesEveryStepWithThePathItWorksOn) {
     const std::string path = data.file("t.csv");
     const std::string folder = data.path().substr(0, data.path().size() - 1);
     ASSERT_TRUE(files.writeAtomic(path, "new"));
-    ASSERT_TRUE(files.keepCopy(path, path + ".bak"));
+    ASSERT_TRUE(files.replaceKeeping(path, "newer", path + ".bak", true));
+    ASSERT_TRUE(files.readFile(path));
     std::vector<std::string> expected = {
-        "Open " + path + ".tmp",      "Write " + path + ".tmp",
-        "Sync " + path + ".tmp",      "Rename " + path,
-        "SyncDir " + folder,          "Open " + path + ".bak.tmp",
-        "Write " + path + ".bak.tmp", "Sync " + path + ".bak.tmp",
-        "Rename " + path + ".bak",    "SyncDir " + folder,
+        "Open " + path + ".tmp", "Write " + path + ".tmp",  "Sync " + path + ".tmp",
+        "Rename " + path,        "SyncDir " + folder,       "Open " + path + ".tmp",
+        "Write " + path + ".tmp", "Sync " + path + ".tmp",  "Rename " + path + ".bak",
+        "Rename " + path,        "SyncDir " + folder,       "Read " + path,
     };
     EXPECT_EQ(seen, expected);
 }
@@ -295,30 +297,46 @@ TEST_F(FileSystemTest, RenameAndRemove) {
     EXPECT_FALSE(files.syncDir(data.file("no-such-folder")));
 }
 
-TEST_F(FileSystemTest, KeepCopyHoldsTheOldContentAcrossAReplace) {
+TEST_F(FileSystemTest, ReplaceKeepingMovesTheOldFileAside) {
     const std::string path = data.file("settings.json");
-    EXPECT_TRUE(files.keepCopy(path, path + ".bak")) << "nothing to keep yet";
+    EXPECT_TRUE(files.replaceKeeping(path, "one", path + ".bak", true)) << "nothing to keep yet";
     EXPECT_FALSE(files.exists(path + ".bak"));
 
-    data.write("settings.json", "one");
     data.write("settings.json.bak", "stale");
-    ASSERT_TRUE(files.keepCopy(path, path + ".bak"));
-    ASSERT_TRUE(files.writeAtomic(path, "two"));
+    ASSERT_TRUE(files.replaceKeeping(path, "two", path + ".bak", true));
     EXPECT_EQ(data.read("settings.json.bak"), "one");
     EXPECT_EQ(data.read("settings.json"), "two");
-
-    ASSERT_TRUE(files.keepCopy(path, path + ".bak"));
+    ASSERT_TRUE(files.replaceKeeping(path, "three", path + ".bak", false));
+    EXPECT_EQ(data.read("settings.json.bak"), "one") << "not kept when asked not to";
     EXPECT_EQ(listing(data.path()), (std::vector<std::string>{"settings.json", "settings.json.bak"}));
 
-    // A copy that could not be made leaves the older one in place.
-    ASSERT_TRUE(files.writeAtomic(path, "three"));
-    for (FileStep step : {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Rename}) {
+    // A failure before the renames leaves both as they were; between them, the old file is at keepAs.
+    for (FileStep step : {FileStep::Open, FileStep::Write, FileStep::Sync}) {
         SCOPED_TRACE(stepName(step));
         faultAt(step, FaultAction::Fail);
-        EXPECT_FALSE(files.keepCopy(path, path + ".bak"));
-        EXPECT_EQ(data.read("settings.json.bak"), "two");
-        EXPECT_TRUE(LogBook::contains(data.file("settings.json.bak")));
+        EXPECT_FALSE(files.replaceKeeping(path, "four", path + ".bak", true));
+        EXPECT_EQ(data.read("settings.json"), "three");
+        EXPECT_EQ(data.read("settings.json.bak"), "one");
     }
+    int renames = 0;
+    files.setFaultHook([&](FileStep s, const std::string&) {
+        return s == FileStep::Rename && renames++ == 1 ? FaultAction::Fail : FaultAction::Proceed;
+    });
+    EXPECT_FALSE(files.replaceKeeping(path, "four", path + ".bak", true));
+    files.setFaultHook(nullptr);
+    EXPECT_FALSE(files.exists(path));
+    EXPECT_EQ(data.read("settings.json.bak"), "three");
+    EXPECT_EQ(listing(data.path()), (std::vector<std::string>{"settings.json.bak"}));
+}
+
+TEST_F(FileSystemTest, SetAsideMovesAFolderOverAnOlderFile) {
+    data.write("t.csv.damaged", "older damage");
+    ASSERT_EQ(::mkdir(data.file("t.csv").c_str(), 0755), 0);
+    EXPECT_TRUE(files.present(data.file("t.csv")));
+    EXPECT_FALSE(files.exists(data.file("t.csv")));
+    EXPECT_TRUE(files.setAside(data.file("t.csv"), data.file("t.csv.damaged")));
+    EXPECT_FALSE(files.present(data.file("t.csv")));
+    EXPECT_TRUE(std::filesystem::is_directory(data.file("t.csv.damaged")));
 }
 
 TEST_F(FileSystemTest, ReadOnlyFolderKeepsTheOldFile) {

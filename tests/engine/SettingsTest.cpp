@@ -192,7 +192,7 @@ TEST_F(SettingsTest, AMissingFileComesBackFromTheGoodCopy) {
 // A full disk or a locked folder at any step of a write: one line, the value stays in memory, and the file
 // keeps the old value (only a failed folder sync comes after the new file is in place).
 TEST_F(SettingsTest, AFailedWriteKeepsTheValueInMemoryAndTheOldFile) {
-    settings.setInt("se", 100);
+    settings.setInt("se", 50);
     int steps = 0;
     files.setFaultHook([&](FileStep, const std::string&) {
         ++steps;
@@ -227,7 +227,7 @@ TEST_F(SettingsTest, ACrashAtAnyStepLeavesAGoodCopy) {
         ++steps;
         return FaultAction::Proceed;
     });
-    settings.setInt("se", 2);
+    settings.setInt("se", 3);
     ASSERT_GT(steps, 0);
 
     for (int crashAt = 0; crashAt < steps; ++crashAt) {

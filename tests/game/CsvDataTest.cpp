@@ -51,10 +51,10 @@ TEST_F(CsvDataTest, LineEndsReadAlikeAndSaveAsLfWithoutAFinalBreak) {
 }
 
 TEST_F(CsvDataTest, LineFeedsInCellsRoundTrip) {
-    auto table = load("T.csv", "id,text\n3000,one\\ntwo\\n");
+    auto table = load("T.csv", "id,text\n3000,one\\ntwo\\n\n3001,");
     EXPECT_EQ(table->getValue("3000", "text"), "one\ntwo\n");
     table->setValue("3000", "text", "x\ny");
-    table->addValue({"3001", "\nlead"});
+    table->setValue("3001", "text", "\nlead");
     ASSERT_TRUE(table->save());
     EXPECT_EQ(data.read("T.csv"), "id,text\n3000,x\\ny\n3001,\\nlead");
 
@@ -64,16 +64,17 @@ TEST_F(CsvDataTest, LineFeedsInCellsRoundTrip) {
     EXPECT_EQ(rows(*again), rows(*table));
 }
 
-TEST_F(CsvDataTest, AFinalLineBreakIsOneMoreRow) {
+TEST_F(CsvDataTest, FinalLineBreaksAreNotRows) {
+    // What most editors add at the end of a file is not part of the table.
     auto list = load("List.csv", "fileName\na.png\nb.png\n");
-    EXPECT_EQ(list->getValues("fileName"), (Cells{"a.png", "b.png", ""}));
-    EXPECT_EQ(list->getCount(), 3);
-
-    // In a wider table that row is short: it reads as empty cells, and says so.
-    auto wide = load("Wide.csv", "id,isGet\n1001,1\n");
-    EXPECT_EQ(wide->getCount(), 2);
-    EXPECT_EQ(wide->getValues("isGet"), (Cells{"1", ""}));
-    EXPECT_TRUE(engine::LogBook::contains("Wide.csv: line 3 has 1 cells for 2 columns"));
+    EXPECT_EQ(list->getValues("fileName"), (Cells{"a.png", "b.png"}));
+    auto wide = load("Wide.csv", "id,isGet\r\n1001,1\r\n\n");
+    EXPECT_EQ(wide->getCount(), 1);
+    EXPECT_EQ(wide->getValues("isGet"), (Cells{"1"}));
+    // An empty line between rows is still a row (and short in a wider table).
+    auto gap = load("Gap.csv", "id,isGet\n\n1001,1");
+    EXPECT_EQ(gap->getCount(), 2);
+    EXPECT_TRUE(engine::LogBook::contains("Gap.csv: line 2 has 1 cells for 2 columns"));
 }
 
 TEST_F(CsvDataTest, WritableCopyWinsOnceWritten) {
@@ -83,18 +84,18 @@ TEST_F(CsvDataTest, WritableCopyWinsOnceWritten) {
     table->setValue("1001", "isGet", "1");
     ASSERT_TRUE(table->save());
 
-    res.write("T.csv", "id,isGet\n1001,0\n1002,0");  // an updated default never reaches this player
+    // An updated default never reaches this player (its rows stay: a copy with other rows than the
+    // shipped table's is damage, which is why a changed hint table ships under a new name).
+    res.write("T.csv", "id,isGet\n1001,2");
     restart();
     auto again = CsvData::create("T.csv");
     EXPECT_TRUE(engine::LogBook::contains("T.csv:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)"));
     EXPECT_EQ(again->getValue("1001", "isGet"), "1");
-    EXPECT_EQ(again->getCount(), 1);
 
     std::remove(data.file("T.csv").c_str());          // deleting the copy brings the default back
     restart();
     auto fresh = CsvData::create("T.csv");
-    EXPECT_EQ(fresh->getValue("1001", "isGet"), "0");
-    EXPECT_EQ(fresh->getCount(), 2);
+    EXPECT_EQ(fresh->getValue("1001", "isGet"), "2");
 }
 
 TEST_F(CsvDataTest, NothingToReadGivesOneEmptyKeyAndNoRows) {

@@ -59,14 +59,15 @@ TEST_F(ItemManagerTest, RecordsAreFoundByPositionAndSeeTheTableAtOnce) {
     EXPECT_TRUE(items()->isGet(Items::KEY));
 }
 
-// A table with a gap would make every later row answer for another item: such a record is refused
-// (and logged) rather than written to.
-TEST_F(ItemManagerTest, ATableWithAGapRefusesTheShiftedRecords) {
-    data.write(CsvConstants::FileName::ITEM, "id,isGet,isUse,name\n1001,0,0,BREAD\n1003,0,0,CANDY");
+// A saved table with a gap would make every later row answer for another item: it is damage, set aside,
+// and the shipped rows are read instead, so every record still answers for its own item.
+TEST_F(ItemManagerTest, ASavedTableWithAGapIsDamageAndTheRecordsKeepTheirItems) {
+    data.write(CsvConstants::FileName::ITEM, "id,isGet,isUse,name\n1001,1,0,BREAD\n1003,1,0,CANDY");
     restartProcess();
-    EXPECT_NE(items()->getItem(Items::BREAD), nullptr);
-    EXPECT_EQ(items()->getItem(Items::BROOM), nullptr);
-    EXPECT_TRUE(engine::LogBook::contains("Item.csv"));
+    Item* broom = items()->getItem(Items::BROOM);
+    EXPECT_TRUE(engine::LogBook::contains(data.file("Item.csv") + ": line 3 holds id \"1003\" where \"1002\" belongs"));
+    ASSERT_NE(broom, nullptr);
+    EXPECT_EQ(broom->getItemId(), Items::BROOM);
     EXPECT_FALSE(items()->isGet(Items::BROOM));
 }
 

@@ -5,6 +5,7 @@
 #include "game/constants/CsvConstants.h"
 #include "game/data/CsvData.h"
 #include "game/data/CsvStorage.h"
+#include "game/data/SaveTransaction.h"
 #include "tests/game/DataFixture.h"
 
 namespace {
@@ -27,6 +28,7 @@ const char* stepName(FileStep step) {
         case FileStep::Rename: return "Rename";
         case FileStep::SyncDir: return "SyncDir";
         case FileStep::Remove: return "Remove";
+        case FileStep::Read: return "Read";
     }
     return "?";
 }
@@ -70,6 +72,7 @@ protected:
     std::optional<bool> saveWith(std::function<FaultAction(int, FileStep)> policy) {
         int index = 0;
         engine::FileSystem::instance().setFaultHook([&](FileStep step, const std::string& path) {
+            if (step == FileStep::Read) return FaultAction::Proceed;    // changes nothing on disk
             trail.push_back(std::string(stepName(step)) + " " + path.substr(path.find_last_of('/') + 1));
             return policy(index++, step);
         });
@@ -226,7 +229,58 @@ TEST_F(SaveCrashTest, ATornCommitRecordIsDiscarded) {
     for (const char* name : kTables) data.write(std::string(name) + ".new", "id,isGet\n1001,1");
     data.write("save.commit", "Hint_1.0.0.csv\nItem.csv\nCondition.csv\ne");
     EXPECT_EQ(afterRestart(), oldState);
-    EXPECT_TRUE(engine::LogBook::contains("save.commit: discarding a save"));
+    EXPECT_TRUE(engine::LogBook::contains("save.commit: the record was cut short; discarding the save it began"));
+    expectTidy();
+}
+
+// The record is data: only the game's table names, each once, closed by "end". Anything else is
+// damage, and a damaged record touches no table (a NUL used to cut a path short and delete Item.csv).
+TEST_F(SaveCrashTest, ADamagedCommitRecordTouchesNoTable) {
+    struct Case {
+        const char* what;
+        std::string record;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"NUL after a name", std::string("Item.csv\0.x\nend", 14), "the record holds NUL bytes"},
+        {"a path out of the folder", "../escape.csv\nend", "line 1 is not a table of the game"},
+        {"a path into a folder", "sub/Item.csv\nend", "line 1 is not a table of the game"},
+        {"an unknown name", "Item.csv\nSecret.csv\nend", "line 2 is not a table of the game"},
+        {"a repeated name", "Item.csv\nItem.csv\nend", "line 2 is not a table of the game"},
+        {"no name", "end", "the record names no table"},
+        {"cut short", "Item.csv\nCondition.csv\ne", "the record was cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string problem;
+        EXPECT_EQ(SaveTransaction::parseRecord(c.record, &problem), std::nullopt);
+        EXPECT_EQ(problem.substr(0, std::string(c.reason).size()), c.reason);
+
+        Tables oldState, newState;
+        prepare(oldState, newState);
+        for (const char* name : kTables) data.write(std::string(name) + ".new", "id,isGet\n1001,1");
+        data.write("save.commit", c.record);
+        EXPECT_EQ(afterRestart(), oldState);
+        EXPECT_TRUE(engine::LogBook::contains(std::string("save.commit: ") + c.reason));
+        expectTidy();
+    }
+    EXPECT_EQ(SaveTransaction::parseRecord("Item.csv\nHint_1.0.0.csv\nend", nullptr),
+              (std::vector<std::string>{"Item.csv", "Hint_1.0.0.csv"}));
+}
+
+// A staged table damaged after the record was made (not by our own writes) is never installed.
+TEST_F(SaveCrashTest, ADamagedStagedTableNeverReachesTheTables) {
+    Tables oldState, newState;
+    prepare(oldState, newState);
+    std::string cut = table("Item.csv")->toText();
+    cut = cut.substr(0, cut.rfind('\n'));      // a whole table but its last row: passes a width check
+    data.write("Item.csv.new", cut);
+    data.write("Condition.csv.new", newState.condition);
+    data.write("save.commit", "Item.csv\nCondition.csv\nend");
+    Tables found = afterRestart();
+    EXPECT_EQ(found.item, oldState.item);
+    EXPECT_EQ(found.condition, newState.condition);
+    EXPECT_TRUE(engine::LogBook::contains("Item.csv.new: it has 108 rows, not 109; dropped"));
     expectTidy();
 }
 
