@@ -16,8 +16,12 @@
 
 namespace desktop {
 
+std::string HostSetup::resourceRoot(const HostOptions& options) {
+    return HostPaths::withSlash(options.resDir.empty() ? HostPaths::resourceRoot() : options.resDir);
+}
+
 void HostSetup::prepare(const HostOptions& options, const std::string& dataDir, uint32_t seed) {
-    std::string root = HostPaths::withSlash(options.resDir.empty() ? HostPaths::resourceRoot() : options.resDir);
+    std::string root = resourceRoot(options);
     std::error_code ignored;
     if (!std::filesystem::is_directory(root + "res", ignored)) {
         // Still runs: every picture becomes a labelled placeholder, which shows what is missing.

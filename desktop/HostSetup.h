@@ -17,6 +17,8 @@ namespace desktop {
 
 class HostSetup {
 public:
+    // The folder that holds res/: --res-dir, else the one found from the program's place.
+    static std::string resourceRoot(const HostOptions& options);
     // The engine's services for a run with these options; `dataDir` is the writable folder to use.
     static void prepare(const HostOptions& options, const std::string& dataDir, uint32_t seed);
     // Installs the application and launches it; false (and a log line) when it refuses to start.

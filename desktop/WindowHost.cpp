@@ -1,17 +1,22 @@
 #include "desktop/WindowHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "desktop/HostPaths.h"
 #include "desktop/HostSetup.h"
 #include "desktop/KeyMap.h"
 #include "desktop/TextEntry.h"
+#include "desktop/WindowPlacement.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/sdl/SdlMixerAudio.h"
@@ -47,6 +52,30 @@ SDL_Point initialWindowSize() {
     return {std::max(width, 160), std::max(height, 284)};
 }
 
+// The placement of the last run when it still fits the displays, else the first size, centred.
+Placement initialPlacement(const std::string& file) {
+    std::vector<Placement> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    if (auto kept = WindowPlacement::read(file); kept && WindowPlacement::fits(*kept, displays)) return *kept;
+    SDL_Point size = initialWindowSize();
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+}
+
+// The window's icon, drawn by the build beside res/ from the same picture as the installed icons.
+void setIcon(SDL_Window* window, const std::string& resourceRoot) {
+    const std::string file = resourceRoot + "candy-forest.png";
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        engine::log("window: no icon at %s (%s)", file.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 class Window {
 public:
     Window(engine::Application& app, SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer)
@@ -58,6 +87,15 @@ public:
     }
 
     engine::SdlRenderer* renderer() const { return renderer_.get(); }
+
+    // Where the window is while neither full screen, maximised nor minimised: what the next run opens at.
+    Placement placement() const { return placement_; }
+    void notePlacement() {
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+        SDL_GetWindowPosition(window_, &placement_.x, &placement_.y);
+        SDL_GetWindowSize(window_, &placement_.width, &placement_.height);
+    }
 
     // Runs frames until the window is closed.
     void loop() {
@@ -103,7 +141,12 @@ private:
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     mouseDown_ = true;
-                    touches.touchBegan(toDesign(event.button.x, event.button.y));
+                    engine::Vec2 point = toDesign(event.button.x, event.button.y);
+                    if (trace_) {
+                        engine::log("window: touch down at %d %d (design %.1f %.1f)", event.button.x, event.button.y,
+                                    point.x, point.y);
+                    }
+                    touches.touchBegan(point);
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -137,13 +180,25 @@ private:
     void handleWindow(const SDL_WindowEvent& event) {
         auto& director = engine::Director::instance();
         switch (event.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
-            case SDL_WINDOWEVENT_EXPOSED: director.setNeedsRedraw(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                updateFrameSize();
+                notePlacement();
+                break;
+            case SDL_WINDOWEVENT_MOVED: notePlacement(); break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                exposed_ = true;
+                director.setNeedsRedraw();
+                break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                // Making the renderer may hide and show the new window once before it is first drawn.
+                if (!exposed_) break;
+                [[fallthrough]];
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!background_) {
                     background_ = true;
                     if (mouseDown_) director.getTouchDispatcher().touchCancelled();
                     mouseDown_ = false;
+                    engine::log("window: to the background");
                     app_.applicationDidEnterBackground();
                 }
                 break;
@@ -151,6 +206,7 @@ private:
             case SDL_WINDOWEVENT_SHOWN:
                 if (background_) {
                     background_ = false;
+                    engine::log("window: to the foreground");
                     app_.applicationWillEnterForeground();
                     director.setNeedsRedraw();
                 }
@@ -229,6 +285,7 @@ private:
         bool editing = engine::EditBox::getActive() != nullptr;
         if (editing == textInput_) return;
         textInput_ = editing;
+        engine::log("window: text input %s", editing ? "on" : "off");
         if (editing) {
             placeCandidateWindow(*engine::EditBox::getActive());
             SDL_StartTextInput();
@@ -275,8 +332,12 @@ private:
     bool mouseDown_ = false;
     bool background_ = false;
     bool textInput_ = false;
+    bool exposed_ = false;              // shown on screen once
+    // CF_WINDOW_TRACE=1 logs where each click lands in design points (the window's tests read it).
+    const bool trace_ = std::getenv("CF_WINDOW_TRACE") != nullptr;
     TextEntry entry_;
     std::string shownComposition_;     // in the title bar
+    Placement placement_;
 };
 
 }  // namespace
@@ -289,9 +350,14 @@ int WindowHost::run(engine::Application& app, const HostOptions& options, const 
         std::cerr << "candy-forest: no display to open a window on: " << SDL_GetError() << std::endl;
         return 1;
     }
-    SDL_Point size = initialWindowSize();
-    SDL_Window* sdlWindow = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    const std::string placementFile = HostPaths::withSlash(dataDir) + WindowPlacement::FILE_NAME;
+    Placement start = initialPlacement(placementFile);
+    SDL_Window* sdlWindow = SDL_CreateWindow(kTitle, start.x, start.y, start.width, start.height,
                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (sdlWindow) {
+        SDL_SetWindowMinimumSize(sdlWindow, WindowPlacement::MIN_WIDTH, WindowPlacement::MIN_HEIGHT);
+        setIcon(sdlWindow, HostSetup::resourceRoot(options));
+    }
     auto renderer = engine::SdlRenderer::createForWindow(sdlWindow);
     if (!renderer) {
         std::cerr << "candy-forest: the window could not be opened: " << SDL_GetError() << std::endl;
@@ -317,12 +383,16 @@ int WindowHost::run(engine::Application& app, const HostOptions& options, const 
     {
         Window window(app, sdlWindow, std::move(renderer));
         window.updateFrameSize();
+        window.notePlacement();
         engine::Director::instance().setRenderer(window.renderer());
         if (HostSetup::launch(app)) {
             window.loop();
         } else {
             std::cerr << "candy-forest: the application did not launch" << std::endl;
             code = 1;
+        }
+        if (!WindowPlacement::write(placementFile, window.placement())) {
+            engine::log("window: could not keep the placement in %s", placementFile.c_str());
         }
         HostSetup::finish();
         engine::Director::instance().setRenderer(nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -66,8 +67,16 @@ void addButtonsOf(engine::Key key, engine::Node* node, std::vector<engine::Node*
 void KeyActions::install() { engine::Director::instance().getKeyDispatcher().setHandler(&KeyActions::perform); }
 
 bool KeyActions::perform(engine::Key key) {
+    const char* name = engine::KeyDispatcher::nameOf(key);
     engine::Node* button = target(key);
-    return button && engine::Director::instance().getTouchDispatcher().tapIfOnTop(button);
+    if (!button) {
+        engine::log("keys: %s: no button to press", name);
+        return false;
+    }
+    // One line a key: a player's keys are few, and the window's tests read what each one pressed.
+    const bool pressed = engine::Director::instance().getTouchDispatcher().tapIfOnTop(button);
+    engine::log("keys: %s %s \"%s\"", name, pressed ? "pressed" : "blocked at", button->getName().c_str());
+    return pressed;
 }
 
 std::vector<engine::Node*> KeyActions::candidates(engine::Key key) {
