@@ -26,10 +26,19 @@ for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$scratch/display")
 unset WAYLAND_DISPLAY
 
-# A returning player, past the opening: the game starts in the hub after one tap on the title.
-printf 'set condition 2001 isComplate 1\nwait 0.1\n' > "$scratch/prepare.scn"
+# A returning player, past the opening: the game starts in the hub after one tap on the title. The
+# headless run also says where the chimney of the hub's front is, whatever the art has made of it.
+printf 'set condition 2001 isComplate 1\nwait 6\ntap 320 568\nwait 5\nexpect views ["HomeLayer"]\nnode front/entotsu\n' \
+    > "$scratch/prepare.scn"
 SDL_VIDEODRIVER=offscreen "$exe" --script "$scratch/prepare.scn" --data-dir "$scratch/data" --res-dir "$res" \
-    > "$scratch/prepare.log" 2>&1 || { cat "$scratch/prepare.log"; exit 1; }
+    > "$scratch/prepare.log" 2> "$scratch/prepare.err" || { cat "$scratch/prepare.log" "$scratch/prepare.err"; exit 1; }
+chimney=$(python3 -c '
+import json, sys
+for line in open(sys.argv[1], encoding="utf-8"):
+    if line.startswith("{\"node\""):
+        x, y = json.loads(line)["centre"]
+        print(x, y)' "$scratch/prepare.log")
+[ -n "$chimney" ] || { echo "the hub has no chimney to click"; exit 1; }
 
 log=$scratch/window.log
 CF_WINDOW_TRACE=1 SDL_VIDEODRIVER=x11 "$exe" --data-dir "$scratch/data" --res-dir "$res" > "$log" 2>&1 &
@@ -59,7 +68,7 @@ press() { xdotool windowfocus --sync "$window"; xdotool key "$@"; }
 sleep 6                                  # the title's fade-in; taps wait for it
 click_design 320 568
 sleep 5                                  # the way into the hub
-click_design 410 855                     # the chimney in the hub's front
+click_design $chimney                    # the chimney in the hub's front opens its view
 sleep 0.5
 press Escape
 await 'keys: back pressed "back"'
