@@ -6,6 +6,7 @@
 
 #include "RoomFixture.h"
 #include "engine/scene/ParticleEmitter.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
@@ -399,7 +400,13 @@ TEST_F(RoomsPlacesTest, TheLookOnlyViewsShowTheirPictureAndTakeNoTap) {
         ASSERT_EQ(view->faces.size(), 1u);
         const engine::Node* face = view->faces[0].get();
         EXPECT_TRUE(face->isVisibleInTree());
-        EXPECT_GT(face->getChildrenCount(), 2u) << "a picture, not an empty face";
+        // A picture, not an empty face: the clue's picture covers the whole view.
+        ASSERT_GE(face->getChildrenCount(), 1u);
+        const auto* picture = dynamic_cast<const engine::ImageView*>(face->getChildren()[0]);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->getPicture().empty());
+        EXPECT_FLOAT_EQ(picture->getContentSize().width, 640);
+        EXPECT_FLOAT_EQ(picture->getContentSize().height, 736);
         const engine::Node* spot = findHotSpot(face);
         EXPECT_EQ(spot, nullptr) << "hot spot '" << (spot ? spot->getName() : "") << "'";
 

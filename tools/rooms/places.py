@@ -4,660 +4,504 @@ and their pictures (res/ObjectLayers/View3/Images/, every name prefixed with its
 
     python3 tools/rooms/places.py          (CF_RES_DIR=DIR to write into another res/ folder)
 
-Places: SweetHouse, SweetRoom, Street, Branch, Street2. Every tap target is a button with its word on it
-or beside it; every picture the code shows or hides is a sibling drawn after the target it sits on and
-is never touchable, so taps reach the target beneath; particle emitters the code starts and stops do not
-start by themselves.
+Places: SweetHouse, SweetRoom, Street, Branch, Street2. Each is one background picture of the place with
+the things that never change; every tap target is a plain button over the thing it opens; every picture
+the code shows or hides is a sibling drawn after the target it sits on and is never touchable, so taps
+reach the target beneath (what is drawn on a target leads where the target leads: the hungry girl by the
+door, the broom leaning on the fireplace); particle emitters the code starts and stops do not start by
+themselves.
 
-Clues (each drawn with the symbols and colours of the lock it opens):
+Clues (each drawn with the symbols and colours of the lock it opens, the kit's clue symbols):
 - Entotsu: three chimneys, red, yellow, blue (the post box's buttons 1, 2, 3), and six numbered smoke
   clouds; cloud k rises from the chimney of the k-th value of 2, 1, 3, 3, 1, 2.
 - UnicornSign: star, circle, triangle, heart in a row (the tool box's shapes 4, 1, 2, 5).
 - StickIce: four ice lollies, lemon, mint, strawberry, mint (the blue chest's middle drawer 2, 3, 1, 3).
-- PizzaSweetRoom: a pizza of five slices with 3, 1, 4, 2, 4 olives, read clockwise from the marked one.
+- PizzaSweetRoom: a pizza of five slices with 3, 1, 4, 2, 4 olives, read clockwise from the flagged one.
 - PizzaCase: the pizza box's delivery number: diamond, spade, heart, diamond, spade (3, 1, 2, 3, 1).
 - TrashImage: a dumbbell on the bin's pedal, holding the lid open.
-- BlueDrawerSign: which clue opens which drawer of the blue chest.
+- BlueDrawerSign: which clue opens which drawer of the blue chest (the red dial: the scale; the middle
+  drawer: the lollies; the bottom drawer: the sweet room's pizza).
+- SweetRoom: the witch's tombstone, star, sun, moon (the yellow chest's bottom drawer 2, 3, 1).
 - Street: the fed girl holds four candles with 3, 5, 2, 4 flames (the yellow chest's middle drawer).
 """
-import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import scenekit as sk  # noqa: E402
+from art import svgkit as k  # noqa: E402
+import figures as fg  # noqa: E402
 
 FOLDER = "View3"
+W, H = sk.VIEW_W, sk.VIEW_H
 
-GLASS = (200, 230, 250, 255)
-GLEAM = (255, 255, 254, 255)
-
-# The post box's buttons, left to right: 1 red, 2 yellow, 3 blue.
-CHIMNEY_COLOURS = [(220, 60, 60, 255), (245, 205, 60, 255), (70, 120, 220, 255)]
 POST_CODE = (2, 1, 3, 3, 1, 2)
 SIGN_SHAPES = ("star", "circle", "triangle", "heart")
 LOLLIES = ("lemon", "mint", "strawberry", "mint")
-FLAVOUR_WORDS = {"lemon": "柠檬", "mint": "薄荷", "strawberry": "草莓"}
 PIZZA_OLIVES = (3, 1, 4, 2, 4)
 PHONE_SUITS = ("diamond", "spade", "heart", "diamond", "spade")
-CIRCLED = "①②③④⑤⑥"
-
-
-# --- pictures -----------------------------------------------------------------------------------------
-
-# picture(view, name, width, height, draw): the picture "<view>_<name>.png", drawn by draw(canvas).
-picture = functools.partial(sk.view_picture, FOLDER)
+TOMBSTONE = ("star", "sun", "moon")
+
+
+def save(name, picture):
+    picture.write(sk.picture_path(FOLDER, name + ".svg"))
+    return name + ".png"
+
+
+def draw(name, w, h, *builders):
+    p = k.Picture(w, h)
+    for build in builders:
+        p.add(build(p))
+    return save(name, p)
+
+
+def at(x, y, w, h):
+    """A node's centre in the scene (origin lower left) for a box x, y, w, h measured from the top left."""
+    return [x + w / 2, H - (y + h / 2)]
+
+
+def target(name, box):
+    x, y, w, h = box
+    return sk.node("Button", name, pos=at(x, y, w, h), size=[w, h])
+
+
+def pic(name, file_name, box, **keys):
+    x, y, w, h = box
+    return sk.image(name, file_name, at(x, y, w, h), [w, h], **keys)
+
+
+def background(file_name):
+    return sk.image(None, file_name, [W / 2, H / 2], [W, H])
 
 
-def house(c):
-    """The gingerbread house: roof, walls with icing, two windows (the door and chimneys are nodes)."""
-    c.rect(40, 170, 360, 250, sk.GINGER)
-    c.polygon([(0, 176), (220, 20), (440, 176)], (214, 120, 156, 255))
-    for x in range(10, 440, 40):
-        c.circle(x, 178, 14, sk.ICING)
-    for x in (80, 290):
-        c.rect(x, 230, 70, 70, (250, 240, 200, 255))
-        c.rect(x + 32, 230, 6, 70, sk.ICING)
-        c.rect(x, 262, 70, 6, sk.ICING)
-    for x in range(60, 400, 50):
-        c.circle(x, 400, 8, (240, 120, 160, 255))
+# --- shared drawings ------------------------------------------------------------------------------------
 
-
-def chimney(color):
-    def draw(c):
-        c.rect(6, 0, 48, 12, color)
-        c.rect(10, 10, 40, 90, color)
-        for y in (30, 60):
-            c.rect(10, y, 40, 4, (255, 255, 255, 120))
-    return draw
-
-
-def cloud(c):
-    for x, y, r in ((34, 44, 26), (62, 34, 30), (92, 46, 24), (62, 56, 24)):
-        c.circle(x, y, r, (245, 245, 245, 255))
-    for x, y, r in ((34, 46, 22), (62, 36, 26), (92, 48, 20)):
-        c.circle(x, y, r, (255, 255, 255, 255))
-
-
-def puff(c):
-    c.circle(10, 10, 9, (235, 235, 235, 230))
-
-
-def hungry(c):
-    """The hungry girl's open mouth and her hand on her belly."""
-    c.circle(45, 38, 3, sk.DARK)
-    c.circle(40, 96, 10, sk.SKIN)
-
-
-def girl_with_candles(c):
-    """The girl, fed, holding four candles with 3, 5, 2, 4 flames, left to right."""
-    c.circle(120, 34, 28, sk.GIRL_HAIR)
-    c.circle(120, 42, 22, sk.SKIN)
-    c.circle(112, 40, 3, sk.DARK)
-    c.circle(128, 40, 3, sk.DARK)
-    c.line(112, 52, 128, 52, 3, sk.DARK)
-    c.polygon([(120, 62), (74, 236), (166, 236)], sk.GIRL_DRESS)
-    c.rect(30, 150, 180, 10, sk.SKIN)
-    for i, flames in enumerate(sk.CANDLE_FLAMES):
-        x = 6 + i * 58
-        c.rect(x, 100, 52, 60, sk.WAX)
-        c.rect(x, 100, 52, 2, sk.DARK)
-        sk.candle_flames(c, x, 52, 98, flames, 28, margin=4, widest=12)
-
-
-def candy_knob(c):
-    c.circle(20, 20, 19, sk.ICING)
-    for r, color in ((14, (230, 70, 90, 255)), (9, sk.ICING), (5, (230, 70, 90, 255))):
-        c.circle(20, 20, r, color)
-
-
-def witch(c):
-    c.polygon([(60, 0), (26, 56), (94, 56)], sk.WITCH_HAT)
-    c.rect(10, 52, 100, 10, sk.WITCH_HAT)
-    c.circle(60, 84, 22, sk.WITCH_SKIN)
-    c.circle(52, 80, 3, sk.DARK)
-    c.circle(68, 80, 3, sk.DARK)
-    c.polygon([(60, 84), (70, 92), (60, 95)], sk.WITCH_NOSE)
-    c.polygon([(60, 104), (16, 220), (104, 220)], sk.WITCH_ROBE)
-
-
-def cat(c):
-    black = (40, 36, 44, 255)
-    c.ellipse(40, 62, 26, 18, black)
-    c.circle(22, 40, 14, black)
-    c.polygon([(10, 32), (12, 18), (20, 28)], black)
-    c.polygon([(24, 28), (32, 18), (34, 32)], black)
-    c.circle(17, 40, 2.5, (240, 220, 60, 255))
-    c.circle(27, 40, 2.5, (240, 220, 60, 255))
-    c.line(64, 62, 78, 30, 5, black)
-
-
-def hand(c):
-    c.ellipse(40, 44, 30, 24, sk.SKIN)
-    for i in range(4):
-        c.ellipse(18 + i * 14, 16, 6, 14, sk.SKIN)
-    c.ellipse(74, 40, 12, 6, sk.SKIN)
-
-
-def pizza_whole(c):
-    c.circle(40, 40, 38, (220, 170, 90, 255))
-    c.circle(40, 40, 32, (250, 210, 100, 255))
-    for x, y in ((28, 30), (50, 28), (40, 52), (26, 50), (54, 48)):
-        c.circle(x, y, 5, (200, 60, 50, 255))
-
-
-def pot(c):
-    c.ellipse(50, 20, 46, 12, (80, 80, 90, 255))
-    c.rect(8, 20, 84, 44, (90, 90, 100, 255))
-    c.ellipse(50, 64, 42, 10, (70, 70, 80, 255))
-    c.rect(40, 0, 20, 10, (70, 70, 80, 255))
-
-
-def oil_jar(c):
-    c.rect(14, 0, 16, 10, (150, 100, 60, 255))
-    c.rect(4, 10, 36, 54, (250, 240, 210, 200))
-    c.rect(6, 26, 32, 36, sk.OIL)
-
-
-def see_through(c, colour, alpha):
-    """Pixels of `colour` become translucent (blending onto an empty canvas would darken them)."""
-    for p in c.pixels:
-        if tuple(p[:3]) == colour[:3]:
-            p[3] = alpha
-
-
-def dome(c):
-    c.ellipse(75, 80, 70, 76, GLASS)
-    c.ellipse(50, 50, 10, 24, GLEAM)
-    c.rect(0, 110, 150, 10, (170, 190, 210, 255))
-    see_through(c, GLASS, 110)
-    see_through(c, GLEAM, 170)
-
-
-def dome_broken(c):
-    c.rect(0, 110, 150, 10, (170, 190, 210, 255))
-    for pts in ([(10, 110), (30, 70), (44, 110)], [(60, 110), (80, 80), (96, 110)],
-                [(110, 110), (126, 60), (140, 110)]):
-        c.polygon(pts, GLASS)
-    see_through(c, GLASS, 150)
-
-
-def candle(c):
-    c.rect(6, 8, 12, 40, sk.WAX)
-    c.rect(11, 2, 2, 8, sk.DARK)
-
-
-def candy_cane(c):
-    red = (220, 40, 50, 255)
-    c.rect(8, 30, 12, 60, sk.ICING)
-    for y in range(32, 90, 14):
-        c.rect(8, y, 12, 6, red)
-    c.line(14, 30, 14, 14, 12, red)
-    c.line(14, 14, 34, 10, 12, sk.ICING)
-
-
-def sky_symbol(kind, s, c, x0, y0):
-    """The tombstone's symbols, drawn as the yellow chest's bottom drawer draws them."""
-    cx, cy = x0 + s / 2, y0 + s / 2
-    if kind == "star":
-        c.star(cx, cy + 1, s * 0.46, (245, 190, 40, 255))
-    elif kind == "sun":
-        for i in range(12):
-            a = i * math.pi / 6
-            c.line(cx, cy, cx + s * 0.46 * math.cos(a), cy + s * 0.46 * math.sin(a), 2, (240, 120, 30, 255))
-        c.circle(cx, cy, s * 0.27, (250, 160, 40, 255))
-    else:
-        r = s * 0.4
-        for y in range(int(y0), int(y0 + s)):
-            for x in range(int(x0), int(x0 + s)):
-                inside = (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r ** 2
-                bitten = (x + 0.5 - cx - r * 0.47) ** 2 + (y + 0.5 - cy + r * 0.26) ** 2 <= (r * 0.84) ** 2
-                if inside and not bitten:
-                    c.rect(x, y, 1, 1, (240, 200, 60, 255))
-
-
-def tombstone(c):
-    c.rect(10, 40, 80, 76, (150, 150, 160, 255))
-    c.circle(50, 42, 40, (150, 150, 160, 255))
-    c.rect(0, 112, 100, 8, (110, 110, 120, 255))
-    for i, kind in enumerate(("star", "sun", "moon")):
-        sky_symbol(kind, 24, c, 12 + i * 26, 56)
-
-
-def lolly(flavour):
-    colours = {"lemon": (245, 215, 40, 255), "mint": (60, 170, 110, 255), "strawberry": (220, 40, 60, 255)}
-
-    def draw(c):
-        c.rect(38, 150, 14, 70, (222, 190, 140, 255))
-        c.rect(8, 10, 74, 150, colours[flavour])
-        c.circle(45, 12, 37, colours[flavour])
-        c.rect(16, 30, 8, 100, (255, 255, 255, 90))
-        # The fruit on the wrapper, as the drawer's pictures show it.
-        if flavour == "lemon":
-            c.ellipse(45, 100, 24, 17, (255, 240, 150, 255))
-            c.circle(19, 100, 4, (255, 240, 150, 255))
-            c.circle(71, 100, 4, (255, 240, 150, 255))
-        elif flavour == "mint":
-            c.ellipse(35, 100, 10, 19, (200, 245, 210, 255))
-            c.ellipse(55, 100, 10, 19, (200, 245, 210, 255))
-            c.line(45, 124, 45, 84, 3, (200, 245, 210, 255))
-        else:
-            c.polygon([(27, 90), (63, 90), (45, 128)], (255, 200, 210, 255))
-            c.circle(35, 92, 11, (255, 200, 210, 255))
-            c.circle(55, 92, 11, (255, 200, 210, 255))
-            c.polygon([(33, 84), (45, 76), (57, 84), (45, 90)], (60, 150, 60, 255))
-    return draw
-
-
-def olive(c):
-    c.ellipse(15, 12, 13, 9, sk.OLIVE)
-    c.circle(15, 12, 4, sk.PIMENTO)
-
-
-def pizza_slices(c):
-    """Five slices, the first from twelve o'clock clockwise; their olives are nodes of the scene."""
-    s = 440
-    cx = cy = s / 2
-    c.circle(cx, cy, 218, (210, 160, 80, 255))
-    c.circle(cx, cy, 192, (250, 214, 110, 255))
-    for i in range(5):
-        a = math.radians(-90 + 72 * i)
-        c.line(cx, cy, cx + 214 * math.cos(a), cy + 214 * math.sin(a), 5, (170, 120, 60, 255))
-    # The marked slice wears a little flag on its crust.
-    a = math.radians(-90 + 36)
-    fx, fy = cx + 204 * math.cos(a), cy + 204 * math.sin(a)
-    c.line(fx, fy, fx, fy - 60, 4, sk.DARK)
-    c.polygon([(fx, fy - 60), (fx + 40, fy - 48), (fx, fy - 36)], (220, 40, 50, 255))
-
-
-def bin_with_dumbbell(c):
-    """The pedal bin, its lid up, held open by the dumbbell standing on the pedal in front of it."""
-    body = (120, 150, 130, 255)
-    rim = (90, 120, 100, 255)
-    c.polygon([(110, 150), (330, 150), (310, 400), (130, 400)], body)
-    c.rect(100, 138, 240, 16, rim)
-    c.line(104, 132, 196, 24, 14, rim)                 # the lid, swung up
-    c.rect(290, 390, 120, 18, (80, 80, 90, 255))       # the pedal, out in front
-    c.rect(330, 372, 60, 8, (80, 80, 90, 255))         # the dumbbell on it
-    for x in (326, 394):
-        c.rect(x - 9, 352, 18, 38, (60, 60, 70, 255))
-
-
-def arrow(c):
-    c.rect(0, 14, 50, 12, sk.INK)
-    c.polygon([(46, 0), (80, 20), (46, 40)], sk.INK)
-
-
-def red_dial(c):
-    c.circle(40, 40, 38, (220, 60, 60, 255))
-    c.circle(40, 40, 30, (250, 230, 230, 255))
-    for i in range(10):
-        a = math.radians(-90 + 36 * i)
-        c.line(40 + 24 * math.cos(a), 40 + 24 * math.sin(a), 40 + 30 * math.cos(a), 40 + 30 * math.sin(a), 3, sk.INK)
-    c.line(40, 40, 40, 16, 4, sk.INK)
-
-
-def scale_icon(c):
-    c.rect(10, 20, 60, 10, sk.SILVER)
-    c.rect(34, 30, 12, 30, sk.SILVER)
-    c.rect(14, 60, 52, 20, sk.SILVER)
-    c.circle(40, 70, 8, (250, 250, 250, 255))
-
-
-def chest(drawer):
-    """The blue chest with drawer 1, 2 or 3 (top to bottom) picked out."""
-    def draw(c):
-        c.rect(0, 0, 80, 96, (70, 110, 200, 255))
-        for k in range(3):
-            fill = (250, 220, 90, 255) if k + 1 == drawer else (140, 170, 230, 255)
-            c.rect(6, 6 + k * 30, 68, 24, fill)
-            c.rect(34, 14 + k * 30, 12, 6, sk.DARK)
-    return draw
-
-
-def spatula(c):
-    c.rect(30, 0, 40, 50, sk.SILVER)
-    for x in (38, 48, 58):
-        c.rect(x, 6, 3, 36, (150, 150, 160, 255))
-    c.rect(46, 50, 8, 90, (150, 100, 60, 255))
-
-
-def magic_hand(c):
-    c.rect(58, 120, 14, 120, (170, 120, 200, 255))
-    c.star(65, 120, 16, (250, 220, 80, 255))
-    c.ellipse(65, 80, 34, 28, sk.SKIN)
-    for i in range(4):
-        c.ellipse(41 + i * 16, 48, 7, 16, sk.SKIN)
-
-
-def branch(c):
-    c.line(0, 200, 420, 80, 36, sk.DARK_WOOD)
-    c.line(250, 130, 340, 20, 18, sk.DARK_WOOD)
-    for x, y in ((120, 150), (300, 70), (380, 110), (200, 180)):
-        c.circle(x, y, 36, (110, 170, 90, 230))
-
-
-def tree(c):
-    c.rect(50, 120, 40, 280, sk.DARK_WOOD)
-    c.line(70, 160, 200, 90, 22, sk.DARK_WOOD)
-    for x, y, r in ((70, 90, 70), (150, 60, 60), (200, 110, 46)):
-        c.circle(x, y, r, (110, 170, 90, 255))
-
-
-def corn_stand(c):
-    c.rect(0, 70, 240, 190, (245, 205, 60, 255))
-    c.rect(0, 60, 240, 16, (200, 150, 40, 255))
-    c.polygon([(-10, 64), (120, 0), (250, 64)], (220, 80, 60, 255))
-    for x in range(20, 240, 40):
-        c.ellipse(x, 200, 12, 26, (250, 230, 120, 255))
-    c.rect(20, 250, 20, 30, sk.DARK)
-    c.rect(200, 250, 20, 30, sk.DARK)
-
-
-def opened_side(c):
-    c.rect(0, 0, 140, 80, (60, 44, 30, 255))
-    c.rect(0, 0, 140, 6, (200, 150, 40, 255))
-
-
-def screw(c):
-    c.circle(14, 14, 13, sk.SILVER)
-    c.line(6, 14, 22, 14, 4, (90, 90, 100, 255))
-
-
-def oil_puddle(c):
-    c.ellipse(110, 45, 106, 40, (230, 190, 60, 220))
-    c.ellipse(90, 38, 40, 12, (255, 240, 170, 200))
-
-
-def phone_box(c):
-    c.rect(0, 0, 160, 320, (210, 50, 50, 255))
-    c.rect(16, 40, 128, 240, (210, 235, 250, 255))
-    for y in (100, 160, 220):
-        c.rect(16, y, 128, 5, (210, 50, 50, 255))
-    c.rect(76, 40, 5, 240, (210, 50, 50, 255))
-
-
-def pizza_box(c):
-    c.rect(0, 0, 420, 420, (200, 160, 110, 255))
-    c.rect(14, 14, 392, 392, (220, 185, 135, 255))
-    c.circle(210, 150, 90, (200, 60, 50, 255))
-    c.circle(210, 150, 76, (220, 185, 135, 255))
-
-
-def pictures():
-    p = {}
-    p["house"] = picture("SweetHouse", "house", 440, 420, house)
-    for i, colour in enumerate(CHIMNEY_COLOURS):
-        p["chimney%d" % (i + 1)] = picture("Entotsu", "chimney%d" % (i + 1), 60, 100, chimney(colour))
-    p["cloud"] = picture("Entotsu", "cloud", 124, 84, cloud)
-    p["puff"] = picture("Entotsu", "puff", 20, 20, puff)
-    p["hungry_girl"] = picture("SweetHouse", "girl", 90, 140, sk.small_girl(hungry))
-    p["doorknob"] = picture("SweetHouse", "doorknob", 40, 40, candy_knob)
-    p["witch"] = picture("SweetRoom", "witch", 120, 220, witch)
-    p["cat"] = picture("SweetRoom", "cat", 80, 80, cat)
-    p["broom"] = picture("SweetRoom", "broom", 40, 140, sk.broom)
-    p["hand"] = picture("SweetRoom", "hand", 86, 70, hand)
-    p["pizza"] = picture("SweetRoom", "pizza", 80, 80, pizza_whole)
-    p["pot"] = picture("SweetRoom", "pot", 100, 70, pot)
-    p["oleo"] = picture("SweetRoom", "oleo", 44, 64, oil_jar)
-    p["dome"] = picture("SweetRoom", "dome", 150, 120, dome)
-    p["dome_broken"] = picture("SweetRoom", "dome_broken", 150, 120, dome_broken)
-    p["candle"] = picture("SweetRoom", "candle", 24, 48, candle)
-    p["candy"] = picture("SweetRoom", "candy", 46, 96, candy_cane)
-    p["rip"] = picture("SweetRoom", "rip", 100, 120, tombstone)
-    for flavour in ("lemon", "mint", "strawberry"):
-        p["lolly_" + flavour] = picture("StickIce", flavour, 90, 220, lolly(flavour))
-    p["olive"] = picture("PizzaSweetRoom", "olive", 30, 24, olive)
-    p["slices"] = picture("PizzaSweetRoom", "pizza", 440, 440, pizza_slices)
-    for kind in ("spade", "heart", "diamond"):
-        p["suit_" + kind] = picture("PizzaCase", kind, sk.SYMBOL, sk.SYMBOL, sk.suit(kind))
-    p["pizza_box"] = picture("PizzaCase", "box", 420, 420, pizza_box)
-    for kind in SIGN_SHAPES:
-        p["shape_" + kind] = picture("UnicornSign", kind, sk.SYMBOL, sk.SYMBOL, sk.tool_shape(kind))
-    p["bin"] = picture("TrashImage", "bin", 440, 440, bin_with_dumbbell)
-    p["arrow"] = picture("BlueDrawerSign", "arrow", 80, 40, arrow)
-    p["red_dial"] = picture("BlueDrawerSign", "dial", 80, 80, red_dial)
-    p["scale"] = picture("BlueDrawerSign", "scale", 80, 80, scale_icon)
-    for k in (1, 2, 3):
-        p["chest%d" % k] = picture("BlueDrawerSign", "chest%d" % k, 80, 96, chest(k))
-    p["spatula"] = picture("Branch", "spatula", 100, 140, spatula)
-    p["magic_hand"] = picture("Branch", "hand", 130, 240, magic_hand)
-    p["branch"] = picture("Branch", "branch", 420, 220, branch)
-    p["tree"] = picture("Street", "tree", 250, 400, tree)
-    p["corn"] = picture("Street", "corn", 240, 280, corn_stand)
-    p["opened"] = picture("Street", "opened", 140, 80, opened_side)
-    p["screw"] = picture("Street", "screw", 28, 28, screw)
-    p["puddle"] = picture("Street", "puddle", 220, 90, oil_puddle)
-    p["candle_girl"] = picture("Street", "girl", 240, 240, girl_with_candles)
-    p["boy"] = picture("Street", "boy", 90, 170, sk.boy)
-    p["small_spatula"] = picture("Street", "spatula", 50, 70, spatula_small)
-    p["ginger"] = picture("Street2", "ginger", 60, 72, sk.gingerbread)
-    p["phone_box"] = picture("Street2", "phone_box", 160, 320, phone_box)
-    return p
-
-
-def spatula_small(c):
-    c.rect(15, 0, 20, 25, sk.SILVER)
-    c.rect(22, 25, 6, 45, (150, 100, 60, 255))
-
-
-# --- nodes ----------------------------------------------------------------------------------------------
-
-PARTICLES = {
-    "flame": sk.CANDLE_FLAME,
-    "fire": sk.fire_settings(rate=50, life=0.7, speed=60, spread=[120, 8], size=20),
-}
-
-
-def sweet_house(p):
-    return sk.write_view(FOLDER, "SweetHouse", [236, 224, 246, 255], [
-        sk.ground(120, sk.GRASS),
-        sk.heading("糖果屋"),
-        *[sk.image(None, p["chimney%d" % (i + 1)], [x, y], [44, 74]) for i, (x, y) in
-          enumerate([(230, 490), (320, 550), (410, 490)])],
-        sk.image(None, p["house"], [320, 330], [440, 420]),
-        sk.button("entotsu", [320, 540], [260, 160], children=[sk.label("烟囱", [130, 146], size=20)]),
-        # The hungry girl waits by the door: a tap on her, as on the door, goes to the door, where she takes
-        # the bread.
-        sk.button("door", [370, 200], [220, 180], children=[
-            sk.panel(None, [60, 85], [120, 170], fill=[176, 118, 80, 255])]),
-        sk.image("doorknob", p["doorknob"], [360, 200], [30, 30]),
-        sk.image("girl", p["hungry_girl"], [430, 185], [90, 140]),
+def smoke_cloud(p, cx, cy, number, size=1.0):
+    """A puffy smoke cloud carrying its number in a circle (digits 34 px)."""
+    return k.group(k.cloud(p, cx - 6 * size, cy - 4 * size, size=size * 0.9),
+                   k.el("circle", cx=cx, cy=cy, r=26, fill="#ffffff", stroke=k.INK, stroke_width=3, stroke_opacity=0.7),
+                   k.text(cx, cy + 12, str(number), size=34))
+
+
+def lolly(p, cx, top, w, h, kind):
+    """An ice lolly of a flavour's colour with its fruit on it, its stick below."""
+    fill = k.FLAVOURS[kind][0]
+    return k.group(k.shadow(p, cx + 10, top + h + 70, w * 0.5, 8),
+                   k.el("rect", x=cx - 8, y=top + h - 10, width=16, height=80, rx=6, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+                   k.el("path", d="M%s %s V%s Q%s %s %s %s Q%s %s %s %s V%s Z" % (
+                       cx - w / 2, top + h, top + w / 2, cx - w / 2, top, cx, top, cx + w / 2, top, cx + w / 2, top + w / 2, top + h),
+                       fill=k.glossy(p, fill), **k.outline(fill)),
+                   k.highlight_stroke("M%s %s V%s" % (cx - w * 0.28, top + w * 0.4, top + h - 20), weight=7, opacity=0.5),
+                   k.flavour(kind, cx, top + h * 0.55, w * 0.7))
+
+
+def pizza(p, cx, cy, r, slices=0, flag=False):
+    """A pizza, r in radius, with slices cuts from twelve o'clock (0: whole) and a little flag on the
+    first slice's crust."""
+    out = [k.shadow(p, cx + 10, cy + 14, r, r * 0.95),
+           k.el("circle", cx=cx, cy=cy, r=r, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+           k.el("circle", cx=cx, cy=cy, r=r * 0.86, fill=k.glossy(p, "#ffcf5a"), stroke="#e8a33a", stroke_width=3)]
+    for i in range(slices):
+        a = math.radians(-90 + 360 / slices * i)
+        out.append(k.el("path", d="M%s %s L%s %s" % (cx, cy, cx + r * math.cos(a), cy + r * math.sin(a)),
+                        stroke=k.colour("wafer", 2), stroke_width=5, stroke_linecap="round"))
+    if flag:
+        a = math.radians(-90 + 180 / slices)
+        fx, fy = cx + r * 0.93 * math.cos(a), cy + r * 0.93 * math.sin(a)
+        out.append(k.el("path", d="M%s %s V%s" % (fx, fy, fy - 70), stroke=k.INK, stroke_width=4))
+        out.append(k.el("path", d="M%s %s L%s %s L%s %s Z" % (fx, fy - 70, fx + 46, fy - 56, fx, fy - 42),
+                        fill=k.colour("strawberry"), **k.outline("strawberry", 2)))
+    return k.group(*out)
+
+
+def olive(cx, cy, r=13):
+    return k.group(k.el("ellipse", cx=cx, cy=cy, rx=r, ry=r * 0.8, fill="#4a5a2a", stroke="#2c3618", stroke_width=2),
+                   k.el("circle", cx=cx, cy=cy, r=r * 0.35, fill=k.colour("strawberry")))
+
+
+def tombstone(p, x, y, w):
+    """The witch's tombstone, x, y its foot's left end, w wide, carrying star, sun, moon (symbols ~0.28 w)."""
+    h = w * 0.95
+    s = w * 0.28
+    return k.group(k.shadow(p, x + w * 0.55, y, w * 0.55, 10),
+                   k.el("path", d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (x, y, y - h + w / 2, w / 2, w / 2, x + w, y - h + w / 2, y),
+                        fill=k.surface(p, "grey"), **k.outline("grey")),
+                   *[k.sky_symbol(kind, x + w * (0.2 + 0.3 * i), y - h * 0.45, s) for i, kind in enumerate(TOMBSTONE)])
+
+
+def candles(p, x, y, w):
+    """The four candles the fed girl holds, on a tray w wide from x, y (the tray's top): 3, 5, 2, 4 flames,
+    each flame apart from the next."""
+    cw = w / 4 - 10
+    out = [k.el("rect", x=x - 6, y=y, width=w + 12, height=16, rx=6, fill=k.metal(p, "lemon"), **k.outline("lemon", 2))]
+    for i, count in enumerate(sk.CANDLE_FLAMES):
+        cx = x + 5 + i * (cw + 10)
+        out.append(k.el("rect", x=cx, y=y - 60, width=cw, height=60, rx=5, fill=k.surface(p, "cream"), **k.outline("cream", 2)))
+        step = cw / count
+        fw = min(step - 4, 12)
+        for f in range(count):
+            fx = cx + step * (f + 0.5)
+            out.append(k.el("path", d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+                fx - fw / 2, y - 62, fx - fw / 2, y - 80, fx, y - 96, fx + fw / 2, y - 80, fx + fw / 2, y - 62),
+                fill="#ffb02e", stroke="#e0641a", stroke_width=1.5))
+            out.append(k.el("ellipse", cx=fx, cy=y - 70, rx=fw * 0.22, ry=5, fill="#fff6c8"))
+    return k.group(*out)
+
+
+def spatula(p, x, y, s=1.0):
+    """The spatula, x, y its blade's upper left, s its scale (100 x 140 at 1)."""
+    return k.group(k.el("rect", x=30, y=0, width=40, height=52, rx=6, fill=k.metal(p), **k.outline("grey", 2)),
+                   *[k.el("rect", x=bx, y=8, width=4, height=36, rx=2, fill=k.colour("grey", 2)) for bx in (38, 48, 58)],
+                   k.el("rect", x=45, y=50, width=10, height=88, rx=5, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+                   transform="translate(%s %s) scale(%s)" % (x, y, s))
+
+
+def phone_booth(p, x, y, w, h, inside=""):
+    """The red phone booth on the street, its glass door showing what is inside."""
+    return k.group(k.shadow(p, x + w * 0.6, y + h, w * 0.6, 12),
+                   k.rounded(p, x, y, w, h, "strawberry", radius=16),
+                   k.el("rect", x=x + w * 0.14, y=y + h * 0.14, width=w * 0.72, height=h * 0.78, rx=6, fill=k.glass(p), **k.outline("grey", 2)),
+                   inside,
+                   *[k.el("rect", x=x + w * 0.14, y=y + h * f, width=w * 0.72, height=5, fill=k.colour("strawberry", 2)) for f in (0.38, 0.62)],
+                   k.el("rect", x=x + w / 2 - 3, y=y + h * 0.14, width=6, height=h * 0.78, fill=k.colour("strawberry", 2)),
+                   k.emoji("telephone-receiver", x + w * 0.3, y + h * 0.02, w * 0.4))
+
+
+# --- places ---------------------------------------------------------------------------------------------
+
+HOUSE = (100, 640, 440)
+
+
+def sweet_house():
+    hx, hy, hw = HOUSE
+    dx, dy, dw, dh = fg.door(hx, hy, hw)
+    back = draw("SweetHouse_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=360), lambda p: fg.candy_house(p, hx, hy, hw))
+    tops = [fg.chimney_top(hx, hy, hw, i) for i in range(3)]
+    gx = dx + dw + 60
+    knob = draw("SweetHouse_doorknob", 40, 40, lambda p: fg.candy_knob(p, 20, 20, 18))
+    girl = draw("SweetHouse_girl", 120, 190, lambda p: fg.girl(p, 60, 186, 180, mood="hungry"))
+    return sk.write_view(FOLDER, "SweetHouse", None, [
+        background(back),
+        target("entotsu", (tops[0][0] - 40, tops[1][1] - 20, tops[2][0] - tops[0][0] + 80, 140)),
+        # The hungry girl waits by the door: a tap on her, as on the door, goes to the door, where she
+        # takes the bread.
+        target("door", (dx - 10, dy - 40, dw + 190, dh + 60)),
+        pic("doorknob", knob, (dx + dw * 0.8 - 16, dy + dh * 0.58 - 16, 32, 32)),
+        pic("girl", girl, (gx, hy - 186, 120, 190)),
     ])
 
 
-TABLE_WICKS = [(250, 250), (290, 262), (370, 262), (410, 250)]
+FIRE = (20, 250, 196, 260)     # the fireplace's box
+TABLE = (226, 480, 250)        # the round table: left, top of its top, width
+WICKS = [(287, 430), (327, 420), (375, 420), (415, 430)]
 
 
-def sweet_room(p):
-    fire_x, fire_y = 130, 330
-    return sk.write_view(FOLDER, "SweetRoom", sk.WALL, [
-        sk.ground(200, sk.FLOOR),
-        sk.heading("糖果屋里"),
-        # The fireplace, with what burns or lies in it and the pot on it.
-        sk.button("fireplace", [fire_x, fire_y], [220, 260], fill=list(sk.BRICK), children=[
-            sk.panel(None, [110, 100], [170, 150], fill=list(sk.SOOT)),
-            sk.label("壁炉", [110, 236], size=20, color=[255, 240, 220])]),
-        sk.image(None, p["pot"], [fire_x - 20, fire_y + 160], [90, 60]),
-        sk.image("oleo", p["oleo"], [fire_x + 55, fire_y + 160], [28, 40]),
-        sk.captioned("pizza_fireplace", p["pizza"], [fire_x - 40, fire_y - 20], [60, 60]),
-        sk.captioned("hand", p["hand"], [fire_x + 45, fire_y - 30], [50, 40]),
-        sk.emitter("particle_fireplace", [fire_x, fire_y - 70], PARTICLES["fire"]),
+def sweet_room():
+    fx, fy, fw, fh = FIRE
+    tx, ty, tw = TABLE
+
+    def fireplace(p):
+        return k.group(k.el("rect", x=fx, y=fy, width=fw, height=fh, rx=8, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+                       k.el("rect", x=fx, y=fy, width=fw, height=fh, rx=8, fill=k.wafer(p, "strawberry", 26), opacity=0.3),
+                       k.el("rect", x=fx - 14, y=fy - 16, width=fw + 28, height=24, rx=6, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+                       k.el("path", d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (fx + 36, fy + fh, fy + 100, fw / 2 - 36, fw / 2 - 36,
+                                                                             fx + fw - 36, fy + 100, fy + fh),
+                            fill=k.vertical(p, "#3b2520", "#1f1210")),
+                       k.emoji("wood", fx + fw / 2 - 45, fy + fh - 70, 90))
+
+    def table(p):
+        cx = tx + tw / 2
+        return k.group(k.shadow(p, cx + 10, ty + 150, tw * 0.45, 14),
+                       k.el("rect", x=cx - 14, y=ty + 20, width=28, height=130, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+                       k.el("ellipse", cx=cx, cy=ty + 150, rx=70, ry=14, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+                       k.el("ellipse", cx=cx, cy=ty + 14, rx=tw / 2, ry=34, fill=k.surface(p, "pink"), **k.outline("pink")),
+                       k.el("ellipse", cx=cx, cy=ty + 8, rx=tw / 2 - 16, ry=24, fill=k.colour("pink", 0), opacity=0.6),
+                       *[k.el("rect", x=wx - 8, y=wy, width=16, height=ty + 12 - wy, rx=4, fill=k.surface(p, "cream"), **k.outline("cream", 2))
+                         for wx, wy in WICKS])
+
+    def chest(p):
+        out = [k.shadow(p, 560, 560, 80, 12), k.rounded(p, 476, 300, 150, 260, "lemon", radius=10)]
+        for i in range(3):
+            out.append(k.drawer(p, 488, 314 + i * 80, 126, 66, "lemon"))
+        return k.group(*out)
+
+    def frame(p):
+        out = [k.el("rect", x=444, y=70, width=170, height=150, rx=8, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+               k.el("rect", x=456, y=82, width=146, height=126, rx=4, fill=k.colour("sky", 0))]
+        for i, kind in enumerate(LOLLIES):
+            out.append(lolly(p, 474 + i * 36, 92, 26, 62, kind))
+        return k.group(*out)
+
+    def scale(p):
+        return k.group(k.shadow(p, 350, 346, 60, 8), k.rounded(p, 300, 280, 100, 66, "white", radius=10),
+                       k.el("circle", cx=350, cy=308, r=22, fill="#ffffff", **k.outline("grey", 2)),
+                       k.el("path", d="M350 308 L338 292", stroke=k.colour("strawberry"), stroke_width=3),
+                       k.el("rect", x=310, y=268, width=80, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2)))
+
+    back = draw("SweetRoom_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=400, wall="pink", paper="stripes"),
+                fireplace, frame, scale, chest, table,
+                lambda p: k.el("ellipse", cx=fx + fw / 2 - 50, cy=fy - 28, rx=40, ry=14, fill=k.colour("grey", 2)),
+                lambda p: k.el("path", d="M%s %s h80 l-8 36 h-64 Z" % (fx + fw / 2 - 90, fy - 60), fill=k.metal(p), **k.outline("grey", 2)))
+    hand = draw("SweetRoom_hand", 80, 70, lambda p: k.emoji("hand-with-fingers-splayed-default", 5, 0, 70))
+    pizza_pic = draw("SweetRoom_pizza", 80, 80, lambda p: pizza(p, 40, 40, 34))
+    oleo = draw("SweetRoom_oleo", 44, 64, lambda p: k.group(k.el("rect", x=6, y=14, width=32, height=46, rx=8, fill=k.glass(p), **k.outline("grey", 2)),
+                                                           k.el("rect", x=8, y=30, width=28, height=28, rx=6, fill="#f2c94c"),
+                                                           k.el("rect", x=14, y=4, width=16, height=12, rx=3, fill=k.surface(p, "chocolate"))))
+    broom = draw("SweetRoom_broom", 40, 150, lambda p: fg.broom_markup(p, 20, 148, 146))
+    witch = draw("SweetRoom_witch", 140, 230, lambda p: fg.witch(p, 70, 226, 210, mood="cross"))
+    witch_broom = draw("SweetRoom_witch_broom", 40, 150, lambda p: fg.broom_markup(p, 20, 148, 146))
+    cat = draw("SweetRoom_cat", 80, 80, lambda p: k.emoji("black-cat", 0, 0, 80))
+    dome = draw("SweetRoom_dome", 200, 140, lambda p: k.group(
+        k.el("path", d="M10 130 V90 A90 84 0 0 1 190 90 V130 Z", fill=k.glass(p), stroke="#ffffff", stroke_width=3, opacity=0.9),
+        k.el("rect", x=0, y=126, width=200, height=10, rx=4, fill=k.metal(p), **k.outline("grey", 2)),
+        k.highlight_stroke("M40 60 Q60 30 100 24", weight=8, opacity=0.8)))
+    broken = draw("SweetRoom_dome_broken", 200, 140, lambda p: k.group(
+        k.el("rect", x=0, y=126, width=200, height=10, rx=4, fill=k.metal(p), **k.outline("grey", 2)),
+        *[k.el("path", d=d, fill=k.glass(p), stroke="#ffffff", stroke_width=2) for d in
+          ("M12 128 L30 86 L48 128 Z", "M70 128 L90 96 L104 128 Z", "M140 128 L160 80 L184 128 Z", "M110 128 L118 110 L126 128 Z")]))
+    candy = draw("SweetRoom_candy", 46, 96, lambda p: k.group(
+        k.el("path", d="M14 94 V30 A14 14 0 0 1 42 30", fill="none", stroke="#ffffff", stroke_width=12, stroke_linecap="round"),
+        k.el("path", d="M14 94 V30 A14 14 0 0 1 42 30", fill="none", stroke=k.colour("strawberry"), stroke_width=12, stroke_dasharray="8 8")))
+    rip = draw("SweetRoom_rip", 200, 200, lambda p: tombstone(p, 10, 196, 180))
+    fire = sk.fire_settings(rate=50, life=0.7, speed=60, spread=[90, 8], size=20)
+    cx = tx + tw / 2
+    return sk.write_view(FOLDER, "SweetRoom", None, [
+        background(back),
+        target("fireplace", (fx - 14, fy - 80, fw + 28, fh + 80)),
+        pic("oleo", oleo, (fx + fw / 2 + 10, fy - 78, 34, 50)),
+        pic("pizza_fireplace", pizza_pic, (fx + 50, fy + fh - 70, 60, 60)),
+        pic("hand", hand, (fx + 120, fy + fh - 70, 60, 52)),
+        sk.emitter("particle_fireplace", at(fx + fw / 2 - 40, fy + fh - 60, 80, 20), fire),
         # Leaning on the fireplace: a tap on it opens the fireplace, where it is picked up.
-        sk.image("broom", p["broom"], [222, 300], [28, 100]),
-        # The ice lollies framed on the wall.
-        sk.button("ice", [535, 580], [170, 150], fill=[230, 246, 250, 255], children=[
-            *[sk.image(None, p["lolly_" + f], [28 + i * 38, 84], [30, 74]) for i, f in enumerate(LOLLIES)],
-            sk.label("冰棒", [85, 22], size=20)]),
-        # The scale at the back, and the witch in front of it while she is here.
-        sk.button("scale", [330, 470], [140, 140], fill=[226, 226, 232, 255], children=[
-            sk.image(None, p["scale"], [75, 85], [100, 100]), sk.label("秤", [75, 18], size=20)]),
-        sk.button("witch", [330, 460], [140, 220], children=[
-            sk.image(None, p["witch"], [70, 120], [100, 184]), sk.label("魔女", [70, 12], size=20)]),
-        sk.captioned("cat", p["cat"], [90, 130], [64, 64], "黑猫"),
-        sk.captioned("witch_broom", p["broom"], [420, 470], [36, 120], "魔女的扫帚", word_size=14),
-        # The yellow chest.
-        sk.button("drawer", [540, 260], [170, 240], fill=[245, 205, 60, 255], children=[
-            *[sk.panel(None, [85, 40 + k * 70], [140, 56], fill=[250, 230, 140, 255]) for k in range(3)],
-            sk.label("黄色柜子", [85, 226], size=18)]),
-        # The round table with the dome, the candles and what lies on it.
-        sk.button("table", [330, 150], [280, 150], children=[
-            sk.panel(None, [140, 100], [280, 60], fill=[230, 200, 230, 255]),
-            sk.panel(None, [140, 40], [30, 80], fill=sk.DARK_WOOD),
-            sk.label("圆桌", [140, 12], size=20)]),
-        *[sk.image(None, p["candle"], [x, y - 22], [16, 36]) for x, y in TABLE_WICKS],
-        *[sk.emitter(str(i + 1), [x, y], PARTICLES["flame"]) for i, (x, y) in enumerate(TABLE_WICKS)],
-        sk.image("dome", p["dome"], [330, 250], [200, 110]),
-        sk.image("open", p["dome_broken"], [330, 250], [200, 110]),
-        sk.image("candy", p["candy"], [445, 235], [22, 46]),
-        sk.captioned("rip", p["rip"], [545, 80], [60, 72], "墓碑"),
+        pic("broom", broom, (fx + fw - 40, fy + fh - 146, 40, 150)),
+        target("ice", (444, 70, 170, 150)),
+        target("scale", (296, 262, 108, 90)),
+        # The witch in front of the scale while she is here: her picture shows and hides with her target.
+        sk.node("Button", "witch", pos=at(280, 150, 140, 230), size=[140, 230], children=[sk.image(None, witch, [70, 115], [140, 230])]),
+        pic("cat", cat, (130, 520, 80, 80)),
+        pic("witch_broom", witch_broom, (400, 230, 40, 150)),
+        target("drawer", (476, 300, 150, 260)),
+        target("table", (tx, ty - 40, tw, 190)),
+        *[sk.emitter(str(i + 1), at(wx - 2, wy - 4, 4, 4), sk.CANDLE_FLAME) for i, (wx, wy) in enumerate(WICKS)],
+        pic("dome", dome, (cx - 100, ty - 122, 200, 140)),
+        pic("open", broken, (cx - 100, ty - 122, 200, 140)),
+        pic("candy", candy, (cx + 70, ty - 60, 30, 62)),
+        pic("rip", rip, (440, 560, 180, 180)),
     ])
 
 
-def street(p):
-    corn_x, corn_y = 420, 250
-    return sk.write_view(FOLDER, "Street", sk.STREET, [
-        sk.ground(240, sk.ROAD),
-        sk.heading("街道"),
-        sk.image(None, p["tree"], [130, 480], [250, 400]),
-        sk.button("branch", [170, 600], [220, 130], children=[sk.label("树枝", [110, 120], size=20)]),
-        sk.captioned("item", p["small_spatula"], [230, 580], [40, 56], "锅铲"),
-        sk.button("corn", [corn_x, corn_y], [240, 280], children=[
-            sk.image(None, p["corn"], [120, 140], [240, 280]), sk.label("玉米摊", [120, 40], size=22)]),
-        sk.captioned("break", p["opened"], [corn_x, corn_y + 30], [140, 80], "盖子拆下了"),
-        sk.image("1", p["screw"], [corn_x - 60, corn_y + 30], [24, 24]),
-        sk.image("2", p["screw"], [corn_x + 60, corn_y + 30], [24, 24]),
-        sk.captioned("oleo", p["puddle"], [corn_x + 60, 70], [200, 80], "油"),
-        sk.captioned("girl", p["candle_girl"], [150, 170], [240, 240], "吃饱的女孩"),
-        sk.image("boy", p["boy"], [290, 150], [80, 150]),
+def street():
+    corn = (330, 330, 260, 290)
+
+    def corn_stand(p):
+        x, y, w, h = corn
+        return k.group(k.shadow(p, x + w * 0.55, y + h, w * 0.55, 12),
+                       k.el("rect", x=x, y=y + 70, width=w, height=h - 70, rx=10, fill=k.surface(p, "lemon"), **k.outline("lemon")),
+                       k.el("path", d="M%s %s L%s %s H%s L%s %s Z" % (x - 14, y + 74, x + 20, y, x + w - 20, x + w + 14, y + 74),
+                            fill=k.stripes(p, "#ffffff", "strawberry", 26, 90), **k.outline("strawberry")),
+                       *[k.emoji("ear-of-corn", x + 20 + i * 56, y + 100, 56) for i in range(4)],
+                       k.el("rect", x=x + 40, y=y + 170, width=w - 80, height=80, rx=8, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)))
+
+    def scene(p):
+        return k.group(k.room_outdoor(p, W, H, horizon=330, path=True),
+                       k.emoji("houses", 400, 200, 150), k.emoji("convenience-store", 20, 230, 110),
+                       k.lollipop_tree(p, 110, 440, 360, fill="mint"),
+                       k.el("path", d="M110 190 Q200 150 280 120", fill="none", stroke=k.colour("chocolate"), stroke_width=16, stroke_linecap="round"),
+                       corn_stand(p))
+
+    x, y, w, h = corn
+    back = draw("Street_back", W, H, scene)
+    item = draw("Street_spatula", 50, 70, lambda p: spatula(p, 0, 0, 0.5))
+    opened = draw("Street_opened", 180, 80, lambda p: k.el("rect", x=0, y=0, width=180, height=80, rx=8, fill=k.vertical(p, "#4a3020", "#24160e")))
+    screw = draw("Street_screw", 28, 28, lambda p: k.group(k.el("circle", cx=14, cy=14, r=12, fill=k.metal(p), **k.outline("grey", 2)),
+                                                          k.el("path", d="M7 14 H21", stroke=k.colour("grey", 2), stroke_width=3)))
+    puddle = draw("Street_puddle", 220, 90, lambda p: k.group(k.el("ellipse", cx=110, cy=46, rx=104, ry=38, fill="#f2c94c", opacity=0.85),
+                                                              k.glint(50, 30, 60, 14)))
+    girl = draw("Street_girl", 300, 330, lambda p: fg.girl(p, 150, 326, 320, mood="glad", holds="candles", mark=False),
+                lambda p: candles(p, 20, 190, 260))
+    boy = draw("Street_boy", 110, 200, lambda p: fg.boy(p, 55, 196, 190, mood="glad", mark=False))
+    return sk.write_view(FOLDER, "Street", None, [
+        background(back),
+        target("branch", (150, 80, 170, 120)),
+        pic("item", item, (250, 130, 40, 56)),
+        target("corn", corn),
+        pic("break", opened, (x + 40, y + 170, 180, 80)),
+        pic("1", screw, (x + 46, y + 176, 24, 24)),
+        pic("2", screw, (x + w - 70, y + 176, 24, 24)),
+        pic("oleo", puddle, (x + 20, y + h + 10, 200, 80)),
+        pic("girl", girl, (10, 380, 300, 330)),
+        pic("boy", boy, (300, 500, 110, 200)),
     ])
 
 
-def branch_view(p):
-    return sk.write_view(FOLDER, "Branch", sk.STREET, [
-        sk.heading("树枝（选中道具后点锅铲）"),
-        sk.image(None, p["branch"], [320, 480], [560, 290]),
-        sk.button("item", [380, 400], [120, 160], children=[
-            sk.image(None, p["spatula"], [60, 90], [100, 140]), sk.label("锅铲", [60, 6], size=20)]),
-        sk.image("action", p["magic_hand"], [380, 240], [130, 240], opacity=0),
-        sk.label("太高了，手够不着", [320, 120], size=22),
+def branch_view():
+    def scene(p):
+        return k.group(k.el("rect", width=W, height=H, fill=k.vertical(p, "#9fd6f7", "#e6f6ff")),
+                       k.cloud(p, 480, 120, 1.2),
+                       k.el("path", d="M0 420 Q300 330 640 200", fill="none", stroke=k.colour("chocolate"), stroke_width=60, stroke_linecap="round"),
+                       k.el("path", d="M0 420 Q300 330 640 200", fill="none", stroke=k.colour("chocolate", 0), stroke_width=10, opacity=0.5),
+                       *[k.el("circle", cx=cx, cy=cy, r=r, fill=k.glossy(p, "mint"), **k.outline("mint")) for cx, cy, r in
+                         ((120, 330, 60), (520, 200, 70), (600, 300, 50), (260, 270, 44))],
+                       k.el("path", d="M370 330 V380", stroke=k.INK, stroke_width=3))
+    back = draw("Branch_back", W, H, scene)
+    spat = draw("Branch_spatula", 100, 140, lambda p: spatula(p, 0, 0))
+    hand = draw("Branch_hand", 130, 240, lambda p: k.group(
+        k.el("rect", x=58, y=110, width=14, height=126, rx=6, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)),
+        k.emoji("hand-with-fingers-splayed-default", 5, 0, 120), k.emoji("star", 70, 170, 50)))
+    return sk.write_view(FOLDER, "Branch", None, [
+        background(back),
+        sk.node("Button", "item", pos=at(310, 370, 130, 170), size=[130, 170], children=[sk.image(None, spat, [65, 85], [100, 140])]),
+        pic("action", hand, (330, 480, 130, 240), opacity=0),
     ])
 
 
-def street2(p):
-    return sk.write_view(FOLDER, "Street2", [226, 232, 246, 255], [
-        sk.ground(220, sk.ROAD),
-        sk.heading("街道的尽头"),
-        sk.button("touch", [420, 330], [180, 340], children=[
-            sk.image(None, p["phone_box"], [90, 170], [160, 320]), sk.label("电话亭", [90, 360], size=22)]),
-        sk.captioned("bread", p["ginger"], [250, 200], [60, 72], "小面包"),
+def street2():
+    bx, by, bw, bh = 360, 170, 200, 420
+    back = draw("Street2_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=360, path=True),
+                lambda p: k.emoji("houses", 30, 230, 150), lambda p: k.lollipop_tree(p, 250, 420, 220, fill="lemon"),
+                lambda p: k.gumdrop_tree(p, 90, 560, 240, fill="mint"), lambda p: phone_booth(p, bx, by, bw, bh))
+    ginger = draw("Street2_ginger", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
+    return sk.write_view(FOLDER, "Street2", None, [
+        background(back),
+        target("touch", (bx, by, bw, bh)),
+        # The hunt's figure waits inside the booth, where it is found (by the phone).
+        pic("bread", ginger, (bx + bw * 0.56, by + bh * 0.64, 60, 72)),
     ])
 
 
 # --- the clues ------------------------------------------------------------------------------------------
 
-def entotsu(p):
-    xs = [160, 320, 480]
-    top = 246
-    kids = [
-        sk.ground(180, [214, 120, 156, 255]),
-        sk.heading("烟囱"),
-    ]
-    for i, x in enumerate(xs):
-        kids.append(sk.image(None, p["chimney%d" % (i + 1)], [x, 210], [70, 120]))
-    # Each cloud sits over its chimney, higher as its number grows, joined to it by puffs.
-    heights = {k: top + 66 * k for k in range(1, 7)}
-    for i, x in enumerate(xs):
-        mine = [k for k, v in enumerate(POST_CODE, 1) if v == i + 1]
-        for y in range(top + 24, heights[max(mine)], 26):
-            kids.append(sk.image(None, p["puff"], [x + 10 * math.sin(y / 30), y], [18, 18]))
-    for k, v in enumerate(POST_CODE, 1):
-        x = xs[v - 1]
-        kids.append(sk.image(None, p["cloud"], [x, heights[k]], [112, 64],
-                             children=[sk.text(None, CIRCLED[k - 1], [56, 32], size=36, color=[70, 40, 30])]))
-    return sk.write_view(FOLDER, "Entotsu", [200, 228, 246, 255], kids)
+def entotsu():
+    xs = [140, 320, 500]
+    roof_y = 600
+
+    def scene(p):
+        out = [k.el("rect", width=W, height=H, fill=k.vertical(p, "#9fd6f7", "#e6f6ff")),
+               k.el("path", d="M0 %s L320 %s L640 %s V736 H0 Z" % (roof_y + 40, roof_y - 30, roof_y + 40), fill=k.surface(p, "pink"), **k.outline("pink"))]
+        for i, x in enumerate(xs):
+            out.append(fg.chimney(p, x - 40, roof_y + 30, 80, 150, fg.CHIMNEYS[i]))
+        # Each cloud sits over its chimney, higher as its number grows, joined to it by puffs.
+        heights = {n: roof_y - 160 - 74 * (n - 1) for n in range(1, 7)}
+        for i, x in enumerate(xs):
+            mine = [n for n, v in enumerate(POST_CODE, 1) if v == i + 1]
+            for yy in range(roof_y - 130, heights[max(mine)], -22):
+                out.append(k.el("circle", cx=x + 10 * math.sin(yy / 30), cy=yy, r=9, fill="#ffffff", opacity=0.8))
+        for n, v in enumerate(POST_CODE, 1):
+            out.append(smoke_cloud(p, xs[v - 1], heights[n], n))
+        return k.group(*out)
+    return sk.write_view(FOLDER, "Entotsu", None, [background(draw("Entotsu_back", W, H, scene))])
 
 
-def unicorn_sign(p):
-    kids = [
-        sk.heading("独角兽旁边的牌子"),
-        sk.panel(None, [320, 200], [24, 260], fill=sk.DARK_WOOD),
-        sk.panel(None, [320, 420], [560, 200], fill=[226, 190, 146, 255]),
-        sk.panel(None, [320, 420], [530, 170], fill=[246, 226, 190, 255]),
-    ]
-    for i, kind in enumerate(SIGN_SHAPES):
-        kids.append(sk.image(None, p["shape_" + kind], [140 + i * 120, 420], [96, 96]))
-    return sk.write_view(FOLDER, "UnicornSign", sk.LEFT_WALL, kids)
+def unicorn_sign():
+    def scene(p):
+        out = [k.room_outdoor(p, W, H, horizon=420, path=False),
+               k.el("rect", x=300, y=420, width=40, height=260, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+               k.shadow(p, 330, 690, 60, 10),
+               k.el("rect", x=40, y=230, width=560, height=220, rx=20, fill=k.wood(p, "wafer", plank=70), **k.outline("wafer")),
+               k.el("rect", x=64, y=254, width=512, height=172, rx=12, fill=k.colour("cream", 0), opacity=0.85)]
+        for i, kind in enumerate(SIGN_SHAPES):
+            out.append(k.tool_shape(kind, 130 + i * 126, 340, 100))
+        out.append(k.figure(p, "unicorn", 470, 520, 150))
+        return k.group(*out)
+    return sk.write_view(FOLDER, "UnicornSign", None, [background(draw("UnicornSign_back", W, H, scene))])
 
 
-def stick_ice(p):
-    kids = [sk.heading("冰棒")]
-    for i, flavour in enumerate(LOLLIES):
-        x = 110 + i * 140
-        kids.append(sk.image(None, p["lolly_" + flavour], [x, 400], [90, 220]))
-        kids.append(sk.label(FLAVOUR_WORDS[flavour], [x, 260], size=28))
-    return sk.write_view(FOLDER, "StickIce", [230, 246, 250, 255], kids)
+def stick_ice():
+    def scene(p):
+        out = [k.room_indoor(p, W, H, floor_y=640, wall="sky", paper="dots"),
+               k.el("rect", x=40, y=110, width=560, height=470, rx=16, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+               k.el("rect", x=62, y=132, width=516, height=426, rx=8, fill=k.colour("cream", 0))]
+        for i, kind in enumerate(LOLLIES):
+            out.append(lolly(p, 130 + i * 127, 170, 96, 250, kind))
+        return k.group(*out)
+    return sk.write_view(FOLDER, "StickIce", None, [background(draw("StickIce_back", W, H, scene))])
 
 
-def pizza_sweet_room(p):
-    cx, cy = 320, 380
-    kids = [
-        sk.heading("圆桌上的比萨"),
-        sk.image(None, p["slices"], [cx, cy], [440, 440]),
-        sk.label("从插着小旗的一块开始，顺时针看", [320, 110], size=22),
-    ]
-    # Olives in the k-th slice clockwise from twelve o'clock (screen y grows upwards: angles run the other way).
-    for k, count in enumerate(PIZZA_OLIVES):
-        middle = 90 - 72 * k - 36
-        for j in range(count):
-            spread = (j - (count - 1) / 2) * 13
-            r = 120 if count <= 2 else (96 if j % 2 else 150)
-            a = math.radians(middle + spread)
-            kids.append(sk.image(None, p["olive"], [cx + r * math.cos(a), cy + r * math.sin(a)], [36, 28]))
-    return sk.write_view(FOLDER, "PizzaSweetRoom", [236, 214, 236, 255], kids)
+def pizza_sweet_room():
+    cx, cy, r = 320, 380, 240
+
+    def scene(p):
+        out = [k.room_indoor(p, W, H, floor_y=120, wall="pink", paper="stripes", floor="pink"),
+               k.el("ellipse", cx=cx, cy=cy + 10, rx=300, ry=290, fill=k.surface(p, "white"), **k.outline("white")),
+               pizza(p, cx, cy, r, slices=5, flag=True)]
+        # Olives in the k-th slice clockwise from twelve o'clock, on rows across the slice.
+        for n, count in enumerate(PIZZA_OLIVES):
+            middle = -90 + 72 * n + 36
+            for j in range(count):
+                rr = (r * 0.5) if count <= 2 else (r * (0.42 if j % 2 else 0.7))
+                spread = (j - (count - 1) / 2) * (14 if count > 2 else 20)
+                a = math.radians(middle + spread)
+                out.append(olive(cx + rr * math.cos(a), cy + rr * math.sin(a), 16))
+        return k.group(*out)
+    return sk.write_view(FOLDER, "PizzaSweetRoom", None, [background(draw("PizzaSweetRoom_back", W, H, scene))])
 
 
-def pizza_case(p):
-    kids = [
-        sk.heading("比萨盒"),
-        sk.image(None, p["pizza_box"], [320, 400], [500, 500]),
-        sk.label("比萨", [320, 471], size=40, color=[200, 60, 50]),
-        sk.label("外卖电话", [320, 330], size=24),
-    ]
-    for i, kind in enumerate(PHONE_SUITS):
-        kids.append(sk.image(None, p["suit_" + kind], [160 + i * 80, 260], [70, 70]))
-    return sk.write_view(FOLDER, "PizzaCase", sk.RIGHT_WALL, kids)
+def pizza_case():
+    def scene(p):
+        out = [k.room_indoor(p, W, H, floor_y=660, wall="lavender", paper="plain"),
+               k.shadow(p, 330, 640, 280, 20),
+               k.el("rect", x=50, y=100, width=540, height=520, rx=16, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+               k.el("rect", x=76, y=126, width=488, height=468, rx=10, fill=k.colour("wafer", 0), opacity=0.6),
+               k.el("circle", cx=320, cy=280, r=110, fill="none", stroke=k.colour("strawberry"), stroke_width=16),
+               k.emoji("pizza", 255, 215, 130),
+               k.text(320, 452, "比萨", size=52, fill=k.colour("strawberry", 2)),
+               k.emoji("telephone-receiver", 84, 476, 70)]
+        for i, kind in enumerate(PHONE_SUITS):
+            out.append(k.suit(kind, 200 + i * 84, 520, 70))
+        return k.group(*out)
+    return sk.write_view(FOLDER, "PizzaCase", None, [background(draw("PizzaCase_back", W, H, scene))])
 
 
-def trash_image(p):
-    kids = [
-        sk.heading("垃圾桶上的图"),
-        sk.panel(None, [320, 400], [500, 500], fill=[255, 255, 255, 255]),
-        sk.image(None, p["bin"], [320, 400], [440, 440]),
-        sk.label("哑铃", [460, 300], size=22),
-        sk.label("踏板", [560, 218], size=22),
-        sk.label("盖子开着", [170, 540], size=22),
-    ]
-    return sk.write_view(FOLDER, "TrashImage", sk.RIGHT_WALL, kids)
+def trash_image():
+    def scene(p):
+        out = [k.room_indoor(p, W, H, floor_y=660, wall="mint", paper="plain"),
+               k.el("rect", x=60, y=80, width=520, height=540, rx=20, fill="#ffffff", **k.outline("white")),
+               k.el("path", d="M190 300 H450 L420 560 H220 Z", fill=k.metal(p, "mint"), **k.outline("mint")),
+               k.el("ellipse", cx=320, cy=300, rx=130, ry=14, fill=k.colour("chocolate", 2)),
+               k.el("rect", x=170, y=110, width=24, height=200, rx=10, fill=k.metal(p, "mint"), **k.outline("mint"), transform="rotate(-20 182 300)"),
+               k.el("rect", x=390, y=552, width=150, height=22, rx=8, fill=k.colour("grey", 2)),
+               # The dumbbell standing on the pedal, its weight keeping the lid up.
+               k.el("rect", x=430, y=500, width=70, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2)),
+               k.el("rect", x=412, y=470, width=26, height=80, rx=8, fill=k.surface(p, "#4a4a58")),
+               k.el("rect", x=492, y=470, width=26, height=80, rx=8, fill=k.surface(p, "#4a4a58")),
+               k.el("path", d="M470 440 V380 M452 400 L470 380 L488 400", fill="none", stroke=k.colour("strawberry"), stroke_width=8,
+                    stroke_linecap="round", stroke_linejoin="round"),
+               k.el("path", d="M130 230 Q110 180 150 150", fill="none", stroke=k.colour("strawberry"), stroke_width=8, stroke_linecap="round")]
+        return k.group(*out)
+    return sk.write_view(FOLDER, "TrashImage", None, [background(draw("TrashImage_back", W, H, scene))])
 
 
-def blue_drawer_sign(p):
-    rows = [
-        (p["chest1"], p["red_dial"], p["scale"], "红色转盘 → 秤"),
-        (p["chest2"], None, p["lolly_lemon"], "中间的抽屉 → 冰棒"),
-        (p["chest3"], None, p["slices"], "下面的抽屉 → 糖果屋里的比萨"),
-    ]
-    kids = [sk.heading("蓝色柜子的牌子"), sk.panel(None, [320, 380], [580, 560], fill=[246, 226, 190, 255])]
-    for i, (chest_pic, extra, clue, words) in enumerate(rows):
-        y = 560 - i * 170
-        kids.append(sk.image(None, chest_pic, [110, y], [80, 96]))
-        if extra:
-            kids.append(sk.image(None, extra, [200, y], [64, 64]))
-        kids.append(sk.image(None, p["arrow"], [290, y], [70, 36]))
-        kids.append(sk.image(None, clue, [400, y], [90, 90] if clue != p["lolly_lemon"] else [40, 96]))
-        kids.append(sk.label(words, [320, y - 70], size=22))
-    return sk.write_view(FOLDER, "BlueDrawerSign", [214, 226, 246, 255], kids)
+def blue_drawer_sign():
+    def chest_icon(p, x, y, drawer):
+        out = [k.rounded(p, x, y, 90, 110, "sky", radius=8)]
+        for i in range(3):
+            fill = "lemon" if i + 1 == drawer else "sky"
+            out.append(k.el("rect", x=x + 8, y=y + 8 + i * 33, width=74, height=27, rx=5, fill=k.surface(p, fill), **k.outline(fill, 2)))
+        return k.group(*out)
+
+    def arrow(x, y):
+        return k.el("path", d="M%s %s H%s M%s %s L%s %s L%s %s" % (x, y, x + 80, x + 60, y - 18, x + 80, y, x + 60, y + 18), fill="none",
+                    stroke=k.INK, stroke_width=8, stroke_linecap="round", stroke_linejoin="round")
+
+    def scene(p):
+        out = [k.room_outdoor(p, W, H, horizon=430, path=False),
+               k.el("rect", x=40, y=60, width=560, height=610, rx=20, fill=k.wood(p, "wafer", plank=80), **k.outline("wafer")),
+               k.el("rect", x=62, y=82, width=516, height=566, rx=12, fill=k.colour("cream", 0), opacity=0.9)]
+        rows = (110, 300, 490)
+        for i, y in enumerate(rows):
+            out.append(chest_icon(p, 90, y, i + 1))
+            out.append(arrow(250, y + 55))
+        # The top drawer's red dial reads the scale; the middle one the lollies; the bottom one the pizza.
+        out.append(k.dial(p, 210, 150, 28, angle=0, ticks=10, fill="strawberry"))
+        out.append(k.group(k.rounded(p, 390, 130, 120, 70, "white", radius=10),
+                           k.el("circle", cx=450, cy=160, r=24, fill="#ffffff", **k.outline("grey", 2)),
+                           k.el("rect", x=400, y=118, width=100, height=14, rx=5, fill=k.metal(p), **k.outline("grey", 2))))
+        for j, kind in enumerate(LOLLIES):
+            out.append(lolly(p, 380 + j * 44, 300, 34, 70, kind))
+        out.append(pizza(p, 450, 550, 60, slices=5, flag=False))
+        return k.group(*out)
+    return sk.write_view(FOLDER, "BlueDrawerSign", None, [background(draw("BlueDrawerSign_back", W, H, scene))])
 
 
 # Each builder writes its view's scene file and gives its path.
@@ -667,9 +511,8 @@ VIEWS = (sweet_house, sweet_room, street, branch_view, street2, entotsu, unicorn
 
 def main():
     sk.use_res()
-    p = pictures()
     for build in VIEWS:
-        print(build(p))
+        print(build())
 
 
 if __name__ == "__main__":
