@@ -185,8 +185,8 @@ def witches_view(p):
         mood("glad", heads["glad"], pic(None, *marks["glad"]), say("Witch_says_glad", "扫帚回来了！", 340, 40, tail)),
     ])
     # On the forklift: she sits in the cab; the peel or her broom in her hand.
-    fx, fy, fw = 250, 690, 330
-    wx, wy, wh = fx + fw * 0.5, fy - fw * 0.3, 250
+    fx, fy, fw = 230, 700, 360
+    wx, wy, wh = fx + fw * 0.52, fy - fw * 0.3, 290
     (lx, ly), _ = fg.hands(wx, wy, wh)
     back = draw("ForkliftWitch_back", W, H, outdoors,
                 lambda q: fg.forklift(q, fx, fy, fw, fork_up=True), lambda q: fg.witch(q, wx, wy, wh, mood="calm", mark=False))
@@ -292,7 +292,10 @@ def ice_man_view(p):
     sk.write_view(FOLDER, "IceMan", None, [
         background(back),
         pic("figure", p["ginger"], (hx - 36, hy - 60, 72, 86), opacity=255),
-        sk.node("Button", "obj", pos=at(hx - 100, hy - 60, 200, 120), size=[200, 120], image=draw("IceMan_hands", 200, 120, arms)),
+        # "obj" is his whole body, so the hand reaches him anywhere; its picture is his folded arms, which
+        # hide what he holds while they are shown.
+        sk.node("Button", "obj", pos=at(sx, sy, ss, ss * 1.2), size=[ss, ss * 1.2], children=[
+            sk.image(None, draw("IceMan_hands", 200, 120, arms), [hx - sx, ss * 1.2 - (hy - sy)], [200, 120])]),
         pic("action", p["hand"], (hx + 60, hy - 60, 130, 180), rotation=-30),
     ])
 
@@ -321,7 +324,8 @@ def unicorns_view(p):
     def sign(q):
         return k.group(k.el("rect", x=72, y=90, width=14, height=70, fill=k.surface(q, "chocolate"), **k.outline("chocolate", 2)),
                        k.el("rect", x=6, y=6, width=146, height=90, rx=10, fill=k.wood(q, "wafer"), **k.outline("wafer")),
-                       k.el("rect", x=20, y=22, width=118, height=58, rx=6, fill=k.colour("cream", 0), opacity=0.8))
+                       k.el("rect", x=20, y=22, width=118, height=58, rx=6, fill=k.colour("cream", 0), opacity=0.8),
+                       *[k.tool_shape(kind, 36 + i * 29, 51, 24) for i, kind in enumerate(("star", "circle", "triangle", "heart"))])
 
     back = draw("UnicornView_back", W, H, lambda q: outdoors(q, horizon=430))
     sk.write_view(FOLDER, "UnicornView", None, [
