@@ -9,7 +9,7 @@ oggdec (libvorbisfile, the decoder SDL2_mixer uses) and checks, with K-weighted 
 - the vending machine's beep ends well before the next, 0.1 s later;
 - no effect loses more than a few dB through a phone speaker (a 400 Hz high-pass);
 - the play music never falls silent (no 20 ms under -30 dBFS, across its loop point too), its loop is
-  a whole number of bars to the sample and its seam is no larger a step than the track takes inside;
+  a whole number of bars to the sample and its seam is no larger a step than the music beside it;
 - nothing clips or clicks, and the committed table in docs/sounds.md is the one the build measured.
 
     python3 tests/tools/SoundLevelsTest.py BUILT_RES_DIR LEVELS_TABLE DOC
@@ -130,9 +130,14 @@ def check_loop(checks, samples, rate):
                   "the play music is %d samples at %d Hz, not whole bars of %d" % (len(samples), rate, BAR))
     quietest, when = meter.quietest_moment(samples, rate)
     checks.expect(quietest >= MUSIC_FLOOR, "the play music falls to %.1f dBFS at %.2f s" % (quietest, when))
-    steps = max(abs(b - a) for a, b in zip(samples, samples[1:]))
-    seam = abs(samples[0] - samples[-1])
-    checks.expect(seam <= steps, "the play music's loop point steps by %.4f, more than anywhere inside (%.4f)" % (seam, steps))
+    # Around the loop point as the player hears it: the step across it no larger than the largest step
+    # within 10 ms on either side.
+    near = int(rate * 0.01)
+    around = samples[-near:] + samples[:near]
+    steps = [abs(b - a) for a, b in zip(around, around[1:])]
+    seam = steps.pop(near - 1)
+    checks.expect(seam <= max(steps), "the play music's loop point steps by %.4f, more than the music beside it (%.4f)"
+                  % (seam, max(steps)))
 
 
 def table_rows(text):
