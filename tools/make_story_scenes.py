@@ -24,11 +24,13 @@ WHITE = [255, 255, 255]
 # The builders here take the size before the position, and the files keep that key order.
 def panel(name, size, pos, fill, **kw): return node("Panel", name, size=size, pos=pos, fill=fill, **kw)
 def text(name, s, size, pos, color=BROWN, **kw): return node("Text", name, text=s, fontSize=size, pos=pos, color=color, **kw)
+COLOURS = {tuple(PINK): "strawberry", (130, 190, 230, 255): "sky"}
+
 def button(name, title, size, pos, fill, titleSize=32, titleColor=WHITE, **kw):
-    face = panel("face", size, [size[0] / 2, size[1] / 2], fill, z=-1)
-    kids = kw.pop("children", [])
-    return node("Button", name, pos=pos, size=size, title=title, titleSize=titleSize, titleColor=titleColor,
-                children=[face] + kids, **kw)
+    """A candy button (its picture and pressed picture from story_pictures) with its title on it."""
+    image, pressed = story_pictures.candy_button(size[0], size[1], COLOURS[tuple(fill)])
+    return node("Button", name, pos=pos, size=size, image=image, pressed=pressed, title=title, titleSize=titleSize,
+                titleColor=titleColor, **kw)
 
 def write(folder, fname, root):
     """Writes res/<folder>/<fname>, whole numbers without a fraction so the files read as hand-written ones."""
@@ -126,26 +128,27 @@ back = picture("clear_back", PICTURES["clear_back"], size=(W, H), pos=(320, 568)
 
 def panel_frame(name, size, pos, children, opacity=255, **kw):
     w, h = size
-    return panel(name, size, pos, PINK, opacity=opacity, children=[
-        panel("paper", [w - 16, h - 16], [w / 2, h / 2], LIGHT)] + children, **kw)
+    return panel(name, size, pos, [0, 0, 0, 0], opacity=opacity, children=[
+        picture("paper", PICTURES["card_frame" if h == 400 else "card_review"], size=(w, h), pos=(w / 2, h / 2))] + children, **kw)
 
-frame = panel_frame("frame", [560, 400], [320, 380], opacity=0, children=[
-    text("label", "隐藏的小面包出现了！", 34, [280, 320], color=[200, 60, 110], opacity=0),
-    text("obj", "★ NEW ★", 30, [280, 250], color=[230, 150, 40]),
-    button("review", "评价", [200, 80], [150, 100], [130, 190, 230, 255], touch=False),
-    button("title", "回到标题", [200, 80], [410, 100], PINK, touch=False),
+# Low on the screen, so the gingerbread notice that opens over the middle leaves its words readable.
+frame = panel_frame("frame", [560, 400], [320, 330], opacity=0, children=[
+    text("label", "隐藏的小面包出现了！", 34, [280, 220], color=[200, 60, 110], opacity=0),
+    picture("obj", PICTURES["new"], size=(200, 90), pos=(280, 150)),
+    button("review", "评价", [200, 80], [150, 64], [130, 190, 230, 255], touch=False),
+    button("title", "回到标题", [200, 80], [410, 64], PINK, touch=False),
 ])
 review = panel_frame("review", [560, 260], [320, 960], children=[
     text("label", "恭喜！九个小面包全部找到了！", 32, [280, 170], color=[200, 60, 110]),
     text("thanks", "感谢游玩《糖果森林》", 26, [280, 110]),
-    text("obj", "★ ★ ★", 26, [280, 225], color=[230, 150, 40]),
+    picture("obj", PICTURES["new"], size=(160, 72), pos=(280, 222)),
     button("review", "评价", [160, 60], [150, 50], [130, 190, 230, 255], touch=False, opacity=0),
     button("title", "回到标题", [160, 60], [410, 50], PINK, touch=False, opacity=0),
 ])
 clear = node("Node", "ClearScene", size=[640, 1136], children=[
     panel("base", [640, 1136], [320, 568], [250, 214, 228, 255]),
     back, frame, review,
-    button("sentence", "下一步 ▶", [260, 80], [320, 110], PINK, opacity=0, touch=False),
-    button("ginger", "回到标题 ▶", [260, 80], [320, 110], PINK, opacity=0, touch=False),
+    button("sentence", "下一步 ▶", [260, 80], [320, 76], PINK, opacity=0, touch=False),
+    button("ginger", "回到标题 ▶", [260, 80], [320, 76], PINK, opacity=0, touch=False),
 ])
 write("ClearScene", "ClearScene.csb", clear)

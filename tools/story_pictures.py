@@ -222,6 +222,34 @@ def tutorial_gesture(kind):
     return save(GAME, "Tutorial_" + kind, p)
 
 
+# --- buttons and cards of the screens around play -------------------------------------------------------
+
+def candy_button(w, h, fill):
+    """A candy button's picture and its pressed one (its title is the button's own text); gives both names."""
+    p = k.Picture(w, h)
+    p.add(k.plain_button(p, 2, 1, w - 6, h - 8, "", fill))
+    name = "Story_button_%s_%dx%d" % (fill, w, h)
+    k.write_pair(os.path.join(sk.RES, *GAME, name + ".svg"), p)
+    return name + ".png", name + "_pressed.png"
+
+
+def card(w, h):
+    """The clear scene's paper card: cream with a pink rim, icing along its top and a figure in a corner."""
+    p = k.Picture(w, h)
+    p.add(k.shadow(p, w / 2 + 8, h / 2 + 10, w / 2 - 10, h / 2 - 10, opacity=0.2),
+          k.el("rect", x=6, y=6, width=w - 16, height=h - 18, rx=26, fill=k.surface(p, "cream"), **k.outline("pink", 6)),
+          k.icing_drips(20, 10, w - 44, depth=18),
+          fg.gingerbread(p, 56, 116, 64))
+    return save(CLEAR, "Clear_card_%dx%d" % (w, h), p)
+
+
+def new_mark():
+    """The blinking mark of the clear scene's notice: a gingerbread figure in sparkles."""
+    p = k.Picture(200, 90)
+    p.add(k.emoji("sparkles", 20, 14, 60), fg.gingerbread(p, 100, 86, 80), k.emoji("sparkles", 122, 14, 60))
+    return save(CLEAR, "Clear_new", p)
+
+
 def write_all():
     """Every picture; returns their file names by what they show."""
     return {
@@ -230,5 +258,6 @@ def write_all():
         "opening_lost": opening_lost(), "opening_camera": opening_camera(), "opening_cage": opening_cage(),
         "ending_way": ending_way(), "ending_home": ending_home(False), "ending_open": ending_home(True),
         "ending_children": ending_children(), "clear_back": clear_back(),
+        "card_frame": card(560, 400), "card_review": card(560, 260), "new": new_mark(),
         "tutorial": {kind: tutorial_gesture(kind) for kind in ("tap", "press_hold", "swipe", "music", "memo", "hint")},
     }
