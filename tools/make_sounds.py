@@ -35,7 +35,8 @@ PLAY_MUSIC_TARGET = -29.0   # the play music in the game, well under the effects
 FANFARE_TARGET = -26.0      # the clear fanfare, under the clear scene's voices
 EFFECT_CEILING = -2.5       # dBFS: peaks stay under this, so the encoder's ripple (up to 2 dB) never clips
 
-# Every effect by file: its synthesiser and the volumes the game's calls play it at.
+# Every effect by file: its synthesiser and the volumes the game's calls play it at (SoundManager's
+# callers in game/; where there are several, which calls pass which).
 EFFECTS = {
     "4baa_01.mp3": (fx.granny, [1.0]),
     "title_btn.mp3": (fx.title_tap, [0.2]),
@@ -49,11 +50,11 @@ EFFECTS = {
     "naku_ short.mp3": (fx.cry_girl, [1.0]),
     "cutting_a_paper.mp3": (fx.cutter, [1.0]),
     "dial.m4a": (fx.dial, [0.5]),
-    "door_close_light.m4a": (fx.door_close_light, [1.0, 0.5, 0.3]),
+    "door_close_light.m4a": (fx.door_close_light, [1.0, 0.5, 0.3]),     # drawers, mixer; the bin's lid; the match box
     "door_open.mp3": (fx.door_open, [1.0]),
-    "door_open_light.mp3": (fx.door_open_light, [1.0, 0.5]),
+    "door_open_light.mp3": (fx.door_open_light, [1.0, 0.5]),    # fireplace, cases, chest; bin, fitting room
     "door_open_old.mp3": (fx.door_open_old, [1.0]),
-    "drawer-open1.m4a": (fx.drawer_open, [0.4, 0.3]),
+    "drawer-open1.m4a": (fx.drawer_open, [0.4, 0.3]),           # the drawers; the match box
     "eat.mp3": (fx.eat, [1.0]),
     "fuse.mp3": (fx.fuse, [1.0]),
     "gate.mp3": (fx.gate, [1.0]),
@@ -61,13 +62,13 @@ EFFECTS = {
     "hungry.mp3": (fx.hungry, [1.0]),
     "incorrect.mp3": (fx.incorrect, [1.0]),
     "ink.mp3": (fx.ink, [1.0]),
-    "insert_coin.mp3": (fx.insert_coin, [1.0, 0.8]),
+    "insert_coin.mp3": (fx.insert_coin, [1.0, 0.8]),            # elephant, vending machine; cash machine
     "itemGet.mp3": (fx.item_get, [1.0]),
     "locker.mp3": (fx.locker, [0.3]),
     "blender.mp3": (fx.blender, [0.8]),
     "night.mp3": (fx.whinny, [1.0]),
     "se_off.mp3": (fx.button_off, [0.5]),
-    "microwave-open1.mp3": (fx.microwave_open, [1.0, 0.5]),
+    "microwave-open1.mp3": (fx.microwave_open, [1.0, 0.5]),     # the tool box; the post box
     "paper-take2.mp3": (fx.paper_take, [0.7]),
     "pi.mp3": (fx.beep, [1.0]),
     "screw.m4a": (fx.screw, [0.5]),

@@ -149,7 +149,8 @@ def cute_button():
 def title_tap():
     """A sparkling chime: bells on a rising fifth and octave, held long, over a glitter of high noise."""
     glitter = struck(highpass(Noise(4).white(0.6), 6000), 0.12)
-    ring = lambda f, seconds: partials(f, seconds, [(1, 1.0, 0.8), (2.0, 0.3, 0.4), (3.01, 0.12, 0.25), (4.17, 0.08, 0.15)])
+    ring = lambda f, seconds: partials(f, seconds, [(1, 1.0, 0.8), (2.0, 0.3, 0.4), (3.01, 0.12, 0.25),
+                                                    (4.17, 0.08, 0.15)])
     chime = mix((0, ring(note("C6"), 0.9)), (0.07, ring(note("G6"), 0.85), 0.7), (0.14, ring(note("C7"), 0.75), 0.4))
     return mix((0, saturated(chime, 3)), (0, glitter, 0.08))
 
@@ -209,7 +210,8 @@ def shutter(noise, blade, motor):
     spring = lambda f: struck(metal(f, 0.3, 0.06), 0.06)
     parts = [(0, click(noise, 3200, 0.006), 0.6), (0, knock(noise, 1400, 0.045), 0.8), (0, spring(2100), 0.35),
              (0.005, burst(noise, 0.05, 1200, 6000, 0.015), 0.3),
-             (blade, click(noise, 2800, 0.006), 0.6), (blade, knock(noise, 1150, 0.045), 0.7), (blade, spring(1900), 0.3)]
+             (blade, click(noise, 2800, 0.006), 0.6), (blade, knock(noise, 1150, 0.045), 0.7),
+             (blade, spring(1900), 0.3)]
     if motor:
         whir = bandpass(saw(curve((0, 260), (0.3, 340)), 0.3), 1500, 1.2)
         whir = mix((0, whir), (0, bandpass(noise.white(0.3), 2500, 2), 0.5))
@@ -265,7 +267,8 @@ def insert_coin():
 def gate():
     """An iron gate: the hinge creaking as it swings, then the clang as it shuts."""
     noise = Noise(17)
-    squeal = shaped(hinge(noise, 0.6, [(0, 150), (0.25, 330), (0.45, 240), (0.6, 280)], q=12), envelope(0.05, 0.45, 0.1))
+    squeal = shaped(hinge(noise, 0.6, [(0, 150), (0.25, 330), (0.45, 240), (0.6, 280)], q=12),
+                    envelope(0.05, 0.45, 0.1))
     clang = struck(metal(300, 1.0, 0.45), 0.45)
     return mix((0, squeal, 0.7), (0.6, clang), (0.6, thud(90, 0.3, 0.06, noise, top=700), 0.6))
 

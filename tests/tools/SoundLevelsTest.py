@@ -89,12 +89,14 @@ def check_effects(checks, effects, music_level, voices_over):
         centre = (max(calls) + min(calls)) / 2
         centres[name] = centre
         checks.expect(abs(centre - EFFECT_LEVEL) <= CENTRE_TOLERANCE,
-                      "%s: centres on %.1f LUFS in the game, not %.1f +- %.1f" % (name, centre, EFFECT_LEVEL, CENTRE_TOLERANCE))
+                      "%s: centres on %.1f LUFS in the game, not %.1f +- %.1f"
+                      % (name, centre, EFFECT_LEVEL, CENTRE_TOLERANCE))
         for volume, call in zip(EFFECT_CALLS[name], calls):
             checks.expect(abs(call - EFFECT_LEVEL) <= CALL_TOLERANCE,
                           "%s at %g: %.1f LUFS in the game, too far from %.1f" % (name, volume, call, EFFECT_LEVEL))
             checks.expect(call >= music_level + ABOVE_MUSIC,
-                          "%s at %g: %.1f LUFS, not %.0f dB over the music's %.1f" % (name, volume, call, ABOVE_MUSIC, music_level))
+                          "%s at %g: %.1f LUFS, not %.0f dB over the music's %.1f"
+                          % (name, volume, call, ABOVE_MUSIC, music_level))
         loss = meter.speaker_loss(samples, rate)
         checks.expect(loss <= SPEAKER_LOSS, "%s: loses %.1f dB through a 400 Hz high-pass" % (name, loss))
         peak = meter.peak_db(samples)
@@ -102,7 +104,8 @@ def check_effects(checks, effects, music_level, voices_over):
         checks.expect(abs(samples[0]) + abs(samples[-1]) < 0.01, "%s: starts or stops with a click" % name)
     middle = sorted(centres.values())[len(centres) // 2]
     checks.expect(middle >= music_level + TYPICAL_ABOVE_MUSIC,
-                  "the effects' middle level %.1f is not %.0f dB over the music's %.1f" % (middle, TYPICAL_ABOVE_MUSIC, music_level))
+                  "the effects' middle level %.1f is not %.0f dB over the music's %.1f"
+                  % (middle, TYPICAL_ABOVE_MUSIC, music_level))
     spread = max(centres.values()) - min(centres.values())
     checks.expect(spread <= 2 * CENTRE_TOLERANCE, "the effects' levels spread over %.1f dB" % spread)
     shutters = abs(centres["camera-shutter1.mp3"] - centres["camera-shutter2.mp3"])
