@@ -12,13 +12,12 @@ bool sameAffine(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
-bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
-    return a.kind == b.kind && sameAffine(a.world, b.world) && a.texture == b.texture.get() &&
-           a.source == b.source && a.dest == b.dest && a.from == b.from && a.to == b.to && a.radius == b.radius &&
-           a.color == b.color && a.globalZ == b.globalZ;
-}
-
 }  // namespace
+
+bool DrawCommand::samePlacementAs(const DrawCommand& b) const {
+    return kind == b.kind && sameAffine(world, b.world) && source == b.source && dest == b.dest && from == b.from &&
+           to == b.to && radius == b.radius && color == b.color && globalZ == b.globalZ;
+}
 
 DrawCommand& DrawList::next(DrawCommand::Kind kind, const Affine& world) {
     DrawCommand& command = commands_.emplace_back();
@@ -83,7 +82,9 @@ void DrawList::clear() {
 
 bool DrawList::sameAs(const DrawList& other) const {
     return std::equal(commands_.begin(), commands_.end(), other.commands_.begin(), other.commands_.end(),
-                      sameCommand);
+                      [](const DrawCommand& a, const DrawCommand& b) {
+                          return a.texture == b.texture.get() && a.samePlacementAs(b);
+                      });
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ struct DrawCommand {
     float globalZ = 0;
     uint32_t order = 0;             // visit order
     const Node* node = nullptr;     // who drew it (dumps and debug only; never dereferenced by renderers)
+
+    // The same kind, place, shape and colour; with the same picture it draws the same pixels.
+    bool samePlacementAs(const DrawCommand& other) const;
 };
 
 class DrawList {

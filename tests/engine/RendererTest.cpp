@@ -9,7 +9,9 @@
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/sdl/Canvas.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/TexturePixels.h"
 #include "support/PictureFiles.h"
 #include "support/TestSupport.h"
 
@@ -184,6 +186,72 @@ TEST_F(RendererTest, TheSameListGivesTheSameBytes) {
     EXPECT_FALSE(shot->isPlaceholder());
     EXPECT_EQ(shot->getContentSize(), engine::Size(80, 80));
     EXPECT_FALSE(first->saveScreenshot(scratch.file("no/such/folder/shot.png")));
+}
+
+// Each frame's pixels as a fresh renderer draws the same list, whatever the frames before it kept.
+class RendererKeptFramesTest : public RendererTest {
+protected:
+    std::string shotOf(SdlRenderer& renderer, const char* name) {
+        EXPECT_TRUE(renderer.saveScreenshot(scratch.file(name)));
+        return readBytes(scratch.file(name));
+    }
+    void expectAsFresh(SdlRenderer& renderer, const DrawList& list, const Rect& viewport, const char* what) {
+        renderer.render(list, viewport, {80, 80});
+        auto fresh = SdlRenderer::createOffscreen(80, 80);
+        fresh->render(list, viewport, {80, 80});
+        EXPECT_EQ(shotOf(renderer, "kept.png"), shotOf(*fresh, "fresh.png")) << what;
+    }
+    static engine::RefPtr<engine::Texture> solid(Color4B colour) {
+        engine::Canvas canvas(4, 4);
+        canvas.fill(0, 0, 4, 4, colour);
+        return engine::Texture::createFromPixels(canvas.finish(), "solid", false);
+    }
+};
+
+TEST_F(RendererKeptFramesTest, FramesThatShareTheirFirstCommandsDrawAsIfDrawnAfresh) {
+    auto renderer = SdlRenderer::createOffscreen(80, 80);
+    const Rect full{0, 0, 80, 80};
+    auto withBox = [&](float x, Color4B colour) {
+        DrawList list = sampleScene();
+        list.fill(Affine::identity(), {x, 10, 12, 12}, colour);
+        list.texture(Affine::identity(), quad.get(), {0, 0, 2, 2}, {x, 50, 10, 10}, {255, 255, 255, 128});
+        return list;
+    };
+    expectAsFresh(*renderer, withBox(5, kBlue), full, "first frame");
+    expectAsFresh(*renderer, withBox(5, kBlue), full, "the same frame again");
+    expectAsFresh(*renderer, withBox(5, kBlue), full, "the same frame a third time");
+    expectAsFresh(*renderer, withBox(25, kBlue), full, "the box moved");
+    expectAsFresh(*renderer, withBox(45, {0, 0, 255, 100}), full, "moved and translucent");
+    expectAsFresh(*renderer, sampleScene(), full, "the box gone");
+    DrawList changedStart = withBox(45, kBlue);
+    DrawList recoloured;
+    recoloured.fill(Affine::identity(), {0, 0, 40, 40}, kGreen);
+    for (size_t i = 1; i < changedStart.commands().size(); ++i) {
+        const auto& c = changedStart.commands()[i];
+        if (c.kind == engine::DrawCommand::Kind::Texture) recoloured.texture(c.world, c.texture.get(), c.source, c.dest, c.color);
+    }
+    expectAsFresh(*renderer, recoloured, full, "the first command changed");
+    expectAsFresh(*renderer, withBox(5, kBlue), {10, 0, 60, 80}, "letter-boxed");
+    expectAsFresh(*renderer, withBox(5, kBlue), {10, 0, 60, 80}, "letter-boxed again");
+}
+
+TEST_F(RendererKeptFramesTest, APictureThatWentIsNotTakenForTheOneInItsPlace) {
+    auto renderer = SdlRenderer::createOffscreen(80, 80);
+    auto frameOf = [](engine::Texture* picture) {
+        DrawList list;
+        list.texture(Affine::identity(), picture, {0, 0, 4, 4}, {0, 0, 80, 80}, kWhite);
+        list.fill(Affine::identity(), {30, 30, 20, 20}, kBlack);
+        return list;
+    };
+    {
+        engine::RefPtr<engine::Texture> red = solid(kRed);
+        renderer->render(frameOf(red.get()), {0, 0, 80, 80}, {80, 80});
+        renderer->render(frameOf(red.get()), {0, 0, 80, 80}, {80, 80});
+        engine::AutoreleasePool::current().drain();
+    }
+    engine::RefPtr<engine::Texture> green = solid(kGreen);     // often at the address the red one had
+    expectAsFresh(*renderer, frameOf(green.get()), {0, 0, 80, 80}, "a new picture");
+    EXPECT_EQ(renderer->pixelAt(5, 5), kGreen);
 }
 
 TEST_F(RendererTest, UploadsLiveAsLongAsTheirPicture) {

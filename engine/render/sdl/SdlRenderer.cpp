@@ -36,6 +36,17 @@ struct FrameMapping {
     }
 };
 
+// A command as drawn, without holding on to its picture (a renderer must not keep pictures alive); the
+// picture's address compares only while no upload has gone since (TextureUploads::forgotten).
+struct Drawn {
+    DrawCommand command;
+    const Texture* texture;
+
+    // Implicit: a list of commands is assigned to a list of Drawn.
+    Drawn(const DrawCommand& drawn) : command(drawn), texture(drawn.texture.get()) { command.texture = nullptr; }  // NOLINT
+    bool sameAs(const DrawCommand& other) const { return texture == other.texture.get() && command.samePlacementAs(other); }
+};
+
 SDL_Color toSdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
 
 // Points of a half circle around `centre`, from direction `from` turning through `towards`.
@@ -92,6 +103,17 @@ struct SdlRenderer::Impl {
     std::vector<DrawCommand> lastCommands;
     Rect lastViewport;
     Size lastDesign;
+    // Offscreen: the last frame drawn, to see which leading commands stay the same from frame to frame,
+    // and the frame's pixels right after those (the still background of an animated view, the strokes
+    // already on the memo), copied back in place of drawing them again. The pixels are the same either way.
+    std::vector<Drawn> lastDrawn;
+    struct KeptPrefix {
+        std::vector<Drawn> commands;
+        std::vector<uint8_t> pixels;
+        Rect viewport;
+        Size design;
+        uint64_t forgotten = 0;     // TextureUploads::forgotten() when kept: a picture gone since voids it
+    } kept;
 
     ~Impl() {
         uploads.reset();    // its textures belong to the renderer: free them first
@@ -211,24 +233,71 @@ struct SdlRenderer::Impl {
         drawConvex(outline, command.world, frame, command.color);
     }
 
+    void drawCommand(const DrawCommand& command, const FrameMapping& frame) {
+        switch (command.kind) {
+            case DrawCommand::Kind::Texture: drawTexture(command, frame); break;
+            case DrawCommand::Kind::Fill: drawFill(command, frame); break;
+            case DrawCommand::Kind::Segment: drawSegment(command, frame); break;
+            case DrawCommand::Kind::Dot: drawDot(command.from, command.radius, command, frame); break;
+        }
+    }
+
+    static size_t commonPrefix(const std::vector<DrawCommand>& commands, const std::vector<Drawn>& drawn) {
+        size_t n = 0;
+        while (n < commands.size() && n < drawn.size() && drawn[n].sameAs(commands[n])) ++n;
+        return n;
+    }
+
+    size_t framePixelBytes() const { return static_cast<size_t>(surface->h) * static_cast<size_t>(surface->pitch); }
+
+    // Puts the kept pixels back when this frame starts with the kept commands; how many it covers.
+    size_t restoreKept(const std::vector<DrawCommand>& commands, const Rect& viewport, const Size& design) {
+        const size_t n = kept.commands.size();
+        if (n == 0 || n > commands.size() || !(kept.viewport == viewport) || !(kept.design == design) ||
+            kept.pixels.size() != framePixelBytes() || kept.forgotten != uploads->forgotten())
+            return 0;
+        for (size_t i = 0; i < n; ++i)
+            if (!kept.commands[i].sameAs(commands[i])) return 0;
+        SDL_RenderFlush(renderer);
+        std::copy(kept.pixels.begin(), kept.pixels.end(), static_cast<uint8_t*>(surface->pixels));
+        return n;
+    }
+
+    void keep(const std::vector<DrawCommand>& commands, size_t count, const Rect& viewport, const Size& design) {
+        SDL_RenderFlush(renderer);
+        const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+        kept.pixels.assign(pixels, pixels + framePixelBytes());
+        kept.commands.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(count));
+        kept.forgotten = uploads->forgotten();
+        kept.viewport = viewport;
+        kept.design = design;
+    }
+
     void draw(const std::vector<DrawCommand>& commands, const Rect& viewport, const Size& design) {
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        const size_t restored = surface ? restoreKept(commands, viewport, design) : 0;
+        if (restored == 0) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
+        // Offscreen, the commands the same as last frame's are kept after drawing, when more than are kept.
+        size_t keepAfter = 0;
+        if (surface) {
+            const size_t same = commonPrefix(commands, lastDrawn);
+            if (same > restored) keepAfter = same;
+            lastDrawn.assign(commands.begin(), commands.end());
+        }
         SDL_Rect clip{static_cast<int>(std::lround(viewport.origin.x)), static_cast<int>(std::lround(viewport.origin.y)),
                       static_cast<int>(std::lround(viewport.size.width)), static_cast<int>(std::lround(viewport.size.height))};
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         FrameMapping frame(viewport, design);
-        for (const DrawCommand& command : commands) {
-            switch (command.kind) {
-                case DrawCommand::Kind::Texture: drawTexture(command, frame); break;
-                case DrawCommand::Kind::Fill: drawFill(command, frame); break;
-                case DrawCommand::Kind::Segment: drawSegment(command, frame); break;
-                case DrawCommand::Kind::Dot: drawDot(command.from, command.radius, command, frame); break;
-            }
+        for (size_t i = restored; i < commands.size(); ++i) {
+            if (keepAfter > 0 && i == keepAfter) keep(commands, keepAfter, viewport, design);
+            drawCommand(commands[i], frame);
         }
+        if (keepAfter > 0 && keepAfter == commands.size()) keep(commands, keepAfter, viewport, design);
         SDL_RenderSetClipRect(renderer, nullptr);
     }
 };

@@ -6,7 +6,9 @@
 // Design points (origin lower left) map onto the viewport's pixels (origin top left); drawing is clipped
 // to the viewport, the letter-box bars stay black. Textures are drawn as two triangles, so any rotation
 // and scale works; segments have round ends. Each renderer keeps its own copy of every picture it drew
-// until the picture goes away.
+// until the picture goes away (it never keeps a picture alive). Offscreen, the pixels after the leading
+// commands that were the same last frame are kept and copied back on the next frame that starts with
+// them: an animated view then draws only from its first moving part on, with the same bytes.
 #pragma once
 
 #include <cstddef>

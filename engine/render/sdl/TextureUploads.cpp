@@ -70,6 +70,7 @@ SDL_Texture* TextureUploads::get(const TexturePixels& pixels) {
 }
 
 void TextureUploads::forget(const TexturePixels* pixels) {
+    ++forgotten_;   // counted even when never uploaded here (an upload that failed drew nothing either)
     auto found = textures_.find(pixels);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -24,6 +25,9 @@ public:
 
     SDL_Texture* get(const TexturePixels& pixels);       // the renderer's copy, uploaded on first use; null on failure
     size_t size() const { return textures_.size(); }     // pictures currently uploaded
+    // How many pictures have gone since this set was made: while it stands still, every picture drawn since
+    // is alive, so a picture's address still names that picture.
+    uint64_t forgotten() const { return forgotten_; }
 
     static void forgetEverywhere(const TexturePixels* pixels);   // a picture is going away
 
@@ -31,6 +35,7 @@ private:
     void forget(const TexturePixels* pixels);
     SDL_Renderer* renderer_;
     bool smooth_;
+    uint64_t forgotten_ = 0;
     std::unordered_map<const TexturePixels*, SDL_Texture*> textures_;
 };
 
