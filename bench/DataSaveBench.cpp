@@ -1,6 +1,11 @@
 // The cost of progress on disk: a save after one change (an item picked up), a save with nothing
-// changed, and a start that loads the three tables and picks the current hint.
+// changed, a settings change, and a start that loads the three tables and picks the current hint.
+// The floor of each save: one durable atomic replace (write a temporary file, fsync it, rename it over
+// the old one, fsync the folder) of a file the size of the one the save writes, in plain POSIX calls.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +13,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Settings.h"
 #include "game/data/CsvData.h"
 #include "game/data/CsvManager.h"
 #include "game/data/Hint.h"
@@ -39,6 +45,43 @@ void loadAll() {
     store->getCsvData("Condition.csv");
     store->saveAll();
 }
+
+// One durable atomic replace of `path` with `bytes`.
+void replaceDurably(const std::string& folder, const std::string& path, const std::string& bytes) {
+    const std::string temp = path + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0)
+        std::abort();
+    ::close(fd);
+    if (::rename(temp.c_str(), path.c_str()) != 0) std::abort();
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+}
+
+void replaceLike(benchmark::State& state, const std::string& name) {
+    Folders folders;
+    loadAll();
+    engine::Settings::instance().setInt("bench", 1);
+    const std::string path = folders.dir + name;
+    const std::string bytes(std::filesystem::file_size(path), 'x');
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    for (auto _ : state) replaceDurably(folders.dir, folders.dir + "floor", bytes);
+}
+
+void BM_DurableReplaceLikeItemTable(benchmark::State& state) { replaceLike(state, "Item.csv"); }
+BENCHMARK(BM_DurableReplaceLikeItemTable)->Unit(benchmark::kMillisecond);
+
+void BM_DurableReplaceLikeSettings(benchmark::State& state) { replaceLike(state, "settings.json"); }
+BENCHMARK(BM_DurableReplaceLikeSettings)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsChange(benchmark::State& state) {
+    Folders folders;
+    engine::Settings::instance().load();
+    int flip = 0;
+    for (auto _ : state) engine::Settings::instance().setInt("bench", flip ^= 1);
+}
+BENCHMARK(BM_SettingsChange)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAfterOneChange(benchmark::State& state) {
     Folders folders;

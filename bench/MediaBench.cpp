@@ -60,4 +60,14 @@ void BM_MeasureWrappedText(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureWrappedText)->Unit(benchmark::kMicrosecond);
 
+// The same paragraph with a different ending each time: never measured before, so laid out afresh.
+void BM_MeasureNewWrappedText(benchmark::State& state) {
+    const std::string paragraph =
+        "お菓子の家の扉には鍵がかかっている。魔女の机の引き出しを調べてみよう。 The witch keeps the key "
+        "somewhere in her sweet room, behind the candy jars. ";
+    long n = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(Fonts::instance().measure(paragraph + std::to_string(++n), 28, 520));
+}
+BENCHMARK(BM_MeasureNewWrappedText)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
