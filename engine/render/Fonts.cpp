@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 
+#include "engine/base/Log.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/Canvas.h"
 #include "engine/render/sdl/TexturePixels.h"
-#include "engine/render/sdl/TtfFace.h"
+#include "engine/render/sdl/FaceChain.h"
 
 namespace engine {
 namespace {
@@ -36,9 +38,9 @@ struct LayoutKey {
     std::string text;
     float fontSize;
     float wrapWidth;
-    const TtfFace* face;    // null: the fallback metrics
+    const FaceChain* faces;     // null: the fallback metrics
     bool operator<(const LayoutKey& o) const {
-        return std::tie(text, fontSize, wrapWidth, face) < std::tie(o.text, o.fontSize, o.wrapWidth, o.face);
+        return std::tie(text, fontSize, wrapWidth, faces) < std::tie(o.text, o.fontSize, o.wrapWidth, o.faces);
     }
 };
 
@@ -54,14 +56,26 @@ struct Layout {
 }  // namespace
 
 struct Fonts::Impl {
-    std::unique_ptr<TtfFace> face;
+    FaceChain faces;                    // the shipped font first, the system's face last
     bool fallback = false;
+    std::set<std::string> reported;     // texts already logged for a character no face has
     std::map<RenderKey, RefPtr<Texture>> rendered;
     // Laying out wraps by measuring the line once per character: a views' texts are measured again on
     // every open and every refresh, so each layout is kept.
     std::map<LayoutKey, Layout> layouts;
 
-    TtfFace* activeFace() const { return fallback ? nullptr : face.get(); }
+    FaceChain* activeFace() { return fallback || faces.empty() ? nullptr : &faces; }
+    const FaceChain* activeFace() const { return fallback || faces.empty() ? nullptr : &faces; }
+
+    // One line per text that holds a character no loaded face has (it shows as an empty box).
+    void reportMissing(const std::string& utf8, const std::u32string& text) {
+        char32_t missing = faces.firstMissing(text);
+        if (!missing || !reported.insert(utf8).second) return;
+        std::string oneLine = utf8;
+        std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+        log("fonts: no loaded font has U+%04X '%s' of the text \"%s\"", static_cast<unsigned>(missing),
+            TextLayout::encode(std::u32string(1, missing)).c_str(), oneLine.c_str());
+    }
 
     const Layout& layout(const std::string& utf8, float fontSize, float wrapWidth) {
         LayoutKey key{utf8, fontSize, wrapWidth, activeFace()};
@@ -71,13 +85,15 @@ struct Fonts::Impl {
         return layouts.emplace(std::move(key), lay(utf8, fontSize, wrapWidth)).first->second;
     }
 
-    Layout lay(const std::string& utf8, float fontSize, float wrapWidth) const {
+    Layout lay(const std::string& utf8, float fontSize, float wrapWidth) {
         Layout result;
-        TtfFace* ttf = activeFace();
+        FaceChain* ttf = activeFace();
         auto width = [&](std::u32string_view line) {
             return ttf ? ttf->width(line, fontSize) : TextLayout::fallbackWidth(line, fontSize);
         };
-        result.lines = TextLayout::breakLines(TextLayout::decode(utf8), wrapWidth, width);
+        const std::u32string text = TextLayout::decode(utf8);
+        if (ttf) reportMissing(utf8, text);
+        result.lines = TextLayout::breakLines(text, wrapWidth, width);
         result.lineHeight = ttf ? ttf->lineHeight(fontSize) : TextLayout::fallbackLineHeight(fontSize);
         for (const auto& line : result.lines) {
             result.widths.push_back(width(line));
@@ -113,7 +129,7 @@ Fonts& Fonts::instance() {
     return fonts;
 }
 
-Fonts::Fonts() : impl_(std::make_unique<Impl>()) { impl_->face = TtfFace::find(kFacePattern); }
+Fonts::Fonts() : impl_(std::make_unique<Impl>()) { impl_->faces.append(TtfFace::find(kFacePattern)); }
 
 Fonts::~Fonts() = default;
 
@@ -121,8 +137,22 @@ bool Fonts::hasRealFont() const { return impl_->activeFace() != nullptr; }
 
 const std::string& Fonts::getFontFile() const {
     static const std::string none;
-    TtfFace* face = impl_->activeFace();
-    return face ? face->file() : none;
+    const FaceChain* faces = impl_->activeFace();
+    return faces ? faces->first()->file() : none;
+}
+
+bool Fonts::useFontFile(const std::string& path) {
+    if (path.empty()) {
+        log("fonts: no font file to use; texts use the system's font");
+        return false;
+    }
+    std::unique_ptr<TtfFace> face = TtfFace::open(path);     // logs why it cannot
+    if (!face) return false;
+    impl_->faces.prepend(std::move(face));
+    impl_->layouts.clear();     // measured and drawn with the faces before
+    impl_->rendered.clear();
+    impl_->reported.clear();
+    return true;
 }
 
 void Fonts::useFallbackMetrics(bool on) { impl_->fallback = on; }
@@ -142,7 +172,7 @@ Texture* Fonts::render(const std::string& utf8, float fontSize, float wrapWidth,
     const Layout layout = impl_->layout(utf8, fontSize, wrapWidth);
     float boxWidth = std::max(wrapWidth > 0 ? wrapWidth : 0.0f, layout.width);
     Canvas canvas(static_cast<int>(std::ceil(boxWidth)), static_cast<int>(std::ceil(layout.height())));
-    TtfFace* face = impl_->activeFace();
+    FaceChain* face = impl_->activeFace();
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         float free = boxWidth - layout.widths[i];
         float x = align == TextAlign::Left ? 0 : align == TextAlign::Center ? std::floor(free / 2) : free;

@@ -1,7 +1,9 @@
-// Fonts: measuring and drawing text. The font is a CJK-capable face found through fontconfig
-// ("sans:lang=zh-cn"); when no font is installed the measures fall back to fixed-width metrics (a CJK
-// character is fontSize wide, any other character half of it, a line 1.25 × fontSize tall) and text is
-// drawn as boxes, so headless runs never fail for lack of a font.
+// Fonts: measuring and drawing text. A font file the application ships (useFontFile) comes first; a
+// CJK-capable face found through fontconfig ("sans:lang=zh-cn") draws the characters it lacks (text typed
+// by the player). A text with a character no face has is logged once. When no font is there at all the
+// measures fall back to fixed-width metrics (a CJK character is fontSize wide, any other character half
+// of it, a line 1.25 × fontSize tall) and text is drawn as boxes, so headless runs never fail for lack of
+// a font.
 // Needs: SDL_ttf and fontconfig (render/sdl), Texture.
 #pragma once
 
@@ -22,7 +24,10 @@ public:
     static Fonts& instance();
 
     bool hasRealFont() const;                       // a face was found and opened
-    const std::string& getFontFile() const;         // "" with fallback metrics
+    const std::string& getFontFile() const;         // the first face's file; "" with fallback metrics
+    // Puts the face of a font file before the faces there (the system's stays the fallback for what it
+    // lacks); texts measured before are measured again. False, with a log line, when it cannot be opened.
+    bool useFontFile(const std::string& path);
     void useFallbackMetrics(bool on);               // tests: ignore the installed font
 
     // Size of the text in points: the widest line by the number of lines ("" is 0 × 0). Lines break at

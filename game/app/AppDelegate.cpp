@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/Fonts.h"
 #include "game/aids/HintViewLayer.h"
 #include "game/app/KeyActions.h"
 #include "game/app/SceneManager.h"
@@ -52,6 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         engine::log("%s", folder);
         files.addSearchPath(folder);
     }
+    engine::Fonts::instance().useFontFile(files.fullPathFor(Constants::FONT_FILE));
 
     TextureManager::getInstance();
     HintViewLayer::registerPresenter();     // provideIncentive shows its hint in the hint view

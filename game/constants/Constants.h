@@ -52,6 +52,10 @@ inline constexpr std::array<const char*, 38> LIST = {
 };
 }  // namespace SearchPath
 
+// The font the game ships, in the "res" folder: LXGW WenKai cut down by the build to the characters of the
+// game's texts (tools/art/font.py). The system's font draws what it lacks.
+inline constexpr const char* FONT_FILE = "CandyForestKai.ttf";
+
 namespace TitleScene {
 inline constexpr const char* NAME = "TitleScene.csb";
 inline constexpr const char* TITLE_NAME = "name";

@@ -36,7 +36,7 @@ PALETTE = {
 }
 INK = "#5b3a2e"                # outlines and dark lines, usually at 70 % opacity
 SHADOW = "#4a2a1e"             # soft shadows, at about 25 %
-FONT = "LXGW WenKai, 霞鹜文楷, sans-serif"   # the font the game ships; words in pictures use it
+FONT = "CandyForest Kai"      # the font the game ships (LXGW WenKai Bold, cut down); words in pictures use it
 OUTLINE = 3                    # outline weight at design size
 THUMB_OUTLINE = 2              # at thumbnail size (72 px)
 

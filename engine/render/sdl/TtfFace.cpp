@@ -84,7 +84,11 @@ std::unique_ptr<TtfFace> TtfFace::find(const std::string& pattern) {
         log("fonts: no font matches %s; using fixed-width metrics", pattern.c_str());
         return nullptr;
     }
-    std::unique_ptr<TtfFace> face(new TtfFace(where.file, where.index));
+    return open(where.file, where.index);
+}
+
+std::unique_ptr<TtfFace> TtfFace::open(const std::string& file, int index) {
+    std::unique_ptr<TtfFace> face(new TtfFace(file, index));
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0) {
             log("fonts: SDL_ttf does not start: %s", SDL_GetError());
@@ -92,9 +96,9 @@ std::unique_ptr<TtfFace> TtfFace::find(const std::string& pattern) {
         }
         face->sizes_->startedTtf = true;
     }
-    TTF_Font* probe = TTF_OpenFontIndex(where.file.c_str(), 24, where.index);
+    TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 24, index);
     if (!probe) {
-        log("fonts: cannot open %s: %s; using fixed-width metrics", where.file.c_str(), SDL_GetError());
+        log("fonts: cannot open %s: %s", file.c_str(), SDL_GetError());
         return nullptr;     // the destructor stops SDL_ttf again
     }
     face->sizes_->fonts[24] = probe;
@@ -136,6 +140,16 @@ float TtfFace::lineHeight(float fontSize) {
     TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));
     if (!font) return TextLayout::fallbackLineHeight(fontSize);
     return static_cast<float>(std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)));
+}
+
+float TtfFace::ascent(float fontSize) {
+    TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));
+    return font ? static_cast<float>(TTF_FontAscent(font)) : 0.0f;
+}
+
+bool TtfFace::provides(char32_t c) const {
+    auto probe = sizes_->fonts.find(24);
+    return probe != sizes_->fonts.end() && probe->second && TTF_GlyphIsProvided32(probe->second, c);
 }
 
 void TtfFace::drawLine(Canvas& canvas, std::u32string_view line, float fontSize, int x, int y) {

@@ -1,5 +1,6 @@
-// TtfFace: one installed font face, found through fontconfig and opened with SDL_ttf once per point size.
-// Measures single lines and draws them white into a Canvas. Main thread only.
+// TtfFace: one font face, found through fontconfig or opened from a file, opened with SDL_ttf once per
+// point size. Says which characters it has, measures single lines and draws them white into a Canvas.
+// Main thread only.
 // Needs: fontconfig, SDL_ttf, Canvas.
 #pragma once
 
@@ -16,12 +17,16 @@ public:
     // The best face for a fontconfig pattern ("sans:lang=zh-cn"): the first match that has CJK ideographs,
     // else the plain match; null when fontconfig finds nothing or SDL_ttf cannot open it.
     static std::unique_ptr<TtfFace> find(const std::string& pattern);
+    // The face in a font file; null (logged) when SDL_ttf cannot open it.
+    static std::unique_ptr<TtfFace> open(const std::string& file, int index = 0);
     ~TtfFace();
 
     const std::string& file() const { return file_; }
     int faceIndex() const { return index_; }
     float width(std::u32string_view line, float fontSize);          // 0 if the size cannot be opened
     float lineHeight(float fontSize);                               // baseline to baseline
+    float ascent(float fontSize);                                   // line top to baseline
+    bool provides(char32_t c) const;                                // the face has a glyph for c
     void drawLine(Canvas& canvas, std::u32string_view line, float fontSize, int x, int y);  // y: line top
 
 private:

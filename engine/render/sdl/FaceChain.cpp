@@ -1,0 +1,76 @@
+#include "engine/render/sdl/FaceChain.h"
+
+#include <cmath>
+
+namespace engine {
+
+void FaceChain::prepend(std::unique_ptr<TtfFace> face) {
+    if (face) faces_.insert(faces_.begin(), std::move(face));
+}
+
+void FaceChain::append(std::unique_ptr<TtfFace> face) {
+    if (face) faces_.push_back(std::move(face));
+}
+
+TtfFace* FaceChain::faceFor(char32_t c) const {
+    for (const auto& face : faces_) {
+        if (face->provides(c)) return face.get();
+    }
+    return faces_.empty() ? nullptr : faces_.front().get();
+}
+
+std::vector<FaceChain::Run> FaceChain::runs(std::u32string_view line) const {
+    std::vector<Run> out;
+    size_t start = 0;
+    TtfFace* current = nullptr;
+    for (size_t i = 0; i < line.size(); ++i) {
+        // Spaces go with the run they are in: a face change at every space would only cost measures.
+        TtfFace* face = (line[i] == U' ' && current) ? current : faceFor(line[i]);
+        if (i > 0 && face != current) {
+            out.push_back({current, line.substr(start, i - start)});
+            start = i;
+        }
+        current = face;
+    }
+    if (!line.empty()) out.push_back({current, line.substr(start)});
+    return out;
+}
+
+float FaceChain::width(std::u32string_view line, float fontSize) {
+    if (faces_.size() == 1) return faces_.front()->width(line, fontSize);
+    float total = 0;
+    for (const Run& run : runs(line)) total += run.face->width(run.text, fontSize);
+    return total;
+}
+
+float FaceChain::lineHeight(float fontSize) { return faces_.empty() ? 0 : faces_.front()->lineHeight(fontSize); }
+
+void FaceChain::drawLine(Canvas& canvas, std::u32string_view line, float fontSize, int x, int y) {
+    if (faces_.empty()) return;
+    TtfFace* first = faces_.front().get();
+    if (faces_.size() == 1) return first->drawLine(canvas, line, fontSize, x, y);
+    const float baseline = first->ascent(fontSize);
+    float left = static_cast<float>(x);
+    for (const Run& run : runs(line)) {
+        int top = y + static_cast<int>(std::lround(baseline - run.face->ascent(fontSize)));
+        run.face->drawLine(canvas, run.text, fontSize, static_cast<int>(std::lround(left)), top);
+        left += run.face->width(run.text, fontSize);
+    }
+}
+
+char32_t FaceChain::firstMissing(std::u32string_view text) const {
+    for (char32_t c : text) {
+        if (c < 0x20 || c == 0x7F || c == 0xFEFF) continue;
+        bool found = false;
+        for (const auto& face : faces_) {
+            if (face->provides(c)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) return c;
+    }
+    return 0;
+}
+
+}  // namespace engine
