@@ -318,7 +318,7 @@ def front(p):
         target("post", (14, 420, 120, 150)),
         target("sign", (104, 584, 136, 100)),
         target("box", (386, 590, 128, 120)),
-        target("giraffe", (gx + 40, gy, gs - 40, gs)),
+        target("giraffe", (gx + 4, gy, gs - 4, gs)),
         # Switched pictures.
         pic("photo", p["girl_photo"], (196, 446, 90, 142)),
         pic("hungry", p["girl_hungry"], (196, 446, 90, 142)),
@@ -347,7 +347,7 @@ def back(p):
     return wall("back", back_back(), [
         target("drawer", (30, 380, 170, 230)),
         target("iceMachine", (225, 350, 150, 240)),
-        target("rabbit", (380, 520, 150, 130)),
+        target("rabbit", (380, 490, 150, 160)),
         target("iceman", (470, 250, 170, 270)),
         # Switched pictures.
         pic("ice", p["ice"], (239, 306, 122, 42)),
@@ -377,8 +377,8 @@ def left(p):
         pic("peel", p["peel"], (fx + fw * 0.26, fy - 210, 48, 88), rotation=-10),
         pic("pet", p["pet"], (70, 530, 30, 50)),
         pic("bread", p["ginger"], (lx + 6, ly - 64, 44, 54)),
-        pic("unicorn_bread", p["ginger"], (462, 430, 44, 54)),
-        pic("unicorn_carrot", p["carrot"], (452, 440, 40, 72), rotation=-70),
+        pic("unicorn_bread", p["ginger"], (476, 430, 44, 54)),
+        pic("unicorn_carrot", p["carrot"], (476, 440, 40, 72), rotation=-70),
     ])
 
 
