@@ -203,6 +203,48 @@ def pickup(name, picture, pos, words, size=120):
                 children=[text(name + "_name", words, [size / 2, -14], size=20)])
 
 
+# Views drawn as pictures are laid out as pictures are drawn: boxes x, y, w, h measured from the view's
+# upper left (y down), turned into nodes here.
+
+def from_top(x, y, w, h):
+    """A node's centre in a view (origin lower left) for a box x, y, w, h measured from the upper left."""
+    return [x + w / 2, VIEW_H - (y + h / 2)]
+
+
+def plain_target(name, box, **keys):
+    """A tap target over what a view's picture draws: a button with no picture and no word, box from the upper left."""
+    x, y, w, h = box
+    return node("Button", name, pos=from_top(x, y, w, h), size=[w, h], **keys)
+
+
+def placed(name, picture, box, **keys):
+    """A picture laid over a view, box from the upper left."""
+    x, y, w, h = box
+    return image(name, picture, from_top(x, y, w, h), [w, h], **keys)
+
+
+def backdrop(picture):
+    """A picture covering the whole view: its place and what never changes in it."""
+    return image(None, picture, [VIEW_W / 2, VIEW_H / 2], [VIEW_W, VIEW_H])
+
+
+def save_svg(folder, name, picture):
+    """Writes an SVG picture (an art kit Picture) as res/ObjectLayers/<folder>/Images/<name>.svg (folder "":
+    res/ObjectLayers/Images) and gives "<name>.png", the name a scene file uses (the build draws it)."""
+    picture.write(picture_path(folder, name + ".svg"))
+    return name + ".png"
+
+
+def draw_svg(folder, name, w, h, *builders):
+    """save_svg for a w x h picture of the art kit drawn by builders, each a function of the Picture giving
+    its markup (in order, back to front)."""
+    from art import svgkit  # the art kit lives beside scenekit in tools/
+    picture = svgkit.Picture(w, h)
+    for build in builders:
+        picture.add(build(picture))
+    return save_svg(folder, name, picture)
+
+
 # A candle's flame, as an emitter's settings (engine/scene/ParticleEmitter.h).
 CANDLE_FLAME = {"rate": 30, "life": 0.45, "speed": 34, "angle": 90, "angleVar": 12, "spread": [4, 2], "size": 10,
                 "startColor": [255, 190, 60, 255], "endColor": [255, 70, 20, 0]}

@@ -13,6 +13,7 @@ speech bubble the records call for (CharacterMood). Tap targets are plain button
 whole drawn body; the pictures never take a tap. No word names a thing; words are only what a character
 says.
 """
+import functools
 import os
 import sys
 
@@ -25,41 +26,11 @@ FOLDER = "View2"
 W, H = sk.VIEW_W, sk.VIEW_H
 
 
-def save(name, picture):
-    """Writes res/ObjectLayers/View2/Images/<name>.svg and gives "<name>.png", the name the scene uses."""
-    picture.write(sk.picture_path(FOLDER, name + ".svg"))
-    return name + ".png"
-
-
-def draw(name, w, h, *builders):
-    """A picture w x h drawn by builders(p) -> markup, saved under name."""
-    p = k.Picture(w, h)
-    for build in builders:
-        p.add(build(p))
-    return save(name, p)
-
-
-def at(x, y, w, h):
-    """A node's centre in the scene (origin lower left) for a box x, y, w, h measured from the top left."""
-    return [x + w / 2, H - (y + h / 2)]
+# draw(name, w, h, *builders): a picture of this folder, drawn back to front by builders(Picture) -> markup.
+draw = functools.partial(sk.draw_svg, FOLDER)
 
 
 # --- nodes ----------------------------------------------------------------------------------------------
-
-def target(name, box, **keys):
-    """A tap target: a plain button over what it stands for."""
-    x, y, w, h = box
-    return sk.node("Button", name, pos=at(x, y, w, h), size=[w, h], **keys)
-
-
-def pic(name, file_name, box, **keys):
-    x, y, w, h = box
-    return sk.image(name, file_name, at(x, y, w, h), [w, h], **keys)
-
-
-def background(file_name):
-    return sk.image(None, file_name, [W / 2, H / 2], [W, H])
-
 
 def mood(name, *children):
     """A mood of the character ("asking", "glad", "cross"): the code shows one of them as the records say."""
@@ -74,13 +45,13 @@ def bubble(name, lines, tail, w=300, h=None, size=30):
     pw, ph = max(w, tx + 10) + 20, max(h, ty) + 20
     p = k.Picture(int(pw), int(ph))
     p.add(k.speech_bubble(p, 6, 6, w, h, lines, tail=tail, size=size))
-    return save(name, p), (int(pw), int(ph))
+    return sk.save_svg(FOLDER, name, p), (int(pw), int(ph))
 
 
 def say(name, lines, x, y, tail, w=300):
     """A bubble node whose box's upper left is x, y; tail is where it points, in the view."""
     file_name, (pw, ph) = bubble(name, lines, (tail[0] - x, tail[1] - y), w=w)
-    return pic(None, file_name, (x, y, pw, ph))
+    return sk.placed(None, file_name, (x, y, pw, ph))
 
 
 def mark(mood_name, x, y, size=56):
@@ -163,7 +134,7 @@ def witch_heads(prefix, x, y, h, moods):
     for name in moods:
         file_name = draw("%s_%s" % (prefix, name), int(box[2]), int(box[3]),
                          lambda p, n=name: fg.witch(p, 60 * s, 232 * s, h, mood=n, head_only=True, mark=False))
-        out[name] = pic(None, file_name, box)
+        out[name] = sk.placed(None, file_name, box)
     return out
 
 
@@ -175,14 +146,14 @@ def witches_view(p):
     tail = (x + 30, y - h * 0.82)
     marks = {m: mark(m, x + 80, y - h * 1.02) for m in ("cross", "asking", "glad")}
     sk.write_view(FOLDER, "Witch", None, [
-        background(back),
-        target("touch", (x - 150, y - h - 10, 300, h + 20)),
-        pic("broom", p["broom"], (lx - 45, ly - 190, 90, 320), opacity=255),
-        pic("fork", p["fork"], (rx + 20, y - 230, 60, 200), rotation=-20),
-        pic("bread", p["ginger"], (rx - 36, ry - 60, 72, 88)),
-        mood("cross", heads["cross"], pic(None, *marks["cross"]), say("Witch_says_cross", "谁也别想出去！", 340, 40, tail)),
-        mood("asking", heads["asking"], pic(None, *marks["asking"]), say("Witch_says_asking", "我的扫帚呢……", 340, 40, tail)),
-        mood("glad", heads["glad"], pic(None, *marks["glad"]), say("Witch_says_glad", "扫帚回来了！", 340, 40, tail)),
+        sk.backdrop(back),
+        sk.plain_target("touch", (x - 150, y - h - 10, 300, h + 20)),
+        sk.placed("broom", p["broom"], (lx - 45, ly - 190, 90, 320), opacity=255),
+        sk.placed("fork", p["fork"], (rx + 20, y - 230, 60, 200), rotation=-20),
+        sk.placed("bread", p["ginger"], (rx - 36, ry - 60, 72, 88)),
+        mood("cross", heads["cross"], sk.placed(None, *marks["cross"]), say("Witch_says_cross", "谁也别想出去！", 340, 40, tail)),
+        mood("asking", heads["asking"], sk.placed(None, *marks["asking"]), say("Witch_says_asking", "我的扫帚呢……", 340, 40, tail)),
+        mood("glad", heads["glad"], sk.placed(None, *marks["glad"]), say("Witch_says_glad", "扫帚回来了！", 340, 40, tail)),
     ])
     # On the forklift: she sits in the cab; the peel or her broom in her hand.
     fx, fy, fw = 230, 700, 360
@@ -193,13 +164,13 @@ def witches_view(p):
     heads = witch_heads("ForkliftWitch_face", wx, wy, wh, ("asking", "glad"))
     tail = (wx + 20, wy - wh * 0.9)
     sk.write_view(FOLDER, "ForkliftWitch", None, [
-        background(back),
-        target("touch", (wx - 110, wy - wh - 10, 220, wh + 60)),
-        pic("peel", p["peel"], (lx - 50, ly - 170, 100, 214), rotation=-8),
-        pic("broom", p["broom"], (lx - 35, ly - 170, 70, 250)),
-        mood("asking", heads["asking"], pic(None, *mark("asking", wx + 44, wy - wh * 1.05)),
+        sk.backdrop(back),
+        sk.plain_target("touch", (wx - 110, wy - wh - 10, 220, wh + 60)),
+        sk.placed("peel", p["peel"], (lx - 50, ly - 170, 100, 214), rotation=-8),
+        sk.placed("broom", p["broom"], (lx - 35, ly - 170, 70, 250)),
+        mood("asking", heads["asking"], sk.placed(None, *mark("asking", wx + 44, wy - wh * 1.05)),
              say("ForkliftWitch_says_asking", "我的扫帚在哪儿？", 300, 40, tail)),
-        mood("glad", heads["glad"], pic(None, *mark("glad", wx + 44, wy - wh * 1.05)),
+        mood("glad", heads["glad"], sk.placed(None, *mark("glad", wx + 44, wy - wh * 1.05)),
              say("ForkliftWitch_says_glad", "嘿嘿，扫帚到手！", 300, 40, tail)),
     ])
 
@@ -210,14 +181,14 @@ def giraffe_view(p):
     back = draw("Giraffe_back", W, H, lambda q: outdoors(q, horizon=470), lambda q: k.figure(q, "giraffe", gx, gy, gs))
     mx, my = mouth
     sk.write_view(FOLDER, "Giraffe", None, [
-        background(back),
+        sk.backdrop(back),
         # The hand reaches for what she holds anywhere on her; what she holds is in her mouth.
-        target("face", (gx + 20, gy, gs - 40, gs - 20)),
-        pic("fork", p["fork"], (mx - 10, my - 40, 48, 160), rotation=-70),
-        pic("bread", p["ginger"], (mx - 40, my - 20, 72, 88)),
-        pic("action", p["hand"], (mx - 150, my + 30, 130, 180), rotation=40),
-        mood("asking", pic(None, *mark("asking", mx + 120, my - 110)), say("Giraffe_says_asking", "嘻嘻，够不着吧？", 300, 30, (mx + 90, my - 60))),
-        mood("glad", pic(None, *mark("glad", mx + 120, my - 110)), say("Giraffe_says_glad", "哎呀，被拿走了！", 300, 30, (mx + 90, my - 60))),
+        sk.plain_target("face", (gx + 20, gy, gs - 40, gs - 20)),
+        sk.placed("fork", p["fork"], (mx - 10, my - 40, 48, 160), rotation=-70),
+        sk.placed("bread", p["ginger"], (mx - 40, my - 20, 72, 88)),
+        sk.placed("action", p["hand"], (mx - 150, my + 30, 130, 180), rotation=40),
+        mood("asking", sk.placed(None, *mark("asking", mx + 120, my - 110)), say("Giraffe_says_asking", "嘻嘻，够不着吧？", 300, 30, (mx + 90, my - 60))),
+        mood("glad", sk.placed(None, *mark("glad", mx + 120, my - 110)), say("Giraffe_says_glad", "哎呀，被拿走了！", 300, 30, (mx + 90, my - 60))),
     ])
 
 
@@ -228,12 +199,12 @@ def elephant_view(p):
     tx, ty = trunk
     tail = (ex + es * 0.3, ey + es * 0.2)
     sk.write_view(FOLDER, "Elephant", None, [
-        background(back),
-        pic("pizza", p["cutter"], (tx - 50, ty - 170, 82, 150), rotation=-15),
-        pic("bread", p["ginger"], (tx - 46, ty - 140, 72, 88)),
-        mood("asking", pic(None, *mark("asking", ex + es * 0.5, ey + es * 0.1)),
+        sk.backdrop(back),
+        sk.placed("pizza", p["cutter"], (tx - 50, ty - 170, 82, 150), rotation=-15),
+        sk.placed("bread", p["ginger"], (tx - 46, ty - 140, 72, 88)),
+        mood("asking", sk.placed(None, *mark("asking", ex + es * 0.5, ey + es * 0.1)),
              say("Elephant_says_asking", ["给我钱的话，", "就给你。"], 330, 30, tail)),
-        mood("glad", pic(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)), say("Elephant_says_glad", "谢谢！", 330, 60, tail)),
+        mood("glad", sk.placed(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)), say("Elephant_says_glad", "谢谢！", 330, 60, tail)),
     ])
 
 
@@ -250,8 +221,8 @@ def girls_view(p):
                 lambda q: fg.girl(q, 220, 650, 400, holds="camera", mark=False),
                 lambda q: k.speech_bubble(q, 300, 110, 230, 70, ["咔嚓！咔嚓！"], tail=(260, 300)))
     sk.write_view(FOLDER, "GirlTakePic", None, [
-        background(back),
-        sk.node("Button", "suitcase", pos=at(420, 520, 170, 150), size=[170, 150], image=draw("GirlTakePic_suitcase", 170, 150, suitcase)),
+        sk.backdrop(back),
+        sk.node("Button", "suitcase", pos=sk.from_top(420, 520, 170, 150), size=[170, 150], image=draw("GirlTakePic_suitcase", 170, 150, suitcase)),
     ])
     # At the sweet house's door, hungry.
     door = (330, 150, 250, 460)
@@ -269,11 +240,11 @@ def girls_view(p):
                lambda q: k.emoji("bread", 90, 170, 120))
     hungry, size = bubble("GirlHungry_says", "肚子好饿……", (150, 240), w=300)
     sk.write_view(FOLDER, "GirlHungry", None, [
-        background(back),
-        pic("doorKnob", draw("GirlHungry_door_knob", 80, 80, lambda q: fg.candy_knob(q, 40, 40, 36)),
+        sk.backdrop(back),
+        sk.placed("doorKnob", draw("GirlHungry_door_knob", 80, 80, lambda q: fg.candy_knob(q, 40, 40, 36)),
             (dx + dw * 0.82 - 30, dy + dh * 0.58 - 30, 60, 60)),
-        pic("action", eat, (30, 240, 300, 460)),
-        pic("hungry", hungry, (20, 60) + size),
+        sk.placed("action", eat, (30, 240, 300, 460)),
+        sk.placed("hungry", hungry, (20, 60) + size),
     ])
 
 
@@ -290,13 +261,13 @@ def ice_man_view(p):
                 lambda q: k.figure(q, "snowman-without-snow", sx, sy, ss, ss * 1.2))
     hx, hy = sx + ss * 0.5, sy + ss * 0.78
     sk.write_view(FOLDER, "IceMan", None, [
-        background(back),
-        pic("figure", p["ginger"], (hx - 36, hy - 60, 72, 86), opacity=255),
+        sk.backdrop(back),
+        sk.placed("figure", p["ginger"], (hx - 36, hy - 60, 72, 86), opacity=255),
         # "obj" is his whole body, so the hand reaches him anywhere; its picture is his folded arms, which
         # hide what he holds while they are shown.
-        sk.node("Button", "obj", pos=at(sx, sy, ss, ss * 1.2), size=[ss, ss * 1.2], children=[
+        sk.node("Button", "obj", pos=sk.from_top(sx, sy, ss, ss * 1.2), size=[ss, ss * 1.2], children=[
             sk.image(None, draw("IceMan_hands", 200, 120, arms), [hx - sx, ss * 1.2 - (hy - sy)], [200, 120])]),
-        pic("action", p["hand"], (hx + 60, hy - 60, 130, 180), rotation=-30),
+        sk.placed("action", p["hand"], (hx + 60, hy - 60, 130, 180), rotation=-30),
     ])
 
 
@@ -307,13 +278,13 @@ def unicorns_view(p):
     mx, my = mouth
     tail = (ux + us * 0.3, uy + us * 0.15)
     sk.write_view(FOLDER, "Unicorn", None, [
-        background(back),
+        sk.backdrop(back),
         # "carrot" takes the carrot anywhere on her head and neck; the carrot she eats shows at her mouth.
-        sk.node("Button", "carrot", pos=at(ux, uy, us, us), size=[us, us], opacity=0, children=[
+        sk.node("Button", "carrot", pos=sk.from_top(ux, uy, us, us), size=[us, us], opacity=0, children=[
             sk.image(None, p["carrot"], [mx - ux - 20, us - (my - uy)], [80, 170], rotation=-100)]),
-        pic("bread", p["ginger"], (mx - 40, my - 30, 72, 88)),
-        mood("asking", pic(None, *mark("asking", ux + us * 0.55, uy - 10)), say("Unicorn_says_asking", "肚子饿了……", 330, 30, tail)),
-        mood("glad", pic(None, *mark("glad", ux + us * 0.55, uy - 10)), say("Unicorn_says_glad", "真好吃！", 330, 30, tail)),
+        sk.placed("bread", p["ginger"], (mx - 40, my - 30, 72, 88)),
+        mood("asking", sk.placed(None, *mark("asking", ux + us * 0.55, uy - 10)), say("Unicorn_says_asking", "肚子饿了……", 330, 30, tail)),
+        mood("glad", sk.placed(None, *mark("glad", ux + us * 0.55, uy - 10)), say("Unicorn_says_glad", "真好吃！", 330, 30, tail)),
     ])
     # Her corner: the unicorn, the donut stall and the sign beside her.
     def stall(q):
@@ -329,13 +300,13 @@ def unicorns_view(p):
 
     back = draw("UnicornView_back", W, H, lambda q: outdoors(q, horizon=430))
     sk.write_view(FOLDER, "UnicornView", None, [
-        background(back),
-        sk.node("Button", "unicorn", pos=at(40, 260, 330, 330), size=[330, 330], image=draw("Characters_unicorn", 330, 330,
+        sk.backdrop(back),
+        sk.node("Button", "unicorn", pos=sk.from_top(40, 260, 330, 330), size=[330, 330], image=draw("Characters_unicorn", 330, 330,
                                                                                          lambda q: k.figure(q, "unicorn", 0, 0, 320))),
-        pic("carrot", p["carrot"], (50, 420, 50, 106), rotation=-100),
-        pic("bread", p["ginger"], (60, 440, 60, 72)),
-        sk.node("Button", "donuts", pos=at(400, 300, 220, 180), size=[220, 180], image=draw("UnicornView_stall", 220, 180, stall)),
-        sk.node("Button", "sign", pos=at(430, 520, 160, 160), size=[160, 160], image=draw("UnicornView_sign", 160, 160, sign)),
+        sk.placed("carrot", p["carrot"], (50, 420, 50, 106), rotation=-100),
+        sk.placed("bread", p["ginger"], (60, 440, 60, 72)),
+        sk.node("Button", "donuts", pos=sk.from_top(400, 300, 220, 180), size=[220, 180], image=draw("UnicornView_stall", 220, 180, stall)),
+        sk.node("Button", "sign", pos=sk.from_top(430, 520, 160, 160), size=[160, 160], image=draw("UnicornView_sign", 160, 160, sign)),
     ])
 
 
@@ -359,12 +330,12 @@ def rabbit_view(p):
 
     back = draw("RabbitBasket_back", W, H, lambda q: k.room_indoor(q, W, H, floor_y=480, wall="mint", paper="dots", floor="wafer"))
     sk.write_view(FOLDER, "RabbitBasket", None, [
-        background(back),
+        sk.backdrop(back),
         sk.node("Button", "obj", pos=[320, 280], size=[380, 280], image=draw("RabbitBasket_basket", 380, 280, basket)),
-        pic("face", draw("RabbitBasket_rabbit", 240, 240, rabbit(False)), (200, 186, 240, 240)),
-        pic("angry", draw("RabbitBasket_angry", 240, 240, rabbit(True)), (200, 186, 240, 240), opacity=255, visible=False),
-        pic("match", p["match"], (460, 396, 40, 180), rotation=20),
-        pic("bread", p["ginger"], (154, 453, 72, 86)),
+        sk.placed("face", draw("RabbitBasket_rabbit", 240, 240, rabbit(False)), (200, 186, 240, 240)),
+        sk.placed("angry", draw("RabbitBasket_angry", 240, 240, rabbit(True)), (200, 186, 240, 240), opacity=255, visible=False),
+        sk.placed("match", p["match"], (460, 396, 40, 180), rotation=20),
+        sk.placed("bread", p["ginger"], (154, 453, 72, 86)),
     ], anchor=[0.5, 0.5], pos=[320, 368])
 
 
@@ -378,7 +349,7 @@ def donuts_view(p):
                        k.el("rect", x=30, y=400, width=580, height=120, rx=18, fill=k.wood(q, "wafer"), opacity=0.6),
                        k.speech_bubble(q, 200, 150, 240, 70, ["欢迎光临！"], tail=(320, 260)))
     donut = draw("Donuts_donut", 90, 90, lambda q: k.emoji("doughnut", 0, 0, 90))
-    children = [background(draw("Donuts_back", W, H, counter))]
+    children = [sk.backdrop(draw("Donuts_back", W, H, counter))]
     for i in range(1, 6):
         children.append(sk.image(str(i), donut, [100 + (i - 1) * 110, H - 420], [90, 90], visible=False))
     sk.write_view(FOLDER, "Donuts", None, children)

@@ -32,11 +32,6 @@ def save(name, picture):
     return "HomeLayer_%s.png" % name
 
 
-def at(x, y, w, h):
-    """A node's centre in the scene (origin lower left) for a box x, y, w, h drawn from the top left."""
-    return [x + w / 2, H - (y + h / 2)]
-
-
 # --- things that stand in the clearing ------------------------------------------------------------------
 
 def signboard(p, x, y, w, h):
@@ -293,17 +288,6 @@ def open_flaps():
 
 # --- nodes ----------------------------------------------------------------------------------------------
 
-def target(name, box):
-    """A tap target over what it opens: a plain button (no picture, no word)."""
-    x, y, w, h = box
-    return sk.node("Button", name, pos=at(x, y, w, h), size=[w, h])
-
-
-def pic(name, file_name, box, **keys):
-    x, y, w, h = box
-    return sk.image(name, file_name, at(x, y, w, h), [w, h], **keys)
-
-
 def wall(name, background, children):
     return sk.face(name=name, children=[sk.image(name + "_picture", background, [W / 2, H / 2], [W, H])] + children)
 
@@ -313,47 +297,47 @@ def front(p):
     dx, dy, dw, dh = fg.door(hx, hy, hw)
     gx, gy, gs = GIRAFFE
     return wall("front", front_back(), [
-        target("house", (hx, 250, hw, hy - 250)),
-        target("entotsu", (hx + 40, 120, hw - 80, 110)),
-        target("post", (14, 420, 120, 150)),
-        target("sign", (104, 584, 136, 100)),
-        target("box", (386, 590, 128, 120)),
-        target("giraffe", (gx + 4, gy, gs - 4, gs)),
+        sk.plain_target("house", (hx, 250, hw, hy - 250)),
+        sk.plain_target("entotsu", (hx + 40, 120, hw - 80, 110)),
+        sk.plain_target("post", (14, 420, 120, 150)),
+        sk.plain_target("sign", (104, 584, 136, 100)),
+        sk.plain_target("box", (386, 590, 128, 120)),
+        sk.plain_target("giraffe", (gx + 4, gy, gs - 4, gs)),
         # Switched pictures.
-        pic("photo", p["girl_photo"], (196, 446, 90, 142)),
-        pic("hungry", p["girl_hungry"], (196, 446, 90, 142)),
-        pic("doorKnob", p["doorKnob"], (dx + dw * 0.8 - 10, dy + dh * 0.58 - 10, 20, 20)),
-        pic("mark", p["mark"], (148, 608, 48, 44)),
-        pic("fork", p["fork"], (gx + 4, gy + 20, 30, 76), rotation=-60),
-        pic("bread", p["ginger"], (gx + 10, gy + 60, 44, 54)),
+        sk.placed("photo", p["girl_photo"], (196, 446, 90, 142)),
+        sk.placed("hungry", p["girl_hungry"], (196, 446, 90, 142)),
+        sk.placed("doorKnob", p["doorKnob"], (dx + dw * 0.8 - 10, dy + dh * 0.58 - 10, 20, 20)),
+        sk.placed("mark", p["mark"], (148, 608, 48, 44)),
+        sk.placed("fork", p["fork"], (gx + 4, gy + 20, 30, 76), rotation=-60),
+        sk.placed("bread", p["ginger"], (gx + 10, gy + 60, 44, 54)),
     ])
 
 
 def right(p):
     return wall("right", right_back(), [
-        target("elephant", (30, 290, 320, 330)),
-        target("atm", (364, 320, 132, 280)),
-        target("street", (512, 330, 128, 406)),
+        sk.plain_target("elephant", (30, 290, 320, 330)),
+        sk.plain_target("atm", (364, 320, 132, 280)),
+        sk.plain_target("street", (512, 330, 128, 406)),
         # Switched pictures: the bin's lid up and the cutter in it, the box cut open, what the elephant holds.
-        pic("open_trash", p["open_trash"], (246, 432, 96, 70)),
-        pic("cutter", p["cutter"], (266, 470, 50, 30)),
-        pic("open_box", p["open_box"], (30, 522, 160, 50)),
-        pic("pizzaCutter", p["pizzaCutter"], (44, 300, 50, 90), rotation=-20),
-        pic("money", p["money"], (40, 320, 70, 40), rotation=-15),
+        sk.placed("open_trash", p["open_trash"], (246, 432, 96, 70)),
+        sk.placed("cutter", p["cutter"], (266, 470, 50, 30)),
+        sk.placed("open_box", p["open_box"], (30, 522, 160, 50)),
+        sk.placed("pizzaCutter", p["pizzaCutter"], (44, 300, 50, 90), rotation=-20),
+        sk.placed("money", p["money"], (40, 320, 70, 40), rotation=-15),
     ])
 
 
 def back(p):
     return wall("back", back_back(), [
-        target("drawer", (30, 380, 170, 230)),
-        target("iceMachine", (225, 350, 150, 240)),
-        target("rabbit", (380, 490, 150, 160)),
-        target("iceman", (470, 250, 170, 270)),
+        sk.plain_target("drawer", (30, 380, 170, 230)),
+        sk.plain_target("iceMachine", (225, 350, 150, 240)),
+        sk.plain_target("rabbit", (380, 490, 150, 160)),
+        sk.plain_target("iceman", (470, 250, 170, 270)),
         # Switched pictures.
-        pic("ice", p["ice"], (239, 306, 122, 42)),
-        pic("carrot", p["carrot"], (470, 500, 40, 72), rotation=20),
-        pic("bread_rabbit", p["ginger"], (405, 490, 44, 54)),
-        pic("bread_hand", p["ginger"], (522, 420, 50, 60)),
+        sk.placed("ice", p["ice"], (239, 306, 122, 42)),
+        sk.placed("carrot", p["carrot"], (470, 500, 40, 72), rotation=20),
+        sk.placed("bread_rabbit", p["ginger"], (405, 490, 44, 54)),
+        sk.placed("bread_hand", p["ginger"], (522, 420, 50, 60)),
     ])
 
 
@@ -363,22 +347,22 @@ def left(p):
     lx, ly = fg.fork_seat(fx, fy, fw, False)
     cw, ch = 110, 100
     return wall("left", left_back(), [
-        target("vendingMachine", (20, 270, 160, 330)),
-        target("forklift", (fx - fw * 0.34, 300, fw * 1.34, fy - 300 + 10)),
-        target("horse", (470, 330, 170, 200)),
+        sk.plain_target("vendingMachine", (20, 270, 160, 330)),
+        sk.plain_target("forklift", (fx - fw * 0.34, 300, fw * 1.34, fy - 300 + 10)),
+        sk.plain_target("horse", (470, 330, 170, 200)),
         # Switched pictures: the cage up on the fork or down on the ground, open, with bread inside; the
         # witch on the seat with what she holds; the water in the vending machine's pocket.
-        pic("up", p["cage"], (sx - 8, sy - ch + 6, cw, ch)),
-        pic("down", p["cage"], (lx - 8, ly - ch + 6, cw, ch)),
-        pic("open", p["cage_open"], (lx - 8 - 26, ly - ch + 6, 136, ch)),
-        pic("match", p["match"], (sx + 10, sy - 36, 50, 26)),
-        pic("witch", p["witch"], (fx + fw * 0.34, fy - 226, 100, 140)),
-        pic("broom", p["broom"], (fx + fw * 0.26, fy - 230, 40, 150), rotation=-10),
-        pic("peel", p["peel"], (fx + fw * 0.26, fy - 210, 48, 88), rotation=-10),
-        pic("pet", p["pet"], (70, 530, 30, 50)),
-        pic("bread", p["ginger"], (lx + 6, ly - 64, 44, 54)),
-        pic("unicorn_bread", p["ginger"], (476, 430, 44, 54)),
-        pic("unicorn_carrot", p["carrot"], (476, 440, 40, 72), rotation=-70),
+        sk.placed("up", p["cage"], (sx - 8, sy - ch + 6, cw, ch)),
+        sk.placed("down", p["cage"], (lx - 8, ly - ch + 6, cw, ch)),
+        sk.placed("open", p["cage_open"], (lx - 8 - 26, ly - ch + 6, 136, ch)),
+        sk.placed("match", p["match"], (sx + 10, sy - 36, 50, 26)),
+        sk.placed("witch", p["witch"], (fx + fw * 0.34, fy - 226, 100, 140)),
+        sk.placed("broom", p["broom"], (fx + fw * 0.26, fy - 230, 40, 150), rotation=-10),
+        sk.placed("peel", p["peel"], (fx + fw * 0.26, fy - 210, 48, 88), rotation=-10),
+        sk.placed("pet", p["pet"], (70, 530, 30, 50)),
+        sk.placed("bread", p["ginger"], (lx + 6, ly - 64, 44, 54)),
+        sk.placed("unicorn_bread", p["ginger"], (476, 430, 44, 54)),
+        sk.placed("unicorn_carrot", p["carrot"], (476, 440, 40, 72), rotation=-70),
     ])
 
 

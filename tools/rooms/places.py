@@ -24,6 +24,7 @@ Clues (each drawn with the symbols and colours of the lock it opens, the kit's c
 - SweetRoom: the witch's tombstone, star, sun, moon (the yellow chest's bottom drawer 2, 3, 1).
 - Street: the fed girl holds four candles with 3, 5, 2, 4 flames (the yellow chest's middle drawer).
 """
+import functools
 import math
 import os
 import sys
@@ -44,35 +45,8 @@ PHONE_SUITS = ("diamond", "spade", "heart", "diamond", "spade")
 TOMBSTONE = ("star", "sun", "moon")
 
 
-def save(name, picture):
-    picture.write(sk.picture_path(FOLDER, name + ".svg"))
-    return name + ".png"
-
-
-def draw(name, w, h, *builders):
-    p = k.Picture(w, h)
-    for build in builders:
-        p.add(build(p))
-    return save(name, p)
-
-
-def at(x, y, w, h):
-    """A node's centre in the scene (origin lower left) for a box x, y, w, h measured from the top left."""
-    return [x + w / 2, H - (y + h / 2)]
-
-
-def target(name, box):
-    x, y, w, h = box
-    return sk.node("Button", name, pos=at(x, y, w, h), size=[w, h])
-
-
-def pic(name, file_name, box, **keys):
-    x, y, w, h = box
-    return sk.image(name, file_name, at(x, y, w, h), [w, h], **keys)
-
-
-def background(file_name):
-    return sk.image(None, file_name, [W / 2, H / 2], [W, H])
+# draw(name, w, h, *builders): a picture of this folder, drawn back to front by builders(Picture) -> markup.
+draw = functools.partial(sk.draw_svg, FOLDER)
 
 
 # --- shared drawings ------------------------------------------------------------------------------------
@@ -182,13 +156,13 @@ def sweet_house():
     knob = draw("SweetHouse_doorknob", 40, 40, lambda p: fg.candy_knob(p, 20, 20, 18))
     girl = draw("SweetHouse_girl", 120, 190, lambda p: fg.girl(p, 60, 186, 180, mood="hungry"))
     return sk.write_view(FOLDER, "SweetHouse", None, [
-        background(back),
-        target("entotsu", (tops[0][0] - 40, tops[1][1] - 20, tops[2][0] - tops[0][0] + 80, 140)),
+        sk.backdrop(back),
+        sk.plain_target("entotsu", (tops[0][0] - 40, tops[1][1] - 20, tops[2][0] - tops[0][0] + 80, 140)),
         # The hungry girl waits by the door: a tap on her, as on the door, goes to the door, where she
         # takes the bread.
-        target("door", (dx - 10, dy - 40, dw + 190, dh + 60)),
-        pic("doorknob", knob, (dx + dw * 0.8 - 16, dy + dh * 0.58 - 16, 32, 32)),
-        pic("girl", girl, (gx, hy - 186, 120, 190)),
+        sk.plain_target("door", (dx - 10, dy - 40, dw + 190, dh + 60)),
+        sk.placed("doorknob", knob, (dx + dw * 0.8 - 16, dy + dh * 0.58 - 16, 32, 32)),
+        sk.placed("girl", girl, (gx, hy - 186, 120, 190)),
     ])
 
 
@@ -267,27 +241,27 @@ def sweet_room():
     fire = sk.fire_settings(rate=50, life=0.7, speed=60, spread=[90, 8], size=20)
     cx = tx + tw / 2
     return sk.write_view(FOLDER, "SweetRoom", None, [
-        background(back),
-        target("fireplace", (fx - 14, fy - 80, fw + 28, fh + 80)),
-        pic("oleo", oleo, (fx + fw / 2 + 10, fy - 78, 34, 50)),
-        pic("pizza_fireplace", pizza_pic, (fx + 50, fy + fh - 70, 60, 60)),
-        pic("hand", hand, (fx + 120, fy + fh - 70, 60, 52)),
-        sk.emitter("particle_fireplace", at(fx + fw / 2 - 40, fy + fh - 60, 80, 20), fire),
+        sk.backdrop(back),
+        sk.plain_target("fireplace", (fx - 14, fy - 80, fw + 28, fh + 80)),
+        sk.placed("oleo", oleo, (fx + fw / 2 + 10, fy - 78, 34, 50)),
+        sk.placed("pizza_fireplace", pizza_pic, (fx + 50, fy + fh - 70, 60, 60)),
+        sk.placed("hand", hand, (fx + 120, fy + fh - 70, 60, 52)),
+        sk.emitter("particle_fireplace", sk.from_top(fx + fw / 2 - 40, fy + fh - 60, 80, 20), fire),
         # Leaning on the fireplace: a tap on it opens the fireplace, where it is picked up.
-        pic("broom", broom, (fx + fw - 40, fy + fh - 146, 40, 150)),
-        target("ice", (444, 70, 170, 150)),
-        target("scale", (296, 262, 108, 90)),
+        sk.placed("broom", broom, (fx + fw - 40, fy + fh - 146, 40, 150)),
+        sk.plain_target("ice", (444, 70, 170, 150)),
+        sk.plain_target("scale", (296, 262, 108, 90)),
         # The witch in front of the scale while she is here: her picture shows and hides with her target.
-        sk.node("Button", "witch", pos=at(280, 150, 140, 230), size=[140, 230], children=[sk.image(None, witch, [70, 115], [140, 230])]),
-        pic("cat", cat, (130, 520, 80, 80)),
-        pic("witch_broom", witch_broom, (400, 230, 40, 150)),
-        target("drawer", (476, 300, 150, 260)),
-        target("table", (tx, ty - 40, tw, 190)),
-        *[sk.emitter(str(i + 1), at(wx - 2, wy - 4, 4, 4), sk.CANDLE_FLAME) for i, (wx, wy) in enumerate(WICKS)],
-        pic("dome", dome, (cx - 100, ty - 122, 200, 140)),
-        pic("open", broken, (cx - 100, ty - 122, 200, 140)),
-        pic("candy", candy, (cx + 70, ty - 60, 30, 62)),
-        pic("rip", rip, (440, 560, 180, 180)),
+        sk.node("Button", "witch", pos=sk.from_top(280, 150, 140, 230), size=[140, 230], children=[sk.image(None, witch, [70, 115], [140, 230])]),
+        sk.placed("cat", cat, (130, 520, 80, 80)),
+        sk.placed("witch_broom", witch_broom, (400, 230, 40, 150)),
+        sk.plain_target("drawer", (476, 300, 150, 260)),
+        sk.plain_target("table", (tx, ty - 40, tw, 190)),
+        *[sk.emitter(str(i + 1), sk.from_top(wx - 2, wy - 4, 4, 4), sk.CANDLE_FLAME) for i, (wx, wy) in enumerate(WICKS)],
+        sk.placed("dome", dome, (cx - 100, ty - 122, 200, 140)),
+        sk.placed("open", broken, (cx - 100, ty - 122, 200, 140)),
+        sk.placed("candy", candy, (cx + 70, ty - 60, 30, 62)),
+        sk.placed("rip", rip, (440, 560, 180, 180)),
     ])
 
 
@@ -322,16 +296,16 @@ def street():
                 lambda p: candles(p, 20, 190, 260))
     boy = draw("Street_boy", 110, 200, lambda p: fg.boy(p, 55, 196, 190, mood="glad", mark=False))
     return sk.write_view(FOLDER, "Street", None, [
-        background(back),
-        target("branch", (150, 80, 170, 120)),
-        pic("item", item, (250, 130, 40, 56)),
-        target("corn", corn),
-        pic("break", opened, (x + 40, y + 170, 180, 80)),
-        pic("1", screw, (x + 46, y + 176, 24, 24)),
-        pic("2", screw, (x + w - 70, y + 176, 24, 24)),
-        pic("oleo", puddle, (x + 20, y + h + 10, 200, 80)),
-        pic("girl", girl, (10, 380, 300, 330)),
-        pic("boy", boy, (300, 500, 110, 200)),
+        sk.backdrop(back),
+        sk.plain_target("branch", (150, 80, 170, 120)),
+        sk.placed("item", item, (250, 130, 40, 56)),
+        sk.plain_target("corn", corn),
+        sk.placed("break", opened, (x + 40, y + 170, 180, 80)),
+        sk.placed("1", screw, (x + 46, y + 176, 24, 24)),
+        sk.placed("2", screw, (x + w - 70, y + 176, 24, 24)),
+        sk.placed("oleo", puddle, (x + 20, y + h + 10, 200, 80)),
+        sk.placed("girl", girl, (10, 380, 300, 330)),
+        sk.placed("boy", boy, (300, 500, 110, 200)),
     ])
 
 
@@ -350,9 +324,9 @@ def branch_view():
         k.el("rect", x=58, y=110, width=14, height=126, rx=6, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)),
         k.emoji("hand-with-fingers-splayed-default", 5, 0, 120), k.emoji("star", 70, 170, 50)))
     return sk.write_view(FOLDER, "Branch", None, [
-        background(back),
-        sk.node("Button", "item", pos=at(310, 370, 130, 170), size=[130, 170], children=[sk.image(None, spat, [65, 85], [100, 140])]),
-        pic("action", hand, (330, 480, 130, 240), opacity=0),
+        sk.backdrop(back),
+        sk.node("Button", "item", pos=sk.from_top(310, 370, 130, 170), size=[130, 170], children=[sk.image(None, spat, [65, 85], [100, 140])]),
+        sk.placed("action", hand, (330, 480, 130, 240), opacity=0),
     ])
 
 
@@ -363,10 +337,10 @@ def street2():
                 lambda p: k.gumdrop_tree(p, 90, 560, 240, fill="mint"), lambda p: phone_booth(p, bx, by, bw, bh))
     ginger = draw("Street2_ginger", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
     return sk.write_view(FOLDER, "Street2", None, [
-        background(back),
-        target("touch", (bx, by, bw, bh)),
+        sk.backdrop(back),
+        sk.plain_target("touch", (bx, by, bw, bh)),
         # The hunt's figure waits inside the booth, where it is found (by the phone).
-        pic("bread", ginger, (bx + bw * 0.56, by + bh * 0.64, 60, 72)),
+        sk.placed("bread", ginger, (bx + bw * 0.56, by + bh * 0.64, 60, 72)),
     ])
 
 
@@ -390,7 +364,7 @@ def entotsu():
         for n, v in enumerate(POST_CODE, 1):
             out.append(smoke_cloud(p, xs[v - 1], heights[n], n))
         return k.group(*out)
-    return sk.write_view(FOLDER, "Entotsu", None, [background(draw("Entotsu_back", W, H, scene))])
+    return sk.write_view(FOLDER, "Entotsu", None, [sk.backdrop(draw("Entotsu_back", W, H, scene))])
 
 
 def unicorn_sign():
@@ -404,7 +378,7 @@ def unicorn_sign():
             out.append(k.tool_shape(kind, 130 + i * 126, 340, 100))
         out.append(k.figure(p, "unicorn", 470, 520, 150))
         return k.group(*out)
-    return sk.write_view(FOLDER, "UnicornSign", None, [background(draw("UnicornSign_back", W, H, scene))])
+    return sk.write_view(FOLDER, "UnicornSign", None, [sk.backdrop(draw("UnicornSign_back", W, H, scene))])
 
 
 def stick_ice():
@@ -415,7 +389,7 @@ def stick_ice():
         for i, kind in enumerate(LOLLIES):
             out.append(lolly(p, 130 + i * 127, 170, 96, 250, kind))
         return k.group(*out)
-    return sk.write_view(FOLDER, "StickIce", None, [background(draw("StickIce_back", W, H, scene))])
+    return sk.write_view(FOLDER, "StickIce", None, [sk.backdrop(draw("StickIce_back", W, H, scene))])
 
 
 def pizza_sweet_room():
@@ -434,7 +408,7 @@ def pizza_sweet_room():
                 a = math.radians(middle + spread)
                 out.append(olive(cx + rr * math.cos(a), cy + rr * math.sin(a), 16))
         return k.group(*out)
-    return sk.write_view(FOLDER, "PizzaSweetRoom", None, [background(draw("PizzaSweetRoom_back", W, H, scene))])
+    return sk.write_view(FOLDER, "PizzaSweetRoom", None, [sk.backdrop(draw("PizzaSweetRoom_back", W, H, scene))])
 
 
 def pizza_case():
@@ -450,7 +424,7 @@ def pizza_case():
         for i, kind in enumerate(PHONE_SUITS):
             out.append(k.suit(kind, 200 + i * 84, 520, 70))
         return k.group(*out)
-    return sk.write_view(FOLDER, "PizzaCase", None, [background(draw("PizzaCase_back", W, H, scene))])
+    return sk.write_view(FOLDER, "PizzaCase", None, [sk.backdrop(draw("PizzaCase_back", W, H, scene))])
 
 
 def trash_image():
@@ -469,7 +443,7 @@ def trash_image():
                     stroke_linecap="round", stroke_linejoin="round"),
                k.el("path", d="M130 230 Q110 180 150 150", fill="none", stroke=k.colour("strawberry"), stroke_width=8, stroke_linecap="round")]
         return k.group(*out)
-    return sk.write_view(FOLDER, "TrashImage", None, [background(draw("TrashImage_back", W, H, scene))])
+    return sk.write_view(FOLDER, "TrashImage", None, [sk.backdrop(draw("TrashImage_back", W, H, scene))])
 
 
 def blue_drawer_sign():
@@ -501,7 +475,7 @@ def blue_drawer_sign():
             out.append(lolly(p, 380 + j * 44, 300, 34, 70, kind))
         out.append(pizza(p, 450, 550, 60, slices=5, flag=False))
         return k.group(*out)
-    return sk.write_view(FOLDER, "BlueDrawerSign", None, [background(draw("BlueDrawerSign_back", W, H, scene))])
+    return sk.write_view(FOLDER, "BlueDrawerSign", None, [sk.backdrop(draw("BlueDrawerSign_back", W, H, scene))])
 
 
 # Each builder writes its view's scene file and gives its path.
