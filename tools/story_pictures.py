@@ -234,12 +234,13 @@ def candy_button(w, h, fill):
 
 
 def card(w, h):
-    """The clear scene's paper card: cream with a pink rim, icing along its top and a figure in a corner."""
+    """The clear scene's paper card: cream with a pink rim, icing along its top and a figure at its left,
+    clear of the words (high on the tall card, low on the short one)."""
     p = k.Picture(w, h)
     p.add(k.shadow(p, w / 2 + 8, h / 2 + 10, w / 2 - 10, h / 2 - 10, opacity=0.2),
           k.el("rect", x=6, y=6, width=w - 16, height=h - 18, rx=26, fill=k.surface(p, "cream"), **k.outline("pink", 6)),
           k.icing_drips(20, 10, w - 44, depth=18),
-          fg.gingerbread(p, 56, 116, 64))
+          fg.gingerbread(p, 56, 116 if h > 300 else h - 22, 64))
     return save(CLEAR, "Clear_card_%dx%d" % (w, h), p)
 
 
