@@ -8,7 +8,7 @@
 // A new view class X: derive from ObjectLayer, give it `static constexpr const char* LAYER_NAME =
 // "X.csb"`, a create() through engine::createAndInit<X>(), an init() that calls initWithFile(LAYER_NAME),
 // looks up its widgets with find<T>() and ends with loadLayer(); then add one line for it to
-// game/rooms/ViewCatalog.cpp.
+// game/rooms/ViewCatalog.cpp (docs/game.md, "Adding a view").
 #pragma once
 
 #include <functional>

@@ -1,8 +1,9 @@
 // RoomResets: puts back the room state that lives for the program run only (the code locks' wheels,
 // bars, selectors and dials, and the corn stand's two screws) whenever the progress manager starts a new
-// game or the gingerbread hunt. Installed once at start-up rather than by a static initialiser, which
-// the linker may drop from a static library.
-// Needs: ProgressManager, the run-kept lock classes, Corn.
+// game or the gingerbread hunt. The views that keep such state are the catalogue entries that carry a
+// reset (ViewCatalog); they run in catalogue order. Installed once at start-up rather than by a static
+// initialiser, which the linker may drop from a static library.
+// Needs: ProgressManager, ViewCatalog.
 #pragma once
 
 class RoomResets {

@@ -87,105 +87,113 @@ ObjectLayer* make() {
     return T::create();
 }
 
+// The entry of view class T under its class name; it carries T::resetInput when T declares one.
+template <class T>
+ViewCatalog::Entry view(const char* name) {
+    ViewCatalog::Reset reset = nullptr;
+    if constexpr (requires { T::resetInput(); }) reset = &T::resetInput;
+    return {name, make<T>, reset};
+}
+
 }  // namespace
 
 const std::vector<ViewCatalog::Entry>& ViewCatalog::entries() {
     static const std::vector<Entry> list = {
         // The hub room and the opening.
-        {"HomeLayer", make<HomeLayer>},
-        {"Opening", make<Opening>},
+        view<HomeLayer>("HomeLayer"),
+        view<Opening>("Opening"),
 
         // Code locks.
-        {"GirlSuitcaseInput", make<GirlSuitcaseInput>},
-        {"PostInput", make<PostInput>},
-        {"ToolBoxInput", make<ToolBoxInput>},
-        {"TreasureBoxInput", make<TreasureBoxInput>},
-        {"YellowDrawerInputTop", make<YellowDrawerInputTop>},
-        {"YellowDrawerInputCenter", make<YellowDrawerInputCenter>},
-        {"YellowDrawerInputBottom", make<YellowDrawerInputBottom>},
-        {"AtmInputTop", make<AtmInputTop>},
-        {"AtmInputBottom", make<AtmInputBottom>},
-        {"StreetPhoneInput", make<StreetPhoneInput>},
-        {"BlueDrawerInputTop", make<BlueDrawerInputTop>},
-        {"BlueDrawerInputCenter", make<BlueDrawerInputCenter>},
-        {"BlueDrawerInputBottom", make<BlueDrawerInputBottom>},
-        {"IceMachine", make<IceMachine>},
+        view<GirlSuitcaseInput>("GirlSuitcaseInput"),
+        view<PostInput>("PostInput"),
+        view<ToolBoxInput>("ToolBoxInput"),
+        view<TreasureBoxInput>("TreasureBoxInput"),
+        view<YellowDrawerInputTop>("YellowDrawerInputTop"),
+        view<YellowDrawerInputCenter>("YellowDrawerInputCenter"),
+        view<YellowDrawerInputBottom>("YellowDrawerInputBottom"),
+        view<AtmInputTop>("AtmInputTop"),
+        view<AtmInputBottom>("AtmInputBottom"),
+        view<StreetPhoneInput>("StreetPhoneInput"),
+        view<BlueDrawerInputTop>("BlueDrawerInputTop"),
+        view<BlueDrawerInputCenter>("BlueDrawerInputCenter"),
+        view<BlueDrawerInputBottom>("BlueDrawerInputBottom"),
+        view<IceMachine>("IceMachine"),
 
         // Containers and cabinets.
-        {"PostView", make<PostView>},
-        {"GirlSuitcase", make<GirlSuitcase>},
-        {"ToolBox", make<ToolBox>},
-        {"TreasureBox", make<TreasureBox>},
-        {"YellowDrawerView", make<YellowDrawerView>},
-        {"YellowDrawer", make<YellowDrawer>},
-        {"BlueDrawerView", make<BlueDrawerView>},
-        {"BlueDrawer", make<BlueDrawer>},
-        {"AtmView", make<AtmView>},
-        {"Atm", make<Atm>},
-        {"SweetHouseDoor", make<SweetHouseDoor>},
-        {"SweetHouseDoorKnob", make<SweetHouseDoorKnob>},
-        {"Cage", make<Cage>},
-        {"CageKey", make<CageKey>},
+        view<PostView>("PostView"),
+        view<GirlSuitcase>("GirlSuitcase"),
+        view<ToolBox>("ToolBox"),
+        view<TreasureBox>("TreasureBox"),
+        view<YellowDrawerView>("YellowDrawerView"),
+        view<YellowDrawer>("YellowDrawer"),
+        view<BlueDrawerView>("BlueDrawerView"),
+        view<BlueDrawer>("BlueDrawer"),
+        view<AtmView>("AtmView"),
+        view<Atm>("Atm"),
+        view<SweetHouseDoor>("SweetHouseDoor"),
+        view<SweetHouseDoorKnob>("SweetHouseDoorKnob"),
+        view<Cage>("Cage"),
+        view<CageKey>("CageKey"),
 
         // Characters.
-        {"Witch", make<Witch>},
-        {"ForkliftWitch", make<ForkliftWitch>},
-        {"Giraffe", make<Giraffe>},
-        {"Elephant", make<Elephant>},
-        {"GirlHungry", make<GirlHungry>},
-        {"GirlTakePic", make<GirlTakePic>},
-        {"IceMan", make<IceMan>},
-        {"Unicorn", make<Unicorn>},
-        {"UnicornView", make<UnicornView>},
-        {"RabbitBasket", make<RabbitBasket>},
-        {"Donuts", make<Donuts>},
+        view<Witch>("Witch"),
+        view<ForkliftWitch>("ForkliftWitch"),
+        view<Giraffe>("Giraffe"),
+        view<Elephant>("Elephant"),
+        view<GirlHungry>("GirlHungry"),
+        view<GirlTakePic>("GirlTakePic"),
+        view<IceMan>("IceMan"),
+        view<Unicorn>("Unicorn"),
+        view<UnicornView>("UnicornView"),
+        view<RabbitBasket>("RabbitBasket"),
+        view<Donuts>("Donuts"),
 
         // Places, and the views that only show a clue.
-        {"SweetHouse", make<SweetHouse>},
-        {"SweetRoom", make<SweetRoom>},
-        {"Street", make<Street>},
-        {"Branch", make<Branch>},
-        {"Street2", make<Street2>},
-        {"Entotsu", make<Entotsu>},
-        {"StickIce", make<StickIce>},
-        {"PizzaSweetRoom", make<PizzaSweetRoom>},
-        {"PizzaCase", make<PizzaCase>},
-        {"TrashImage", make<TrashImage>},
-        {"UnicornSign", make<UnicornSign>},
-        {"BlueDrawerSign", make<BlueDrawerSign>},
+        view<SweetHouse>("SweetHouse"),
+        view<SweetRoom>("SweetRoom"),
+        view<Street>("Street"),
+        view<Branch>("Branch"),
+        view<Street2>("Street2"),
+        view<Entotsu>("Entotsu"),
+        view<StickIce>("StickIce"),
+        view<PizzaSweetRoom>("PizzaSweetRoom"),
+        view<PizzaCase>("PizzaCase"),
+        view<TrashImage>("TrashImage"),
+        view<UnicornSign>("UnicornSign"),
+        view<BlueDrawerSign>("BlueDrawerSign"),
 
         // The vending machine, the forklift, the bin and the sign.
-        {"VendingMachine", make<VendingMachine>},
-        {"VendingMachineEx", make<VendingMachineEx>},
-        {"VendingMachineInsert", make<VendingMachineInsert>},
-        {"VendingMachinePocket", make<VendingMachinePocket>},
-        {"Forklift", make<Forklift>},
-        {"ForkliftLever", make<ForkliftLever>},
-        {"ForkliftLookup", make<ForkliftLookup>},
-        {"TrashView", make<TrashView>},
-        {"Trash", make<Trash>},
-        {"Cardboard", make<Cardboard>},
-        {"Sign", make<Sign>},
+        view<VendingMachine>("VendingMachine"),
+        view<VendingMachineEx>("VendingMachineEx"),
+        view<VendingMachineInsert>("VendingMachineInsert"),
+        view<VendingMachinePocket>("VendingMachinePocket"),
+        view<Forklift>("Forklift"),
+        view<ForkliftLever>("ForkliftLever"),
+        view<ForkliftLookup>("ForkliftLookup"),
+        view<TrashView>("TrashView"),
+        view<Trash>("Trash"),
+        view<Cardboard>("Cardboard"),
+        view<Sign>("Sign"),
 
         // Sweet-room furniture and street devices.
-        {"CircleTableView", make<CircleTableView>},
-        {"CircleTable", make<CircleTable>},
-        {"FireplaceView", make<FireplaceView>},
-        {"Fireplace", make<Fireplace>},
-        {"FireplaceLookup", make<FireplaceLookup>},
-        {"Scale", make<Scale>},
-        {"CornView", make<CornView>},
-        {"Corn", make<Corn>},
-        {"CornOleo", make<CornOleo>},
-        {"StreetSuitcase", make<StreetSuitcase>},
-        {"StreetPhoneView", make<StreetPhoneView>},
-        {"StreetPhone", make<StreetPhone>},
+        view<CircleTableView>("CircleTableView"),
+        view<CircleTable>("CircleTable"),
+        view<FireplaceView>("FireplaceView"),
+        view<Fireplace>("Fireplace"),
+        view<FireplaceLookup>("FireplaceLookup"),
+        view<Scale>("Scale"),
+        view<CornView>("CornView"),
+        view<Corn>("Corn"),
+        view<CornOleo>("CornOleo"),
+        view<StreetSuitcase>("StreetSuitcase"),
+        view<StreetPhoneView>("StreetPhoneView"),
+        view<StreetPhone>("StreetPhone"),
 
         // The escape.
-        {"Ending", make<Ending>},
+        view<Ending>("Ending"),
 
         // Views for the scenario tests of the play framework (never opened by the game itself).
-        {"PlayTestView", make<PlayTestView>},
+        view<PlayTestView>("PlayTestView"),
     };
     return list;
 }
@@ -200,4 +208,10 @@ const ViewCatalog::Entry* ViewCatalog::find(const std::string& name) {
 ObjectLayer* ViewCatalog::create(const std::string& name) {
     const Entry* entry = find(name);
     return entry ? entry->create() : nullptr;
+}
+
+void ViewCatalog::resetRunInputs() {
+    for (const Entry& entry : entries()) {
+        if (entry.reset) entry.reset();
+    }
 }

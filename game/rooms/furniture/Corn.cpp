@@ -22,6 +22,8 @@ bool Corn::currentScrewFlgs[2] = {true, true};
 
 Corn* Corn::create() { return engine::createAndInit<Corn>(); }
 
+void Corn::resetInput() { currentScrewFlgs[0] = currentScrewFlgs[1] = true; }
+
 bool Corn::init() {
     if (!initWithFile(LAYER_NAME)) return false;
     engine::Node* front = faces[0].get();

@@ -19,6 +19,7 @@ public:
     static bool currentScrewFlgs[2];                     // screw k still in place; both at start and after a reset
 
     static Corn* create();
+    static void resetInput();                           // both screws back in place (the data resets)
     bool init() override;
     void loadLayer() override;                          // the screws from their flags and the driver's record
 
