@@ -2,6 +2,10 @@
 // blocked, the pictures afterwards), every other item ignored, the pictures each view shows from the
 // records, the hungry girl's meal and her refusal, the rabbit's angry ejection, the photographer's
 // shutter and the donut counter.
+#include <map>
+#include <string>
+#include <utility>
+
 #include "CharacterFixture.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/framework/SoundManager.h"
@@ -292,21 +296,42 @@ TEST_F(RoomsCharactersTest, EachCharactersMoodFollowsTheRecords) {
     }
 }
 
-// A trade changes the mood at its end, in the view still open.
-TEST_F(RoomsCharactersTest, ATradeTurnsTheAskingMoodGlad) {
+// What every named node of a view's face shows: visible and opacity, by path of names.
+static std::map<std::string, std::pair<bool, int>> looks(const engine::Node* node, const std::string& path = "") {
+    std::map<std::string, std::pair<bool, int>> out;
+    for (const engine::Node* child : node->getChildren()) {
+        if (child->getName().empty()) continue;
+        const std::string at = path + "/" + child->getName();
+        out[at] = {child->isVisible(), child->getOpacity()};
+        for (const auto& entry : looks(child, at)) out.insert(entry);
+    }
+    return out;
+}
+
+// A trade ends on the look its records give: the mood turns from asking to glad in the view still open,
+// a refresh then changes nothing, and the view opened again looks the same.
+TEST_F(RoomsCharactersTest, ATradeEndsOnTheLookItsRecordsGive) {
     for (const TradeCase& trade : kTrades) {
-        engine::Node* asking = nullptr;
+        SCOPED_TRACE(trade.name);
         restartWith(trade.before);
         ObjectLayer* view = push(trade.view);
-        asking = view->faces[0]->getChildByName("asking");
-        if (!asking) continue;
-        SCOPED_TRACE(trade.name);
-        ASSERT_TRUE(asking->isVisible());
+        engine::Node* asking = view->faces[0]->getChildByName("asking");
+        if (asking) EXPECT_TRUE(asking->isVisible());
         holdForgettingSounds(trade.item);
         tapTarget(view, trade.target);
-        testing_support::advance(trade.block + 0.3);
-        EXPECT_FALSE(asking->isVisible());
-        EXPECT_TRUE(node(view, "glad")->isVisible());
+        testing_support::advance(trade.block + 0.5);
+        ItemManager::getInstance()->closeItemViewLayer();
+        testing_support::advance(0.5);
+        if (asking) {
+            EXPECT_FALSE(asking->isVisible());
+            EXPECT_TRUE(node(view, "glad")->isVisible());
+        }
+        const auto after = looks(view->faces[0].get());
+        view->loadLayer();
+        EXPECT_EQ(looks(view->faces[0].get()), after) << "a refresh after the trade";
+        game->removeObjectLayer();
+        testing_support::advance(0.3);
+        EXPECT_EQ(looks(push(trade.view)->faces[0].get()), after) << "opened again";
     }
 }
 
