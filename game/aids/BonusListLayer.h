@@ -29,10 +29,11 @@ public:
     static int getGingerCount();                        // figures found
     void addGinger(int location);                       // records a find
     engine::ImageView* getCounter() const { return counter_; }     // the count picture
+    // The ninth find: on to the clear scene (also the next start's, when a run stopped before it).
+    void finishHunt();
 
 private:
     void showCount();                                   // the picture for the figures found now
-    void finishHunt();                                  // the ninth find: on to the clear scene
 
     int toFind_ = 9;
     engine::ImageView* counter_ = nullptr;

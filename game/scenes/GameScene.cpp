@@ -26,6 +26,7 @@
 #include "game/host/NativeLauncher.h"
 #include "game/rooms/HomeLayer.h"
 #include "game/rooms/Opening.h"
+#include "game/rooms/places/Street2.h"
 
 namespace {
 
@@ -55,6 +56,19 @@ bool tutorialShown() {
 
 void showIf(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
+}
+
+// A run that stopped between an ending's last record and the scene after it: all nine figures found but
+// the clear scene never reached, or the phone's code accepted but the clear never recorded.
+enum class Unfinished { None, Hunt, Escape };
+constexpr int kAllGingerbreads = 9;
+Unfinished unfinishedEnding() {
+    ProgressManager* progress = ProgressManager::getInstance();
+    const Condition* clear = progress->getCondition(ProgressManager::GAME_CLEAR);
+    const Condition* phone = progress->getCondition(ProgressManager::STREET_PHONE_UNLOCK);
+    if (!clear || !phone) return Unfinished::None;
+    if (clear->isComplate()) return BonusListLayer::getGingerCount() == kAllGingerbreads ? Unfinished::Hunt : Unfinished::None;
+    return phone->isComplate() ? Unfinished::Escape : Unfinished::None;
 }
 
 // A widget of any kind from the scene file; a missing one is logged and an empty image stands in.
@@ -114,10 +128,15 @@ bool GameScene::init() {
     // The condition is read when the timers fire, not now: the tutorial may complete it in between.
     ProgressManager::getInstance()->getCondition(ProgressManager::TUTORIAL_SHOWN);
     CsvManager::getInstance()->saveAll();
-    runAction(engine::Sequence::create(engine::Delay::create(kOpeningDelay), engine::CallFunc::create([this] {
+    // An interrupted ending goes on as its last step would have: the clear scene, or the escape again.
+    const Unfinished unfinished = unfinishedEnding();
+    runAction(engine::Sequence::create(engine::Delay::create(kOpeningDelay), engine::CallFunc::create([this, unfinished] {
         if (!tutorialShown()) addObjectLayer(Opening::create());
+        if (unfinished == Unfinished::Hunt && bonusList_) bonusList_->finishHunt();
+        if (unfinished == Unfinished::Escape) addObjectLayer(Street2::create());
     })));
-    runAction(engine::Sequence::create(engine::Delay::create(kAdsDelay), engine::CallFunc::create([this] {
+    runAction(engine::Sequence::create(engine::Delay::create(kAdsDelay), engine::CallFunc::create([this, unfinished] {
+        if (unfinished != Unfinished::None) return;   // the ending hides the banners and plays its own music
         setVisibleAds();
         const bool returning = tutorialShown();
         if (returning) {

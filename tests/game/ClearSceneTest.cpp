@@ -33,12 +33,13 @@ protected:
     // Reaches the clear scene as the game does: from the play scene, with its music on, through a 2 s fade.
     ClearScene* reachClearScene(bool allFound) {
         ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SHOWN);
+        run(SceneManager::GAME);
+        // The finds are made in play (a start that finds all nine goes on to this scene by itself).
         if (allFound) {
             ProgressManager::getInstance()->complateCondition(ProgressManager::GAME_CLEAR);
             for (int id = 1101; id <= 1109; ++id) Item::createWithId(id)->setValue(CsvConstants::Keys::Item::IS_GET, "1");
             CsvManager::getInstance()->saveAll();
         }
-        run(SceneManager::GAME);
         runUntil(2.5);
         SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
         effects();
