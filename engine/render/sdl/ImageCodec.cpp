@@ -22,6 +22,9 @@ std::unique_ptr<TexturePixels> ImageCodec::decode(std::string_view bytes) {
     if (!stream) return nullptr;
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (!decoded) return nullptr;
+    // A PNG with alpha decodes as RGBA32 already: kept as it is, not copied into a second surface.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(decoded))
+        return std::make_unique<TexturePixels>(decoded);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) return nullptr;
