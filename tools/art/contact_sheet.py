@@ -34,7 +34,7 @@ GAME_CLEAR = 2002
 def catalogue():
     """The view classes in catalogue order."""
     with open(os.path.join(ROOT, "game", "rooms", "ViewCatalog.cpp"), encoding="utf-8") as f:
-        return re.findall(r'\{"(\w+)", make<\w+>\}', f.read())
+        return re.findall(r'view<\w+>\("(\w+)"\)', f.read())
 
 
 def solved_records():
