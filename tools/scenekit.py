@@ -245,6 +245,17 @@ def draw_svg(folder, name, w, h, *builders):
     return save_svg(folder, name, picture)
 
 
+def button_pictures(folder, name, w, h, *builders):
+    """A button's picture drawn as draw_svg draws it, and its pressed picture (the art kit's: darker, 2 px
+    lower), written side by side; gives the button's keys {"image": ..., "pressed": ...}."""
+    from art import svgkit
+    picture = svgkit.Picture(w, h)
+    for build in builders:
+        picture.add(build(picture))
+    svgkit.write_pair(picture_path(folder, name + ".svg"), picture)
+    return {"image": name + ".png", "pressed": name + "_pressed.png"}
+
+
 # A candle's flame, as an emitter's settings (engine/scene/ParticleEmitter.h).
 CANDLE_FLAME = {"rate": 30, "life": 0.45, "speed": 34, "angle": 90, "angleVar": 12, "spread": [4, 2], "size": 10,
                 "startColor": [255, 190, 60, 255], "endColor": [255, 70, 20, 0]}

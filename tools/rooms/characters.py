@@ -222,7 +222,8 @@ def girls_view(p):
                 lambda q: k.speech_bubble(q, 300, 110, 230, 70, ["咔嚓！咔嚓！"], tail=(260, 300)))
     sk.write_view(FOLDER, "GirlTakePic", None, [
         sk.backdrop(back),
-        sk.node("Button", "suitcase", pos=sk.from_top(420, 520, 170, 150), size=[170, 150], image=draw("GirlTakePic_suitcase", 170, 150, suitcase)),
+        sk.node("Button", "suitcase", pos=sk.from_top(420, 520, 170, 150), size=[170, 150],
+                **sk.button_pictures(FOLDER, "GirlTakePic_suitcase", 170, 150, suitcase)),
     ])
     # At the sweet house's door, hungry.
     door = (330, 150, 250, 460)
@@ -301,12 +302,14 @@ def unicorns_view(p):
     back = draw("UnicornView_back", W, H, lambda q: outdoors(q, horizon=430))
     sk.write_view(FOLDER, "UnicornView", None, [
         sk.backdrop(back),
-        sk.node("Button", "unicorn", pos=sk.from_top(40, 260, 330, 330), size=[330, 330], image=draw("Characters_unicorn", 330, 330,
-                                                                                         lambda q: k.figure(q, "unicorn", 0, 0, 320))),
+        sk.node("Button", "unicorn", pos=sk.from_top(40, 260, 330, 330), size=[330, 330],
+                **sk.button_pictures(FOLDER, "Characters_unicorn", 330, 330, lambda q: k.figure(q, "unicorn", 0, 0, 320))),
         sk.placed("carrot", p["carrot"], (50, 420, 50, 106), rotation=-100),
         sk.placed("bread", p["ginger"], (60, 440, 60, 72)),
-        sk.node("Button", "donuts", pos=sk.from_top(400, 300, 220, 180), size=[220, 180], image=draw("UnicornView_stall", 220, 180, stall)),
-        sk.node("Button", "sign", pos=sk.from_top(430, 520, 160, 160), size=[160, 160], image=draw("UnicornView_sign", 160, 160, sign)),
+        sk.node("Button", "donuts", pos=sk.from_top(400, 300, 220, 180), size=[220, 180],
+                **sk.button_pictures(FOLDER, "UnicornView_stall", 220, 180, stall)),
+        sk.node("Button", "sign", pos=sk.from_top(430, 520, 160, 160), size=[160, 160],
+                **sk.button_pictures(FOLDER, "UnicornView_sign", 160, 160, sign)),
     ])
 
 
@@ -331,7 +334,8 @@ def rabbit_view(p):
     back = draw("RabbitBasket_back", W, H, lambda q: k.room_indoor(q, W, H, floor_y=480, wall="mint", paper="dots", floor="wafer"))
     sk.write_view(FOLDER, "RabbitBasket", None, [
         sk.backdrop(back),
-        sk.node("Button", "obj", pos=[320, 280], size=[380, 280], image=draw("RabbitBasket_basket", 380, 280, basket)),
+        sk.node("Button", "obj", pos=[320, 280], size=[380, 280],
+                **sk.button_pictures(FOLDER, "RabbitBasket_basket", 380, 280, basket)),
         sk.placed("face", draw("RabbitBasket_rabbit", 240, 240, rabbit(False)), (200, 186, 240, 240)),
         sk.placed("angry", draw("RabbitBasket_angry", 240, 240, rabbit(True)), (200, 186, 240, 240), opacity=255, visible=False),
         sk.placed("match", p["match"], (460, 396, 40, 180), rotation=20),
