@@ -18,6 +18,17 @@ const Value& nullValue() {
     return none;
 }
 
+// Builds the tree as Json::parse does, but a syntax error is recorded instead of thrown: broken texts are
+// common (scene files, scripts, every fuzzed input), and a throw costs a hundred times the parse.
+struct DomReader : nlohmann::detail::json_sax_dom_parser<Json> {
+    explicit DomReader(Json& result) : json_sax_dom_parser(result, false) {}
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+        problem = e.what();
+        return json_sax_dom_parser::parse_error(position, token, e);
+    }
+    std::string problem;
+};
+
 // Integral numbers in the range a double holds exactly print as integers ("3", not "3.0").
 bool isWhole(double d) {
     return std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= 9007199254740992.0;
@@ -230,10 +241,9 @@ std::string Value::dump() const {
 
 std::optional<Value> Value::parse(const std::string& json, std::string* error) {
     Json parsed;
-    try {
-        parsed = Json::parse(json);
-    } catch (const Json::exception& e) {
-        if (error) *error = e.what();
+    DomReader reader(parsed);
+    if (!Json::sax_parse(json, &reader) || reader.is_errored()) {
+        if (error) *error = reader.problem;
         return std::nullopt;
     }
     auto converted = fromJson(parsed, 0);
