@@ -7,7 +7,9 @@ walkthrough's saved states, the process killed and restarted every few hundred e
 Start states: the data folder after several steps of tests/scenarios/rooms/walkthrough.scn (each run
 to the start of the step and sent to the background, so that everything is saved), and after the whole
 walkthrough; made once under WORK/states and reused while the program and the script are unchanged.
-Seed s starts from state s mod K, in a data folder of its own.
+Seed s starts from state (s - 1) mod K, in a data folder of its own; when a restart finds fewer
+conditions complete than at the start (random taps found "new game"), that restart is checked and the
+next segment goes back to the saved state.
 
 Each segment is one run of the headless runner on a generated script: from the cold start into the
 play scene (a tap on the title), a dump, then 200 to 400 random events (taps anywhere, swipes, some
@@ -35,7 +37,7 @@ from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
 WALKTHROUGH = Path(__file__).resolve().parents[1] / "scenarios" / "rooms" / "walkthrough.scn"
-STATE_STEPS = [3, 6, 9, 12, 15, 18, 21, 24, 27, 30]  # the walkthrough's steps a state is taken before
+STATE_STEPS = [3, 6, 9, 12, 15, 18, 21, 24, 27]  # the walkthrough's steps a state is taken before
 BONUS_AFTER = 1100                                   # item ids above it are gingerbread figures, never in the bar
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak|Memory)Sanitizer|runtime error:|Assertion .* failed")
 DESIGN_WIDTH, DESIGN_HEIGHT = 640, 1136
@@ -174,8 +176,9 @@ def soak_seed(args, seed, states):
     shutil.rmtree(seed_dir, ignore_errors=True)
     seed_dir.mkdir(parents=True)
     data = seed_dir / "data"
-    shutil.copytree(states[seed % len(states)], data)
-    done = restarts = kills = 0
+    state = states[(seed - 1) % len(states)]
+    shutil.copytree(state, data)
+    done = restarts = kills = restores = 0
     start = time.time()
     progress = []       # (items got, conditions complete) at each restart
     try:
@@ -186,6 +189,12 @@ def soak_seed(args, seed, states):
             progress.append((len((dump.get("items") or {}).get("got", [])), len(dump.get("conditions") or [])))
             restarts += 1
             done += events
+            # Fewer conditions than at the start: the taps found "new game" (or the hunt's reset). The
+            # restart was checked; the next segment goes back to the saved state, to keep playing there.
+            if progress[-1][1] < progress[0][1] and done < args.events:
+                shutil.rmtree(data)
+                shutil.copytree(state, data)
+                restores += 1
     except Fault as fault:
         kept = seed_dir / "fault"
         kept.mkdir()
@@ -195,9 +204,10 @@ def soak_seed(args, seed, states):
         return False, f"seed {seed}: FAULT after {done} events, {restarts} restarts: {fault} (kept in {kept})"
     got = [p[0] for p in progress]
     conditions = [p[1] for p in progress]
-    return True, (f"seed {seed}: {done} events, {restarts} restarts ({kills} killed, {restarts - kills} ended), "
-                  f"every restart consistent, no sanitizer report; items got {min(got)} to {max(got)}, "
-                  f"conditions {min(conditions)} to {max(conditions)}; {time.time() - start:.0f} s")
+    return True, (f"seed {seed} (from {state.parent.name}): {done} events, {restarts} restarts ({kills} killed, "
+                  f"{restarts - kills} ended), every restart consistent, no sanitizer report; items got "
+                  f"{min(got)} to {max(got)}, conditions {min(conditions)} to {max(conditions)}, "
+                  f"{restores} returns to the saved state; {time.time() - start:.0f} s")
 
 
 def seed_list(text):
