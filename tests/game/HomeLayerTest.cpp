@@ -1,6 +1,8 @@
 // The hub room: what each of its sixteen hot spots opens, the walk to the street behind the curtain, and
 // the pictures on its walls, which follow the records through the first playthrough and the hunt.
+#include <map>
 #include <set>
+#include <string>
 
 #include "PlayFixture.h"
 #include "engine/ui/Button.h"
@@ -73,6 +75,39 @@ TEST_F(HomeLayerTest, EveryHotSpotOpensItsView) {
         while (game->getStack().size() > 1) game->removeObjectLayer();
         testing_support::advance(0.3);
         ASSERT_EQ(viewNames(game), std::vector<std::string>{"HomeLayer"});
+    }
+}
+
+// What the walls draw leads where it is live: a tap on the middle of every switched picture reaches the
+// target of the view that deals with it (pictures take no taps; the topmost target under the point does).
+TEST_F(HomeLayerTest, EveryPictureLiesOnTheTargetOfItsView) {
+    const std::map<std::string, const char*> targets = {
+        {"front/bread", "giraffe"}, {"front/fork", "giraffe"}, {"front/hungry", "house"}, {"front/photo", "house"},
+        {"front/mark", "sign"}, {"front/doorKnob", "house"},
+        {"right/cutter", "elephant"}, {"right/money", "elephant"}, {"right/open_box", "elephant"},
+        {"right/pizzaCutter", "elephant"}, {"right/open_trash", "elephant"},
+        {"back/bread_hand", "iceman"}, {"back/carrot", "rabbit"}, {"back/ice", "iceMachine"}, {"back/bread_rabbit", "rabbit"},
+        {"left/broom", "forklift"}, {"left/open", "forklift"}, {"left/down", "forklift"}, {"left/up", "forklift"},
+        {"left/match", "forklift"}, {"left/peel", "forklift"}, {"left/witch", "forklift"}, {"left/pet", "vendingMachine"},
+        {"left/bread", "forklift"}, {"left/unicorn_bread", "horse"}, {"left/unicorn_carrot", "horse"},
+    };
+    GameScene* game = runReturningGame();
+    HomeLayer* home = hub(game);
+    ASSERT_EQ(targets.size(), HomeLayer::pictures().size());
+    for (const HomeLayer::Picture& picture : HomeLayer::pictures()) {
+        const std::string key = std::string(kFaceNames[picture.face]) + "/" + picture.name;
+        SCOPED_TRACE(key);
+        engine::Node* face = home->faces[picture.face].get();
+        const engine::Rect box = home->find<engine::Node>(picture.name, face)->getBoundingBox();
+        const engine::Vec2 middle{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+        std::string hit;
+        for (const engine::Node* child : face->getChildren()) {
+            if (dynamic_cast<const engine::Button*>(child) && child->getBoundingBox().containsPoint(middle)) {
+                hit = child->getName();
+            }
+        }
+        ASSERT_TRUE(targets.count(key));
+        EXPECT_EQ(hit, targets.at(key));
     }
 }
 

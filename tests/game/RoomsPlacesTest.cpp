@@ -106,6 +106,43 @@ TEST_F(RoomsPlacesTest, TheSweetRoomShowsWhatTheRecordsSayThroughTheStoryAndTheH
     }
 }
 
+// What a place draws on a target leads where the target leads: the middle of each switched picture lies
+// on that target (the topmost one under the point), so a tap on the broom opens the fireplace, a tap on
+// the hungry girl the door.
+TEST_F(RoomsPlacesTest, EachPictureLiesOnTheTargetThatLeadsToIt) {
+    struct Case {
+        const char* view;
+        const char* picture;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"SweetHouse", "girl", "door"},          {"SweetHouse", "doorknob", "door"},
+        {"SweetRoom", "broom", "fireplace"},     {"SweetRoom", "hand", "fireplace"},
+        {"SweetRoom", "pizza_fireplace", "fireplace"}, {"SweetRoom", "oleo", "fireplace"},
+        {"SweetRoom", "candy", "table"},         {"SweetRoom", "dome", "table"},
+        {"SweetRoom", "open", "table"},          {"SweetRoom", "witch_broom", "witch"},
+        {"Street", "item", "branch"},            {"Street", "break", "corn"},
+        {"Street", "1", "corn"},                 {"Street", "2", "corn"},
+        {"Street2", "bread", "touch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + "/" + c.picture);
+        restartWith({});
+        ObjectLayer* view = push(c.view);
+        engine::Node* face = view->faces[0].get();
+        const engine::Rect box = view->find<engine::Node>(c.picture, face)->getBoundingBox();
+        const engine::Vec2 middle{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+        std::string hit;
+        for (const engine::Node* child : face->getChildren()) {
+            if (dynamic_cast<const engine::Widget*>(child) && child->getName() != "" &&
+                static_cast<const engine::Widget*>(child)->isTouchEnabled() && child->getBoundingBox().containsPoint(middle)) {
+                hit = child->getName();
+            }
+        }
+        EXPECT_EQ(hit, c.target);
+    }
+}
+
 TEST_F(RoomsPlacesTest, TheSweetRoomOpensItsHotSpots) {
     restartWith({{}, {Items::MATCH}, {Progress::CANDLES_LIT}});
     for (const auto& [spot, next] : std::vector<std::pair<const char*, const char*>>{

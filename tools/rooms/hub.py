@@ -334,7 +334,7 @@ def back(p):
         sk.plain_target("rabbit", (380, 490, 150, 160)),
         sk.plain_target("iceman", (470, 250, 170, 270)),
         # Switched pictures.
-        sk.placed("ice", p["ice"], (239, 306, 122, 42)),
+        sk.placed("ice", p["ice"], (239, 420, 122, 42)),      # in the machine's window
         sk.placed("carrot", p["carrot"], (470, 500, 40, 72), rotation=20),
         sk.placed("bread_rabbit", p["ginger"], (405, 490, 44, 54)),
         sk.placed("bread_hand", p["ginger"], (522, 420, 50, 60)),

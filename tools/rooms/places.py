@@ -256,7 +256,7 @@ def sweet_room():
         sk.placed("cat", cat, (130, 520, 80, 80)),
         sk.placed("witch_broom", witch_broom, (400, 230, 40, 150)),
         sk.plain_target("drawer", (476, 300, 150, 260)),
-        sk.plain_target("table", (tx, ty - 40, tw, 190)),
+        sk.plain_target("table", (tx, ty - 130, tw, 280)),     # the dome and the candles on it too
         *[sk.emitter(str(i + 1), sk.from_top(wx - 2, wy - 4, 4, 4), sk.CANDLE_FLAME) for i, (wx, wy) in enumerate(WICKS)],
         sk.placed("dome", dome, (cx - 100, ty - 122, 200, 140)),
         sk.placed("open", broken, (cx - 100, ty - 122, 200, 140)),
