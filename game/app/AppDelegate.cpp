@@ -12,6 +12,7 @@
 #include "game/constants/CsvConstants.h"
 #include "game/data/CsvManager.h"
 #include "game/data/ProgressManager.h"
+#include "game/framework/FrameLayer.h"
 #include "game/framework/SoundManager.h"
 #include "game/framework/TextureManager.h"
 #include "game/host/AdManager.h"
@@ -57,6 +58,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     TextureManager::getInstance();
     HintViewLayer::registerPresenter();     // provideIncentive shows its hint in the hint view
+    FrameLayer::registerSaveNotices();      // a failed save or a damaged file is told in a notice
     RoomResets::install();                  // both data resets restore the rooms' run-kept inputs
     KeyActions::install();                  // the host's keys press the buttons on screen
     director.runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "game/app/OrlunScene.h"
+#include "game/data/SaveNotices.h"
 #include "game/framework/BaseLayer.h"
 #include "game/framework/GameManager.h"
 #include "game/scenes/ClearScene.h"
@@ -60,6 +61,7 @@ engine::Scene* SceneManager::scene(SceneType type) {
     built->addChild(content);
     currentType_ = type;
     currentScene_ = content;
+    SaveNotices::flush();       // a damaged save found while the first scene was built is told on it
     return built;
 }
 

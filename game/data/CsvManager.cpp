@@ -4,7 +4,7 @@
 
 #include "game/constants/CsvConstants.h"
 #include "game/data/CsvData.h"
-#include "game/data/CsvStorage.h"
+#include "game/data/SaveNotices.h"
 #include "game/data/SaveTransaction.h"
 
 namespace {
@@ -22,7 +22,7 @@ CsvManager* CsvManager::getInstance() {
 void CsvManager::resetForTests() {
     delete instance;
     instance = nullptr;
-    CsvStorage::forgetDamage();
+    SaveNotices::resetForTests();
 }
 
 void CsvManager::init() {
@@ -57,13 +57,18 @@ bool CsvManager::save(const std::string& name) {
         std::printf("保存できませんでした。 NotFound fileName = %s\n", name.c_str());
         return false;
     }
-    return table->save();
+    return reported(table->save());
 }
 
 bool CsvManager::saveAll() {
     std::vector<CsvData*> tables;
     for (auto& [name, table] : tables_) tables.push_back(table.get());
-    return SaveTransaction::commit(tables);
+    return reported(SaveTransaction::commit(tables));
+}
+
+bool CsvManager::reported(bool saved) {
+    if (!saved) SaveNotices::report(SaveNotices::SAVE_FAILED);
+    return saved;
 }
 
 bool CsvManager::addValue(const std::string& name, const std::vector<std::string>& cells) {

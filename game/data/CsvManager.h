@@ -1,6 +1,6 @@
 // CsvManager: the process-wide store of tables. It loads each table once, hands the same table to
 // everyone who asks by file name, and writes all loaded tables back, as one unit, when progress changes.
-// Needs: CsvData, SaveTransaction, CsvConstants.
+// Needs: CsvData, SaveTransaction, SaveNotices (a failed save is told), CsvConstants.
 #pragma once
 
 #include <map>
@@ -32,5 +32,6 @@ public:
 
 private:
     CsvManager() = default;
+    static bool reported(bool saved);                   // a failed save is told to the player (SaveNotices)
     std::map<std::string, engine::RefPtr<CsvData>> tables_;     // by file name; holds one reference each
 };

@@ -9,13 +9,12 @@
 #include "game/constants/CsvConstants.h"
 #include "game/data/Common.h"
 #include "game/data/CsvData.h"
+#include "game/data/SaveNotices.h"
 #include "game/data/SaveTransaction.h"
 
 namespace SaveFile = CsvConstants::SaveFile;
 
 namespace {
-
-bool damageSeen = false;
 
 std::string rowId(const std::string& line) { return CsvData::subCsvLine(line)[0]; }
 
@@ -71,9 +70,6 @@ std::string CsvStorage::check(const std::string& content, const std::string& shi
     return shipped.empty() ? "" : compareWithShipped(lines, shipped);
 }
 
-bool CsvStorage::damageMet() { return damageSeen; }
-void CsvStorage::forgetDamage() { damageSeen = false; }
-
 bool CsvStorage::readChecked(const std::string& path, const std::string& shipped, std::string& content) {
     auto& files = engine::FileSystem::instance();
     std::optional<std::string> data = files.readFile(path);
@@ -114,7 +110,7 @@ CsvStorage::Source CsvStorage::load(const std::string& fileName) {
         engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
     }
     if (source.damaged) {
-        damageSeen = true;
+        SaveNotices::report(SaveNotices::DAMAGE_RECOVERED);
         // Written back at once: the next start must find this copy, not the damage's absence.
         source.writtenBack = !source.content.empty() && files.writeAtomic(path, source.content);
     }

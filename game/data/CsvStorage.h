@@ -1,10 +1,10 @@
 // CsvStorage: where a table's text comes from, and the check that tells a complete table. The writable
 // copy wins once it exists; a copy that cannot be right (or a folder or an unreadable file in its place)
 // is set aside ("<name>.damaged"), logged, and the last good copy ("<name>.bak") or else the shipped
-// default is read instead and written back at once as the table. A pending save is finished before
-// anything is read.
-// Needs: SaveTransaction (the pending save), CsvData (line decoding), Orlun::Common, engine FileSystem
-// and log.
+// default is read instead and written back at once as the table (and the player is told, once:
+// SaveNotices). A pending save is finished before anything is read.
+// Needs: SaveTransaction (the pending save), CsvData (line decoding), SaveNotices, Orlun::Common, engine
+// FileSystem and log.
 #pragma once
 
 #include <string>
@@ -34,9 +34,6 @@ public:
     // The writable copy's path: the writable directory followed by the file name.
     static std::string writablePath(const std::string& fileName);
 
-    // True once a load in this process met a damaged copy (the player is told once).
-    static bool damageMet();
-    static void forgetDamage();     // tests: a new process
 
 private:
     // Reads and checks one copy; a damaged one is set aside as "<path>.damaged" and logged.

@@ -1,7 +1,12 @@
 // DataManager: the one door to the settings and counters in the engine's key/value store (volumes,
 // vibration, play time, touches, hints viewed, one-shot flags), so that no other code spells a key.
-// Needs: engine Settings.
+// Needs: engine Settings, SaveNotices (a failed write or a damaged file is told).
 #pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/platform/Settings.h"
 
 class DataManager {
 public:
@@ -44,4 +49,6 @@ public:
 
 private:
     DataManager() = default;
+    // Stores and writes the keys as one; a failed write is told to the player (SaveNotices).
+    static bool write(const std::map<std::string, engine::Settings::Entry>& changes);
 };

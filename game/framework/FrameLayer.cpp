@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/loader/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -10,6 +11,7 @@
 #include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
 #include "game/constants/MessageConstants.h"
+#include "game/data/SaveNotices.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
 
@@ -19,6 +21,7 @@ constexpr int kShownZOrder = 100;
 constexpr float kButtonSoundVolume = 0.5f;
 constexpr float kDebounceSeconds = 1.0f;
 constexpr float kGingerTextScale = 1.2f;
+constexpr float kFallbackFontSize = 32;
 
 constexpr const char* kClose = "close";
 constexpr const char* kAd = "ad";
@@ -74,6 +77,7 @@ bool FrameLayer::initWithText(FrameType type, const std::string& text, const std
 
     createButtons();
     setup();
+    fallBack(text);
 
     runAnimation(true);
     addChild(frame_);
@@ -85,6 +89,37 @@ bool FrameLayer::initWithText(FrameType type, const std::string& text, const std
     showIf(frame_->getChildByName(kAd), false);
     if (text_) text_->setString(text);
     return true;
+}
+
+void FrameLayer::fallBack(const std::string& text) {
+    const char* file = Constants::FrameLayer::NAME;
+    if (!text_) {
+        engine::log("%s: no label; the text is shown plain in the middle of the screen", file);
+        engine::Size screen = engine::Director::instance().getDesignSize();
+        text_ = engine::Text::create(text, kFallbackFontSize);
+        text_->setTextColor(engine::Color4B::WHITE);
+        text_->setPosition(frame_->convertToNodeSpace({screen.width / 2, screen.height / 2}));
+        frame_->addChild(text_);
+    }
+    // The answer that keeps things as they are must stay within reach: OK for a notice, No for a question.
+    const bool noWayOut = type_ == OK_ONLY ? !yes_ : !no_ && !close_;
+    if (noWayOut) {
+        engine::log("%s: no button closes the frame; a tap anywhere closes it", file);
+        closesOnAnyTap_ = true;
+    }
+}
+
+void FrameLayer::onTouchEnded(engine::Touch*) {
+    if (closesOnAnyTap_ && getParent()) close(SoundManager::fileName::NO_BTN);
+}
+
+void FrameLayer::registerSaveNotices() {
+    SaveNotices::setPresenter([](SaveNotices::Kind kind) {
+        if (!SceneManager::getInstance()->getCurrentScene()) return false;
+        const char* text = kind == SaveNotices::SAVE_FAILED ? MessageConstants::FrameLayer::SAVE_FAILED
+                                                            : MessageConstants::FrameLayer::DAMAGE_RECOVERED;
+        return createWithText(OK_ONLY, text, fileName::WARNING) != nullptr;
+    });
 }
 
 void FrameLayer::createButtons() {

@@ -1,7 +1,11 @@
 // FrameLayer: every modal message of the game (a notice with one OK button, or a yes/no question),
 // shown over the current scene at z-order 100. For three messages the label is blanked and a ready-drawn
-// picture of the message inside the frame's scene file is shown instead (setMessage).
-// Needs: BaseLayer, SceneManager, SoundManager, GameManager, MessageConstants, engine Button/Text.
+// picture of the message inside the frame's scene file is shown instead (setMessage). A scene file that
+// lacks the frame, its label or the button that closes it still gives a frame that shows the text and
+// closes (logged): then a tap anywhere closes it, as its No (or OK) would. It also shows the two save
+// notices (registerSaveNotices).
+// Needs: BaseLayer, SceneManager, SoundManager, GameManager, MessageConstants, SaveNotices, engine
+// Button/Text.
 #pragma once
 
 #include <functional>
@@ -37,6 +41,12 @@ public:
     void hiddenNoButton();                              // hides No and close
     void createButtons();                               // finds Yes, No and close; default handlers and titles
     void setWidgetEvent(engine::Button* button, std::function<void()> callback);   // 1-second debounce
+    void onTouchEnded(engine::Touch* touch) override;   // closes the frame when its file gave no button to
+    bool closesOnAnyTap() const { return closesOnAnyTap_; }
+
+    // Shows "progress could not be saved" and "a damaged save was replaced" as notices, once per run each,
+    // over the current scene (SaveNotices' presenter).
+    static void registerSaveNotices();
 
     // The parts, for callers that change titles or visibility; null when the scene file lacks them.
     engine::Button* getYesButton() const { return yes_; }
@@ -48,6 +58,7 @@ public:
 
 private:
     void close(const char* sound);
+    void fallBack(const std::string& text);             // a label and a way out when the file lacks them
     engine::Button* yes_ = nullptr;
     engine::Button* no_ = nullptr;
     engine::Button* close_ = nullptr;
@@ -55,4 +66,5 @@ private:
     FrameType type_ = OK_ONLY;
     engine::Text* text_ = nullptr;
     bool shown_ = false;
+    bool closesOnAnyTap_ = false;
 };

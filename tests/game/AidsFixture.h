@@ -84,16 +84,6 @@ protected:
         return names;
     }
 
-    // The children of the current scene's content layer of class T, in child order.
-    template <class T>
-    static std::vector<T*> layersOf() {
-        std::vector<T*> found;
-        for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
-            if (auto* layer = dynamic_cast<T*>(child)) found.push_back(layer);
-        }
-        return found;
-    }
-
     engine::InProcessBridge* host = nullptr;    // owned by the bridge registry
     testing_support::ScratchDir nowhere;
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "game/data/CsvData.h"
+#include "game/data/SaveNotices.h"
 #include "tests/game/DataFixture.h"
 
 namespace {
@@ -58,13 +59,13 @@ TEST_F(CsvStorageTest, ADamagedCopyFallsBackToTheLastGoodCopyAndPutsItBack) {
         EXPECT_EQ(loaded(), kOlder);
         EXPECT_EQ(data.read("Item.csv.damaged"), d.content);    // kept for inspection
         EXPECT_TRUE(engine::LogBook::contains(data.file("Item.csv") + ": " + d.logged));
-        EXPECT_TRUE(CsvStorage::damageMet());
+        EXPECT_TRUE(SaveNotices::reported(SaveNotices::DAMAGE_RECOVERED));
         // Written back at once: the second start reads the same, without new damage.
         EXPECT_EQ(data.read("Item.csv"), kOlder);
         restart();
         engine::LogBook::clear();
         EXPECT_EQ(loaded(), kOlder);
-        EXPECT_FALSE(CsvStorage::damageMet());
+        EXPECT_FALSE(SaveNotices::reported(SaveNotices::DAMAGE_RECOVERED));
     }
 }
 
@@ -116,7 +117,7 @@ TEST_F(CsvStorageTest, EditorHabitsAreNotDamage) {
         restart();
         EXPECT_EQ(loaded(), kGood);
         EXPECT_FALSE(exists("Item.csv.damaged"));
-        EXPECT_FALSE(CsvStorage::damageMet());
+        EXPECT_FALSE(SaveNotices::reported(SaveNotices::DAMAGE_RECOVERED));
     }
 }
 
@@ -144,7 +145,7 @@ TEST_F(CsvStorageTest, AGoodCopyIsNeverReplacedByOlderOnes) {
     std::remove(data.file("Item.csv").c_str());
     restart();
     EXPECT_EQ(loaded(), kDefault);
-    EXPECT_FALSE(CsvStorage::damageMet());
+    EXPECT_FALSE(SaveNotices::reported(SaveNotices::DAMAGE_RECOVERED));
 }
 
 TEST_F(CsvStorageTest, AfterAFallBackTheNextSaveKeepsTheGoodCopyAsBackup) {

@@ -2,11 +2,15 @@
 // messages, and a broken scene file.
 #include "game/framework/FrameLayer.h"
 
+#include <filesystem>
+
 #include "engine/render/DrawList.h"
+#include "engine/ui/Button.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/constants/MessageConstants.h"
+#include "game/data/SaveNotices.h"
 #include "tests/game/ShellFixture.h"
 
 namespace {
@@ -217,6 +221,83 @@ TEST_F(FrameLayerTest, AMissingSceneFileIsLoggedAndGivesAFrameThatDoesNotCrash) 
     frame->setMessage(Message::ITEM_MAX);
     frame->setTouchEvent([] {});
     EXPECT_TRUE(engine::LogBook::contains("FrameLayer.csb"));
+}
+
+// A frame whose scene file lacks a node it needs still shows its text and lets the player out: the
+// file's key nodes are broken in turn (renamed), for both types, and a tap closes the frame each time.
+TEST_F(FrameLayerTest, ABrokenSceneFileNeverTrapsThePlayer) {
+    std::string shipped = engine::FileSystem::instance().readResource(Constants::FrameLayer::NAME);
+    ASSERT_FALSE(shipped.empty());
+    struct Break {
+        std::vector<const char*> names;     // renamed in the file
+        FrameLayer::FrameType type;
+        bool anyTapCloses;                  // else the button that is left closes it
+    };
+    const Break breaks[] = {
+        {{"frame"}, FrameLayer::OK_ONLY, true},      {{"frame"}, FrameLayer::YES_NO, true},
+        {{"Yes"}, FrameLayer::OK_ONLY, true},        {{"Yes"}, FrameLayer::YES_NO, false},
+        {{"No", "close"}, FrameLayer::YES_NO, true}, {{"No"}, FrameLayer::YES_NO, false},
+        {{"text"}, FrameLayer::OK_ONLY, false},
+    };
+    testing_support::ScratchDir broken;
+    std::filesystem::create_directories(broken.path() + "GameScene");
+    for (const Break& b : breaks) {
+        std::string names;
+        std::string file = shipped;
+        for (const char* name : b.names) {
+            names += std::string(name) + " ";
+            std::string from = std::string("\"name\": \"") + name + "\"";
+            for (size_t at = file.find(from); at != std::string::npos; at = file.find(from, at + 1))
+                file.replace(at, from.size(), std::string("\"name\": \"") + name + "-gone\"");
+        }
+        SCOPED_TRACE(names + (b.type == FrameLayer::OK_ONLY ? "(notice)" : "(question)"));
+        broken.write("GameScene/FrameLayer.csb", file);
+        engine::FileSystem::instance().setSearchPaths({broken.path() + "GameScene/"});
+        engine::LogBook::clear();
+        engine::RefPtr<FrameLayer> frame(open(b.type, Message::NOT_HINT_MOVIE));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(engine::LogBook::contains(Constants::FrameLayer::NAME));
+        ASSERT_NE(frame->getTextLabel(), nullptr);
+        EXPECT_EQ(frame->getTextLabel()->getString(), Message::NOT_HINT_MOVIE);
+        EXPECT_EQ(frame->closesOnAnyTap(), b.anyTapCloses);
+        engine::Button* out = b.type == FrameLayer::OK_ONLY ? frame->getYesButton() : frame->getNoButton();
+        if (!out) out = frame->getYesButton();
+        if (b.anyTapCloses) {
+            tapAt({kWidth / 2, kHeight / 4});
+        } else {
+            ASSERT_NE(out, nullptr);
+            tapNode(out);
+        }
+        EXPECT_EQ(frame->getParent(), nullptr) << "the frame stayed";
+        testing_support::frames(1);
+        EXPECT_TRUE(sceneGetsTap()) << "something still covers the scene";
+    }
+}
+
+// A failed save and a start that met damage are each told once per run, in a notice over the scene.
+TEST_F(FrameLayerTest, TheSaveNoticesAreShownOncePerRun) {
+    FrameLayer::registerSaveNotices();
+    for (SaveNotices::Kind kind : {SaveNotices::SAVE_FAILED, SaveNotices::DAMAGE_RECOVERED}) {
+        SaveNotices::report(kind);
+        testing_support::frames(1);
+        auto frames = layersOf<FrameLayer>();
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0]->getTextLabel()->getString(), kind == SaveNotices::SAVE_FAILED
+                                                              ? Message::SAVE_FAILED
+                                                              : Message::DAMAGE_RECOVERED);
+        tapNode(frames[0]->getYesButton());
+        SaveNotices::report(kind);
+        testing_support::frames(1);
+        EXPECT_TRUE(layersOf<FrameLayer>().empty()) << "told twice in one run";
+    }
+    // Found before any scene could show it: told on the first scene built.
+    restart();
+    FrameLayer::registerSaveNotices();
+    SaveNotices::report(SaveNotices::DAMAGE_RECOVERED);
+    EXPECT_FALSE(SaveNotices::told(SaveNotices::DAMAGE_RECOVERED));
+    run(SceneManager::TITLE);
+    EXPECT_EQ(layersOf<FrameLayer>().size(), 1u);
+    SaveNotices::setPresenter(nullptr);
 }
 
 }  // namespace

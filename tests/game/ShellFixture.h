@@ -114,6 +114,16 @@ protected:
     }
     static void tapNode(const engine::Node* node) { tapAt(centre(node)); }
 
+    // The children of the current scene's content layer of class T, in child order.
+    template <class T>
+    static std::vector<T*> layersOf() {
+        std::vector<T*> found;
+        for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
+            if (auto* layer = dynamic_cast<T*>(child)) found.push_back(layer);
+        }
+        return found;
+    }
+
     // The effects played since the last call, by file name.
     std::vector<std::string> effectFiles() {
         std::vector<std::string> files;
