@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "CharacterFixture.h"
+#include "engine/ui/Button.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/framework/SoundManager.h"
 #include "game/rooms/characters/Donuts.h"
@@ -332,6 +333,36 @@ TEST_F(RoomsCharactersTest, ATradeEndsOnTheLookItsRecordsGive) {
         game->removeObjectLayer();
         testing_support::advance(0.3);
         EXPECT_EQ(looks(push(trade.view)->faces[0].get()), after) << "opened again";
+    }
+}
+
+// What a character holds or shows lies on the target that takes the item for it.
+TEST_F(RoomsCharactersTest, WhatACharacterHoldsLiesOnItsTarget) {
+    struct Case {
+        const char* view;
+        const char* picture;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"Witch", "broom", "touch"},       {"Witch", "fork", "touch"},       {"Witch", "bread", "touch"},
+        {"ForkliftWitch", "peel", "touch"}, {"ForkliftWitch", "broom", "touch"},
+        {"Giraffe", "fork", "face"},       {"Giraffe", "bread", "face"},
+        {"IceMan", "figure", "obj"},       {"Unicorn", "bread", "carrot"},
+        {"UnicornView", "carrot", "unicorn"}, {"UnicornView", "bread", "unicorn"},
+        {"RabbitBasket", "face", "obj"},   {"RabbitBasket", "match", "obj"}, {"RabbitBasket", "bread", "obj"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + "/" + c.picture);
+        restartWith({});
+        ObjectLayer* view = push(c.view);
+        engine::Node* face = view->faces[0].get();
+        const engine::Rect box = node(view, c.picture)->getBoundingBox();
+        const engine::Vec2 middle{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+        std::string hit;
+        for (const engine::Node* child : face->getChildren()) {
+            if (dynamic_cast<const engine::Button*>(child) && child->getBoundingBox().containsPoint(middle)) hit = child->getName();
+        }
+        EXPECT_EQ(hit, c.target);
     }
 }
 
