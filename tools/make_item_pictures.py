@@ -1,203 +1,433 @@
 #!/usr/bin/env python3
-"""Draws the inventory's pictures into res/Items/Images: every item close-up (440 x 440), its bar
-thumbnail (the close-up name + ".png", 72 x 72), the parts the interactive close-ups lay over them, and
-the bar's slot, menu and close buttons. Each item is a simple shape in its own colour with its name in
-block letters, so a screenshot tells the items apart; the opened chocolate carries the almond clue
-(2 0 1 1 2 0 2 1 from left to right).
+"""Draws the inventory's pictures into res/Items/Images as SVG (the build rasterises them): every item's
+close-up (440 x 440, on a soft card), its bar thumbnail (the close-up's name + ".png", 72 x 72, the
+object alone and larger), the parts the interactive close-ups lay over them, and the bar's slot, menu and
+close buttons. No words: each item is the thing itself, from the emoji set where it has one (key, hammer,
+carrot, coin, candy, bread, ...) and drawn on the art kit where it has not (the cutter, the dumbbell, the
+fork, the mixer, the rollers, the spatula, the peel, the pizza, the bottle, the matches). The opened
+chocolate carries the almond clue: eight pieces, left to right 2 0 1 1 2 0 2 1 almonds.
     python3 tools/make_item_pictures.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
-Only the standard library is used; the PNG writer and the shapes are scenekit's.
+Standard library only, over tools/art/svgkit.py.
 """
-import itertools
 import math
-import multiprocessing
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenekit as sk  # noqa: E402
-from scenekit import bar, box, disc, ellipse, ring  # noqa: E402
+from art import svgkit as k  # noqa: E402
 
 CLOSE_UP = 440
 THUMBNAIL = 72
+ALMONDS = [2, 0, 1, 1, 2, 0, 2, 1]
 # The four cuts of the pizza, turned half a wedge so that each wedge is centred on a button of the yellow
-# drawer's ring (button 1 at the top).
-PIZZA_CUTS = [math.pi / 8 + k * math.pi / 4 for k in range(4)]
-
-# 5 x 7 block letters, one string of five columns' bits per row, top row first.
-FONT = {
-    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
-    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
-    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
-    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
-    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
-    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
-    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
-    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
-    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
-    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
-    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
-    "N": ["10001", "10001", "11001", "10101", "10011", "10001", "10001"],
-    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
-    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
-    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
-    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
-    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
-    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
-    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
-    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
-    "W": ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
-    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
-    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
-    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
-    " ": ["00000"] * 7,
-}
+# drawer's ring (button 1 at the top); the pizza's middle is where Pizza.csb puts its slices.
+PIZZA_CUTS = [math.pi / 8 + n * math.pi / 4 for n in range(4)]
+PIZZA_CENTRE = (220, 207)
+PIZZA_RADIUS = 150
+PEEL_CENTRE = (220, 176)
+PEEL_RADIUS = 104
+FULL = (0, 0, CLOSE_UP, CLOSE_UP)
 
 
-# Every shape here (scenekit's and the two below) lives in a unit square (0..1, y down), so that one
-# drawing serves both sizes.
-def text(colour, label, cy, height):
-    """Block letters centred on the line cy, `height` tall (unit square)."""
-    cell = height / 7
-    width = len(label) * 6 * cell - cell
-
-    def inside(u, v):
-        x, y = u - (0.5 - width / 2), v - (cy - height / 2)
-        if x < 0 or y < 0 or x >= width or y >= height:
-            return None
-        column, row = int(x / cell), int(y / cell)
-        glyph = FONT.get(label[column // 6], FONT[" "])
-        return colour if column % 6 < 5 and glyph[row][column % 6] == "1" else None
-    return inside
+def el(tag, body=None, **keys):
+    return k.el(tag, body, **keys)
 
 
-CARD = (255, 252, 244, 255)
-EDGE = (214, 190, 160, 255)
-INK = (80, 50, 40, 255)
+def path(d, fill, weight=k.OUTLINE, **keys):
+    return el("path", d=d, fill=fill, **k.outline(keys.pop("edge", fill if fill.startswith("#") else "wafer"), weight), **keys)
 
 
-def card():
-    """The rounded card every close-up sits on."""
-    def inside(u, v):
-        du, dv = max(0, abs(u - 0.5) - 0.38), max(0, abs(v - 0.5) - 0.38)
-        d = math.hypot(du, dv)
-        if d > 0.1:
-            return None
-        return EDGE if d > 0.085 else CARD
-    return inside
+# --- the card ---------------------------------------------------------------------------------------------
+
+def card(p):
+    """The soft cream card a close-up lies on (flat where overlays erase, so they match it exactly)."""
+    return el("rect", x=14, y=14, width=412, height=412, rx=44, fill=k.colour("cream", 0),
+              stroke=k.colour("cream", 2), stroke_width=k.OUTLINE)
 
 
-# The items: picture name, label, the shapes of the item itself.
+def erase(p, x, y, w, h):
+    """Card-coloured patch: an overlay's way of taking away what the picture under it shows."""
+    return el("rect", x=x, y=y, width=w, height=h, fill=k.colour("cream", 0))
+
+
+# --- drawings: each returns markup on a 440 canvas --------------------------------------------------------
+
+def emoji_item(name, x=70, y=60, size=300, flip=False):
+    def draw(p):
+        return k.shadow(p, x + size * 0.55, y + size * 0.92, size * 0.36, 18) + k.emoji(name, x, y, size, flip=flip)
+    return draw
+
+
+def candy_cane(p, d, width=34):
+    """A striped candy-cane stroke along d."""
+    return (el("path", d=d, fill="none", stroke=k.edge("strawberry"), stroke_width=width + 6, stroke_linecap="round")
+            + el("path", d=d, fill="none", stroke="#ffffff", stroke_width=width, stroke_linecap="round")
+            + el("path", d=d, fill="none", stroke=k.colour("strawberry"), stroke_width=width, stroke_dasharray="16 16")
+            + el("path", d=d, fill="none", stroke="#ffffff", stroke_width=6, stroke_opacity=0.5, stroke_linecap="round",
+                 transform="translate(-6 -6)"))
+
+
+def candy_broken(p):
+    return (k.shadow(p, 230, 372, 150, 18)
+            + candy_cane(p, "M150 350 L150 170 A60 60 0 0 1 270 170 L270 200")
+            + candy_cane(p, "M300 250 L340 360")
+            + path("M258 205 L282 205 L276 216 L268 209 L262 218 Z", "#ffffff", 2, edge="strawberry")
+            + path("M292 246 L312 240 L308 252 L300 246 L296 256 Z", "#ffffff", 2, edge="strawberry"))
+
+
+def chocolate_close(p):
+    wrapper = k.surface(p, "strawberry")
+    foil = k.metal(p, "#d9d2c4")
+    return (k.shadow(p, 230, 330, 180, 20)
+            + el("rect", x=50, y=150, width=340, height=160, rx=14, fill=foil, **k.outline("grey"))
+            + el("rect", x=90, y=140, width=260, height=180, rx=10, fill=wrapper, **k.outline("strawberry"))
+            + el("rect", x=190, y=140, width=40, height=180, fill=k.surface(p, "lemon"), **k.outline("lemon", 2))
+            + k.candy_disc(p, 210, 230, 26, "lemon")
+            + k.highlight_stroke("M104 156 H180", 5))
+
+
+def chocolate_open(p):
+    """Eight pieces left to right with 2 0 1 1 2 0 2 1 almonds: big enough to count at phone size."""
+    out = [k.shadow(p, 226, 338, 196, 20),
+           el("rect", x=24, y=120, width=392, height=210, rx=14, fill=k.metal(p, "#d9d2c4"), **k.outline("grey"))]
+    piece_w, gap, left = 44, 2, 34
+    for n, count in enumerate(ALMONDS):
+        x = left + n * (piece_w + gap)
+        out.append(el("rect", x=x, y=136, width=piece_w, height=178, rx=6, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)))
+        out.append(k.highlight_stroke("M%d 146 V300" % (x + 7), 3, 0.35))
+        for a in range(count):
+            cy = 225 if count == 1 else 185 + a * 80
+            out.append(el("ellipse", cx=x + piece_w / 2, cy=cy, rx=14, ry=24, fill=k.glossy(p, "wafer"), **k.outline("wafer", 2)))
+    return "".join(out)
+
+
+def cutter(p):
+    """美工刀: a yellow box cutter, its segmented blade out."""
+    return (k.shadow(p, 230, 300, 170, 16)
+            + path("M300 190 L410 170 L410 206 L300 226 Z", k.metal(p), edge="grey")
+            + "".join(el("path", d="M%d %d L%d %d" % (x, 188 - (x - 300) * 0.18, x - 8, 224 - (x - 300) * 0.18), **k.ink_line(2, 0.5))
+                      for x in (330, 360, 390))
+            + el("rect", x=40, y=180, width=270, height=56, rx=22, fill=k.surface(p, "lemon"), **k.outline("lemon"))
+            + el("rect", x=150, y=170, width=46, height=20, rx=8, fill=k.surface(p, "grey"), **k.outline("grey", 2))
+            + el("rect", x=60, y=200, width=220, height=16, rx=8, fill=k.shade("lemon", -0.15))
+            + k.highlight_stroke("M60 190 H280", 4))
+
+
+def dumbbell(p):
+    out = [k.shadow(p, 232, 300, 180, 18),
+           el("rect", x=110, y=200, width=220, height=26, rx=10, fill=k.metal(p), **k.outline("grey"))]
+    for x in (60, 320):
+        out.append(el("rect", x=x, y=140, width=60, height=146, rx=18, fill=k.surface(p, "lavender"), **k.outline("lavender")))
+        out.append(el("rect", x=x + 8, y=150, width=18, height=120, rx=9, fill="#ffffff", opacity=0.35))
+    return "".join(out)
+
+
+def fork(p):
+    tines = "".join(el("rect", x=x, y=60, width=16, height=120, rx=8, fill=k.metal(p), **k.outline("grey", 2)) for x in (176, 212, 248))
+    return (k.shadow(p, 236, 396, 70, 12)
+            + tines
+            + path("M170 168 Q220 230 270 168 L270 190 Q250 240 236 250 L236 380 Q220 396 204 380 L204 250 Q190 240 170 190 Z",
+                   k.metal(p), edge="grey")
+            + k.highlight_stroke("M214 260 V370", 4))
+
+
+def hand(p):
+    return emoji_item("raised-hand-default", 80, 60, 290)(p)
+
+
+def magic_hand(p):
+    return (k.shadow(p, 230, 380, 130, 16)
+            + el("circle", cx=220, cy=200, r=170, fill=k.colour("lavender", 0), opacity=0.5, filter=k.blur(p, 18))
+            + k.emoji("magic-wand", 200, 40, 170)
+            + k.emoji("raised-hand-default", 70, 110, 260)
+            + k.emoji("sparkles", 300, 40, 90) + k.emoji("sparkles", 40, 60, 70))
+
+
+def match_stick(p, x0=120, y0=340, x1=310, y1=120, lit=False):
+    head = k.candy_disc(p, x1, y1, 22, "strawberry")
+    return (el("path", d="M%d %d L%d %d" % (x0, y0, x1, y1), stroke=k.edge("wafer"), stroke_width=20, stroke_linecap="round")
+            + el("path", d="M%d %d L%d %d" % (x0, y0, x1, y1), stroke=k.colour("wafer", 0), stroke_width=14, stroke_linecap="round")
+            + head + (flame(p, x1, y1 - 20, 60) if lit else ""))
+
+
+def flame(p, cx, base, h):
+    w = h * 0.5
+    d = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
+        round(v, 1) for v in (cx, base, cx - w, base - h * 0.2, cx - w * 0.3, base - h * 0.7, cx, base - h,
+                              cx + w * 0.3, base - h * 0.7, cx + w, base - h * 0.2, cx, base))
+    inner = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
+        round(v, 1) for v in (cx, base, cx - w * 0.45, base - h * 0.15, cx - w * 0.1, base - h * 0.5, cx, base - h * 0.62,
+                              cx + w * 0.1, base - h * 0.5, cx + w * 0.45, base - h * 0.15, cx, base))
+    return (el("path", d=d, fill=k.colour("strawberry", 0), stroke=k.colour("strawberry"), stroke_width=2)
+            + el("path", d=inner, fill=k.colour("lemon")))
+
+
+def match_box_body(p):
+    return (el("rect", x=80, y=150, width=280, height=140, rx=12, fill=k.surface(p, "strawberry"), **k.outline("strawberry"))
+            + el("rect", x=80, y=150, width=280, height=22, rx=8, fill=k.stripes(p, k.colour("chocolate"), k.colour("chocolate", 0), 6, 45), **k.outline("chocolate", 2))
+            + el("rect", x=130, y=192, width=180, height=76, rx=10, fill=k.surface(p, "lemon"), **k.outline("lemon", 2))
+            + flame(p, 220, 256, 50) + k.highlight_stroke("M96 284 H200", 4, 0.3))
+
+
+def match_box(p):
+    return k.shadow(p, 232, 300, 170, 16) + match_box_body(p)
+
+
+def match(p):
+    return match_box(p) + match_stick(p, 110, 330, 330, 120)
+
+
+def mixer_parts(p, drink=False, lid=True):
+    jar_d = "M140 92 L300 92 L290 296 Q220 310 150 296 Z"
+    out = [k.shadow(p, 232, 392, 140, 16),
+           el("rect", x=116, y=292, width=208, height=94, rx=22, fill=k.surface(p, "mint"), **k.outline("mint")),
+           k.candy_disc(p, 220, 340, 20, "strawberry"),
+           el("path", d=jar_d, fill=k.glass(p), **k.outline("sky"))]
+    if drink:
+        out.append(mixer_drink(p))
+    out.append(el("path", d="M160 110 L150 280", stroke="#ffffff", stroke_width=8, stroke_opacity=0.6, stroke_linecap="round"))
+    if lid:
+        out.append(mixer_lid(p, 220, 70))
+    return "".join(out)
+
+
+def mixer_lid(p, cx, cy):
+    return (el("rect", x=cx - 90, y=cy, width=180, height=26, rx=12, fill=k.surface(p, "chocolate"), **k.outline("chocolate"))
+            + el("rect", x=cx - 22, y=cy - 18, width=44, height=22, rx=8, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)))
+
+
+def mixer_drink(p):
+    return el("path", d="M146 150 L294 150 L290 292 Q220 306 150 292 Z", fill=k.surface(p, "pink"), opacity=0.95)
+
+
+def oleo(p):
+    bottle = "M180 80 L260 80 L260 130 Q320 160 320 220 L320 360 Q320 384 296 384 L144 384 Q120 384 120 360 L120 220 Q120 160 180 130 Z"
+    return (k.shadow(p, 236, 388, 120, 14)
+            + el("path", d=bottle, fill=k.surface(p, "lemon"), **k.outline("lemon"))
+            + el("path", d="M130 250 H310 V330 H130 Z", fill=k.colour("cream", 0), **k.outline("cream", 2))
+            + el("path", d="M220 262 C200 290 196 304 206 314 Q220 326 234 314 C244 304 240 290 220 262 Z", fill=k.colour("lemon", 2))
+            + el("rect", x=172, y=56, width=96, height=34, rx=8, fill=k.surface(p, "chocolate"), **k.outline("chocolate"))
+            + k.highlight_stroke("M144 200 V360", 6, 0.5))
+
+
+def spatula(p):
+    """锅铲: a slotted turner on a wooden handle."""
+    blade = "M96 70 L244 70 Q262 70 262 90 L262 190 Q262 214 238 214 L102 214 Q80 214 80 190 L80 86 Q80 70 96 70 Z"
+    slots = "".join(el("rect", x=x, y=96, width=18, height=90, rx=9, fill=k.colour("cream", 0), **k.outline("grey", 2)) for x in (116, 162, 208))
+    return (k.shadow(p, 250, 380, 150, 14)
+            + el("path", d="M170 214 L186 250", stroke=k.edge("grey"), stroke_width=22, stroke_linecap="round")
+            + el("path", d="M170 214 L186 250", stroke=k.colour("grey", 0), stroke_width=16, stroke_linecap="round")
+            + el("path", d="M186 250 L330 390", stroke=k.edge("wafer"), stroke_width=38, stroke_linecap="round")
+            + el("path", d="M186 250 L330 390", stroke=k.colour("wafer"), stroke_width=32, stroke_linecap="round")
+            + el("path", d="M196 254 L320 376", stroke="#ffffff", stroke_width=6, stroke_opacity=0.35, stroke_linecap="round")
+            + el("path", d=blade, fill=k.metal(p), **k.outline("grey"))
+            + slots)
+
+
+def pizza_cutter(p):
+    return (k.shadow(p, 236, 380, 110, 14)
+            + el("path", d="M220 200 L300 380", stroke=k.edge("strawberry"), stroke_width=50, stroke_linecap="round")
+            + el("path", d="M220 200 L300 380", stroke=k.colour("strawberry"), stroke_width=44, stroke_linecap="round")
+            + el("path", d="M228 220 L290 360", stroke="#ffffff", stroke_width=6, stroke_opacity=0.4, stroke_linecap="round")
+            + el("circle", cx=190, cy=140, r=94, fill=k.metal(p), **k.outline("grey"))
+            + el("circle", cx=190, cy=140, r=80, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.7)
+            + k.candy_disc(p, 190, 140, 18, "grey"))
+
+
+def roller(p, fill):
+    fluffy = k.colour("white", 0) if fill == "white" else None
+    head = el("rect", x=70, y=90, width=300, height=100, rx=48, fill=k.surface(p, fill) if not fluffy else k.surface(p, "white"),
+              **k.outline(fill if fill != "white" else "grey"))
+    return (k.shadow(p, 236, 396, 120, 14)
+            + el("path", d="M370 140 H396 V236 H220 V270", fill="none", stroke=k.edge("grey"), stroke_width=16, stroke_linejoin="round")
+            + el("path", d="M370 140 H396 V236 H220 V270", fill="none", stroke=k.colour("grey", 0), stroke_width=10, stroke_linejoin="round")
+            + el("rect", x=196, y=262, width=48, height=128, rx=20, fill=k.surface(p, "chocolate"), **k.outline("chocolate"))
+            + head
+            + "".join(el("path", d="M%d 100 V180" % x, stroke=k.shade(fill if fill != "white" else "grey", -0.1), stroke_width=2, opacity=0.5)
+                      for x in range(110, 340, 40))
+            + k.highlight_stroke("M100 108 H300", 8, 0.6))
+
+
+def bottle(p, corked=True):
+    body = "M190 60 L250 60 L250 120 Q310 150 310 210 L310 370 Q310 392 288 392 L152 392 Q130 392 130 370 L130 210 Q130 150 190 120 Z"
+    out = [k.shadow(p, 236, 394, 110, 14),
+           el("path", d=body, fill=k.glass(p), **k.outline("sky")),
+           el("path", d="M136 200 Q220 186 304 200 L304 370 Q304 386 288 386 L152 386 Q136 386 136 370 Z", fill=k.surface(p, "sky"), opacity=0.8),
+           el("path", d="M150 170 V360", stroke="#ffffff", stroke_width=10, stroke_opacity=0.6, stroke_linecap="round")]
+    if corked:
+        out.append(cork(p, 220, 40))
+    return "".join(out)
+
+
+def cork(p, cx, top):
+    return el("path", d="M%d %d L%d %d L%d %d L%d %d Z" % (cx - 32, top, cx + 32, top, cx + 26, top + 56, cx - 26, top + 56),
+              fill=k.wood(p, "wafer"), **k.outline("wafer"))
+
+
+def peel(p):
+    """The wooden pizza peel: a round paddle on a long handle (its paddle where Pizza.csb lays the pizza)."""
+    cx, cy = PEEL_CENTRE
+    return (k.shadow(p, 240, 400, 130, 14)
+            + el("rect", x=cx - 20, y=cy + 100, width=40, height=150, rx=18, fill=k.wood(p, "wafer"), **k.outline("wafer"))
+            + el("circle", cx=cx, cy=cy, r=PEEL_RADIUS + 40, fill=k.wood(p, "wafer"), **k.outline("wafer"))
+            + el("circle", cx=cx, cy=cy, r=PEEL_RADIUS + 30, fill="none", stroke=k.colour("wafer", 0), stroke_width=4, opacity=0.7))
+
+
+def pizza_top(p, cx, cy, r, olive=True):
+    out = [el("circle", cx=cx, cy=cy, r=r, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+           el("circle", cx=cx, cy=cy, r=r * 0.86, fill=k.surface(p, "#f2a03d"), stroke=k.colour("strawberry"), stroke_width=r * 0.06),
+           el("circle", cx=cx, cy=cy, r=r * 0.8, fill=k.glossy(p, "lemon"), opacity=0.9)]
+    if olive:
+        for n in range(8):
+            a = math.radians(n * 45)
+            for rr, size in ((0.55, 0.1), (0.25, 0.08)):
+                ox, oy = cx + math.sin(a + 0.4) * r * rr, cy - math.cos(a + 0.4) * r * rr
+                out.append(el("circle", cx=round(ox, 1), cy=round(oy, 1), r=round(r * size, 1), fill=k.colour("#3c4a22"),
+                              stroke="#26301a", stroke_width=2))
+                out.append(el("circle", cx=round(ox, 1), cy=round(oy, 1), r=round(r * size * 0.4, 1), fill=k.colour("strawberry")))
+    return "".join(out)
+
+
+def cut_lines(cx, cy, r, weight):
+    return "".join(el("path", d="M%s %s L%s %s" % (round(cx + r * math.sin(a), 1), round(cy + r * math.cos(a), 1),
+                                                   round(cx - r * math.sin(a), 1), round(cy - r * math.cos(a), 1)),
+                      stroke=k.colour("chocolate", 2), stroke_width=weight, stroke_linecap="round", opacity=0.85)
+                   for a in PIZZA_CUTS)
+
+
+def gingerbread(p, cx=220, cy=220, h=320):
+    """The hunt's gingerbread figure: what the counter counts and each find's close-up shows."""
+    s = h / 320
+    g = k.colour("wafer", 2)
+    parts = [k.shadow(p, cx + 10, cy + 160 * s, 110 * s, 14)]
+    limbs = [("M%s %s L%s %s" % (cx - 30 * s, cy - 40 * s, cx - 110 * s, cy - 80 * s)),
+             ("M%s %s L%s %s" % (cx + 30 * s, cy - 40 * s, cx + 110 * s, cy - 80 * s)),
+             ("M%s %s L%s %s" % (cx - 26 * s, cy + 40 * s, cx - 70 * s, cy + 140 * s)),
+             ("M%s %s L%s %s" % (cx + 26 * s, cy + 40 * s, cx + 70 * s, cy + 140 * s))]
+    for d in limbs:
+        parts.append(el("path", d=d, stroke=k.edge("wafer"), stroke_width=62 * s, stroke_linecap="round"))
+    parts.append(el("ellipse", cx=cx, cy=cy, rx=66 * s, ry=88 * s, fill=k.edge("wafer")))
+    parts.append(el("circle", cx=cx, cy=cy - 110 * s, r=60 * s, fill=k.edge("wafer")))
+    for d in limbs:
+        parts.append(el("path", d=d, stroke=g, stroke_width=56 * s, stroke_linecap="round"))
+    parts.append(el("ellipse", cx=cx, cy=cy, rx=63 * s, ry=85 * s, fill=g))
+    parts.append(el("circle", cx=cx, cy=cy - 110 * s, r=57 * s, fill=g))
+    icing = {"stroke": "#ffffff", "stroke_width": 7 * s, "fill": "none", "stroke_linecap": "round"}
+    for d in limbs:
+        x0, y0, x1, y1 = [float(v) for v in d[1:].replace("L", "").split()]
+        parts.append(el("path", d="M%s %s q%s %s %s %s" % (x1 + (x0 - x1) * 0.25 - 12 * s, y1 + (y0 - y1) * 0.25, 12 * s, 10 * s, 24 * s, 0), **icing))
+    parts += [el("circle", cx=cx - 20 * s, cy=cy - 120 * s, r=8 * s, fill=k.INK),
+              el("circle", cx=cx + 20 * s, cy=cy - 120 * s, r=8 * s, fill=k.INK),
+              el("path", d="M%s %s q%s %s %s 0" % (cx - 22 * s, cy - 92 * s, 22 * s, 20 * s, 44 * s), **dict(icing, stroke=k.INK, stroke_width=5 * s)),
+              el("circle", cx=cx - 34 * s, cy=cy - 100 * s, r=9 * s, fill=k.colour("pink"), opacity=0.8),
+              el("circle", cx=cx + 34 * s, cy=cy - 100 * s, r=9 * s, fill=k.colour("pink"), opacity=0.8)]
+    for n, fill in enumerate(("strawberry", "mint", "lemon")):
+        parts.append(k.candy_disc(p, cx, cy - 30 * s + n * 40 * s, 11 * s, fill, weight=2))
+    return "".join(parts)
+
+
+# --- the list ---------------------------------------------------------------------------------------------
+
 def items():
-    red, pink, brown, gold = (220, 60, 70, 255), (240, 130, 170, 255), (150, 95, 60, 255), (240, 190, 60, 255)
-    green, blue, grey, white = (90, 170, 80, 255), (80, 130, 210, 255), (140, 140, 150, 255), (245, 245, 245, 255)
-    black, orange, purple = (50, 45, 50, 255), (240, 140, 50, 255), (150, 90, 200, 255)
+    """(picture, draw, the object's box for its thumbnail)."""
     return [
-        ("Bread.png", "BREAD", [ellipse(brown, 0.5, 0.45, 0.3, 0.2), ellipse((200, 140, 90, 255), 0.5, 0.42, 0.24, 0.14)]),
-        ("Broom.png", "BROOM", [bar(brown, 0.3, 0.15, 0.6, 0.6, 0.05), ellipse(gold, 0.66, 0.68, 0.12, 0.1)]),
-        ("Candy.png", "CANDY", [disc(pink, 0.5, 0.45, 0.18), ring(white, 0.5, 0.45, 0.1, 0.04)]),
-        ("CandyBroken.png", "BROKEN", [disc(pink, 0.42, 0.45, 0.12), disc(pink, 0.6, 0.5, 0.1)]),
-        ("Card.png", "CARD", [box(blue, 0.25, 0.3, 0.75, 0.62), box(gold, 0.3, 0.38, 0.42, 0.46)]),
-        ("Carrot.png", "CARROT", [bar(orange, 0.35, 0.25, 0.62, 0.65, 0.12), disc(green, 0.32, 0.22, 0.07)]),
-        ("Coin.png", "COIN", [disc(gold, 0.5, 0.45, 0.2), ring((200, 150, 40, 255), 0.5, 0.45, 0.15, 0.03)]),
-        ("Cutter.png", "CUTTER", [box(grey, 0.25, 0.4, 0.75, 0.5), box(orange, 0.25, 0.4, 0.45, 0.5)]),
-        ("Driver.png", "DRIVER", [bar(grey, 0.5, 0.15, 0.5, 0.5, 0.04), box(red, 0.44, 0.5, 0.56, 0.72)]),
-        ("Dumbbell.png", "DUMBBELL", [bar(grey, 0.3, 0.45, 0.7, 0.45, 0.06), disc(black, 0.3, 0.45, 0.1), disc(black, 0.7, 0.45, 0.1)]),
-        ("Fork.png", "FORK", [bar(grey, 0.5, 0.35, 0.5, 0.75, 0.05)] + [bar(grey, x, 0.15, x, 0.35, 0.03) for x in (0.43, 0.5, 0.57)]),
-        ("Hammer.png", "HAMMER", [bar(brown, 0.5, 0.3, 0.5, 0.75, 0.06), box(grey, 0.32, 0.2, 0.68, 0.32)]),
-        ("Hand.png", "HAND", [ellipse(pink, 0.5, 0.5, 0.14, 0.18)] + [bar(pink, x, 0.2, x, 0.4, 0.05) for x in (0.42, 0.48, 0.54, 0.6)]),
-        ("Key.png", "KEY", [ring(gold, 0.35, 0.45, 0.1, 0.05), bar(gold, 0.45, 0.45, 0.75, 0.45, 0.05), bar(gold, 0.68, 0.45, 0.68, 0.55, 0.04)]),
-        ("Magic.png", "MAGIC", [disc(purple, 0.5, 0.45, 0.16), disc(white, 0.56, 0.4, 0.04)]),
-        ("MagicHand.png", "MAGIC HAND", [ellipse(purple, 0.5, 0.5, 0.14, 0.18)] + [bar(purple, x, 0.2, x, 0.4, 0.05) for x in (0.42, 0.48, 0.54, 0.6)]),
-        ("Match.png", "MATCH", [bar(brown, 0.35, 0.65, 0.6, 0.3, 0.04), disc(orange, 0.62, 0.26, 0.07)]),
-        ("MatchStick.png", "MATCH STICK", [bar(brown, 0.35, 0.65, 0.6, 0.3, 0.04), disc(red, 0.61, 0.28, 0.04)]),
-        ("MatchBox.png", "MATCH BOX", [box(red, 0.25, 0.3, 0.75, 0.62), box(gold, 0.3, 0.4, 0.7, 0.52)]),
-        ("Mixer_close.png", "MIXER", [box(grey, 0.35, 0.55, 0.65, 0.72), box((200, 230, 240, 255), 0.38, 0.2, 0.62, 0.55), box(black, 0.36, 0.16, 0.64, 0.22)]),
-        ("Mixer_complate.png", "MIXER", [box(grey, 0.35, 0.55, 0.65, 0.72), box(pink, 0.38, 0.2, 0.62, 0.55), box(black, 0.36, 0.16, 0.64, 0.22)]),
-        ("Mixer.png", "MIXER", [box(grey, 0.35, 0.55, 0.65, 0.72), box((200, 230, 240, 255), 0.38, 0.2, 0.62, 0.55)]),
-        ("Oleo.png", "OLEO", [box(gold, 0.3, 0.35, 0.7, 0.6), box(white, 0.35, 0.42, 0.65, 0.52)]),
-        ("Photoler.png", "PHOTO", [box(white, 0.28, 0.25, 0.72, 0.65), box(blue, 0.32, 0.29, 0.68, 0.55)]),
-        ("PizzaCutter.png", "PIZZA CUTTER", [disc(grey, 0.5, 0.35, 0.14), bar(red, 0.5, 0.45, 0.5, 0.72, 0.07)]),
-        ("RollerRed.png", "ROLLER", [box(red, 0.25, 0.3, 0.75, 0.45), bar(grey, 0.5, 0.45, 0.5, 0.72, 0.04)]),
-        ("RollerWhite.png", "ROLLER", [box(white, 0.25, 0.3, 0.75, 0.45), bar(grey, 0.5, 0.45, 0.5, 0.72, 0.04)]),
-        ("Strawberry.png", "STRAWBERRY", [disc(red, 0.5, 0.48, 0.16), disc(green, 0.5, 0.3, 0.06)]),
-        ("Water.png", "WATER", [box(blue, 0.4, 0.3, 0.6, 0.72), box(brown, 0.45, 0.2, 0.55, 0.3)]),
-        ("Water_open.png", "WATER", [box(blue, 0.4, 0.3, 0.6, 0.72)]),
-        ("PizzaPeel.png", "PIZZA PEEL", [disc((210, 170, 110, 255), 0.5, 0.4, 0.22), bar(brown, 0.5, 0.6, 0.5, 0.78, 0.06)]),
-        ("PizzaPeel_onPizza.png", "PIZZA PEEL", [disc((210, 170, 110, 255), 0.5, 0.4, 0.22), bar(brown, 0.5, 0.6, 0.5, 0.78, 0.06), disc(orange, 0.5, 0.4, 0.16)]),
-        ("Pizza.png", "PIZZA", [disc(orange, 0.5, 0.47, 0.3), disc((250, 210, 90, 255), 0.5, 0.47, 0.25)]),
-        ("Money.png", "MONEY", [box(green, 0.25, 0.33, 0.75, 0.58), disc((60, 130, 60, 255), 0.5, 0.455, 0.07)]),
-        ("Chocolate_close.png", "CHOCOLATE", [box(red, 0.2, 0.32, 0.8, 0.6), box(gold, 0.45, 0.32, 0.55, 0.6)]),
-        ("Chocolate_open.png", "CHOCOLATE", chocolate_pieces()),
-        ("Phone.png", "PHONE", [box(black, 0.38, 0.22, 0.62, 0.7), box(blue, 0.41, 0.27, 0.59, 0.62)]),
+        ("Bread.png", emoji_item("bread"), (50, 50, 350, 350)),
+        ("Broom.png", emoji_item("broom", 60, 50, 320), (50, 40, 350, 350)),
+        ("Candy.png", emoji_item("candy"), (50, 50, 350, 350)),
+        ("CandyBroken.png", candy_broken, (90, 80, 280, 300)),
+        ("Card.png", emoji_item("credit-card"), (60, 60, 320, 320)),
+        ("Carrot.png", emoji_item("carrot"), (50, 50, 350, 350)),
+        ("Chocolate_close.png", chocolate_close, (40, 100, 360, 260)),
+        ("Chocolate_open.png", chocolate_open, (20, 90, 400, 260)),
+        ("Coin.png", emoji_item("coin"), (60, 60, 320, 320)),
+        ("Cutter.png", cutter, (30, 110, 390, 180)),
+        ("Driver.png", emoji_item("screwdriver"), (50, 50, 340, 340)),
+        ("Dumbbell.png", dumbbell, (40, 90, 360, 240)),
+        ("Fork.png", fork, (100, 50, 240, 350)),
+        ("Hammer.png", emoji_item("hammer"), (50, 50, 340, 340)),
+        ("Hand.png", hand, (60, 50, 320, 330)),
+        ("Key.png", emoji_item("key"), (50, 50, 340, 340)),
+        ("Magic.png", emoji_item("magic-wand"), (50, 50, 340, 340)),
+        ("MagicHand.png", magic_hand, (30, 30, 380, 380)),
+        ("Match.png", match, (60, 80, 320, 260)),
+        ("MatchStick.png", lambda p: k.shadow(p, 230, 350, 120, 12) + match_stick(p), (90, 80, 260, 290)),
+        ("MatchBox.png", match_box, (60, 100, 320, 220)),
+        ("Mixer_close.png", lambda p: mixer_parts(p), (90, 40, 260, 360)),
+        ("Mixer_complate.png", lambda p: mixer_parts(p, drink=True), (90, 40, 260, 360)),
+        ("Mixer.png", lambda p: mixer_parts(p), (90, 40, 260, 360)),
+        ("Oleo.png", oleo, (100, 40, 240, 360)),
+        ("Photoler.png", spatula, (60, 50, 320, 360)),
+        ("PizzaCutter.png", pizza_cutter, (80, 30, 300, 370)),
+        ("RollerRed.png", lambda p: roller(p, "strawberry"), (50, 70, 360, 330)),
+        ("RollerWhite.png", lambda p: roller(p, "white"), (50, 70, 360, 330)),
+        ("Strawberry.png", emoji_item("strawberry"), (50, 50, 350, 350)),
+        ("Water.png", lambda p: bottle(p), (110, 30, 220, 370)),
+        ("Water_open.png", lambda p: bottle(p, corked=False), (110, 30, 220, 370)),
+        ("PizzaPeel.png", peel, (60, 20, 320, 400)),
+        ("PizzaPeel_onPizza.png", lambda p: peel(p) + pizza_top(p, PEEL_CENTRE[0], PEEL_CENTRE[1], PEEL_RADIUS), (60, 20, 320, 400)),
+        ("Pizza.png", lambda p: k.shadow(p, 232, 370, 150, 18) + pizza_top(p, PIZZA_CENTRE[0], PIZZA_CENTRE[1], PIZZA_RADIUS), (60, 50, 320, 320)),
+        ("Money.png", emoji_item("yen-banknote"), (50, 50, 340, 340)),
+        ("Phone.png", emoji_item("mobile-phone"), (50, 50, 340, 340)),
+        ("Gingerbread.png", gingerbread, (60, 40, 320, 360)),
     ]
-
-
-def chocolate_pieces():
-    """Eight pieces left to right carrying 2 0 1 1 2 0 2 1 almonds."""
-    chocolate, almond = (110, 60, 35, 255), (230, 200, 150, 255)
-    shapes = []
-    for i, count in enumerate([2, 0, 1, 1, 2, 0, 2, 1]):
-        x0 = 0.12 + i * 0.097
-        shapes.append(box(chocolate, x0, 0.3, x0 + 0.085, 0.62))
-        for k in range(count):
-            shapes.append(ellipse(almond, x0 + 0.0425, 0.4 + k * 0.12, 0.025, 0.04))
-    return shapes
 
 
 def parts():
-    """Pictures the interactive close-ups lay over the item: name, size, shapes."""
-    red, pink, grey, brown = (220, 60, 70, 255), (240, 130, 170, 255), (140, 140, 150, 255), (150, 95, 60, 255)
+    """Pictures the interactive close-ups lay over the item: (name, width, height, draw). Their places
+    and sizes are Items/*.csb's (tools/make_item_scenes.py)."""
     return [
-        ("MagicHand_glow.png", CLOSE_UP, [ring((250, 230, 120, 200), 0.5, 0.45, 0.3, 0.05)]),
-        ("MatchBox_open.png", CLOSE_UP, [box((250, 240, 220, 255), 0.3, 0.62, 0.7, 0.72)] +
-         [bar(brown, x, 0.64, x, 0.7, 0.012) for x in (0.36, 0.42, 0.48, 0.54, 0.6)]),
-        ("MatchStick_fire.png", 120, [disc((250, 150, 40, 255), 0.5, 0.5, 0.4)]),
-        ("MatchBox_drawer.png", 260, [box((250, 240, 220, 255), 0.05, 0.3, 0.95, 0.7)]),
-        ("MatchBox_sticks.png", 200, [bar(brown, 0.1, 0.5, 0.9, 0.5, 0.08)]),
-        ("Mixer_strawberry.png", 140, [disc(red, 0.5, 0.5, 0.35)]),
-        ("Mixer_drink.png", CLOSE_UP, [box(pink, 0.39, 0.3, 0.61, 0.54)]),
-        ("Mixer_open.png", CLOSE_UP, [box((30, 30, 35, 255), 0.62, 0.1, 0.78, 0.16)]),
-        ("Mixer_shadow.png", CLOSE_UP, [disc((0, 0, 0, 110), 0.5, 0.5, 0.45)]),
-        ("Roller_paint.png", CLOSE_UP, [box(red, 0.25, 0.3, 0.75, 0.45)]),
-        ("Water_cork.png", CLOSE_UP, [box(brown, 0.62, 0.12, 0.72, 0.22)]),
-        ("PizzaPeel_pizza.png", CLOSE_UP, [disc((240, 140, 50, 255), 0.5, 0.4, 0.16)]),
-        ("PizzaPeel_cut.png", CLOSE_UP, [bar(grey, 0.5 + 0.16 * math.sin(a), 0.4 + 0.16 * math.cos(a),
-                                             0.5 - 0.16 * math.sin(a), 0.4 - 0.16 * math.cos(a), 0.008)
-                                         for a in PIZZA_CUTS]),
-        ("Pizza_cut.png", CLOSE_UP, [bar(brown, 0.5 + 0.3 * math.sin(a), 0.47 + 0.3 * math.cos(a),
-                                         0.5 - 0.3 * math.sin(a), 0.47 - 0.3 * math.cos(a), 0.01)
-                                     for a in PIZZA_CUTS]),
-        ("Pizza_cutter.png", 160, [disc(grey, 0.4, 0.4, 0.3), bar(red, 0.55, 0.55, 0.9, 0.9, 0.14)]),
-        ("Pizza_slice.png", 70, [disc((255, 255, 255, 150), 0.5, 0.5, 0.45)]),
-        ("item_slot.png", 80, [box((255, 250, 240, 255), 0.04, 0.04, 0.96, 0.96), ring(EDGE, 0.5, 0.5, 0.44, 0.05)]),
-        ("item_menu.png", 76, [disc((255, 230, 200, 255), 0.5, 0.5, 0.46), ring(EDGE, 0.5, 0.5, 0.44, 0.05)]),
-        ("item_close.png", 72, [disc((200, 90, 90, 255), 0.5, 0.5, 0.46)]),
-        ("clear.png", THUMBNAIL, []),
+        ("MagicHand_glow.png", CLOSE_UP, CLOSE_UP, lambda p: el("circle", cx=220, cy=210, r=170, fill="none",
+                                                                stroke=k.colour("lemon"), stroke_width=26, opacity=0.8, filter=k.blur(p, 10))
+         + k.emoji("sparkles", 300, 60, 90) + k.emoji("sparkles", 60, 250, 70)),
+        # The match box open: its drawer pushed out to the right, the sticks in it.
+        ("MatchBox_open.png", CLOSE_UP, CLOSE_UP, lambda p: el("rect", x=250, y=200, width=170, height=80, rx=6,
+                                                               fill=k.surface(p, "cream"), **k.outline("wafer"))
+         + "".join(el("path", d="M262 %d H404" % y, stroke=k.colour("wafer"), stroke_width=9, stroke_linecap="round") for y in (216, 232, 248, 264))
+         + "".join(k.candy_disc(p, 404, y, 7, "strawberry", weight=1) for y in (216, 232, 248, 264))),
+        ("MatchStick_fire.png", 120, 120, lambda p: flame(p, 60, 110, 100)),
+        ("MatchBox_drawer.png", 260, 120, lambda p: el("rect", x=4, y=20, width=252, height=90, rx=8, fill=k.surface(p, "cream"), **k.outline("wafer"))),
+        ("MatchBox_sticks.png", 200, 80, lambda p: "".join(el("path", d="M10 %d H180" % y, stroke=k.colour("wafer"), stroke_width=9, stroke_linecap="round")
+                                                            + k.candy_disc(p, 182, y, 7, "strawberry", weight=1) for y in (20, 40, 60))),
+        ("Mixer_strawberry.png", 140, 140, lambda p: k.emoji("strawberry", 10, 10, 120)),
+        ("Mixer_drink.png", CLOSE_UP, CLOSE_UP, mixer_drink),
+        # The lid off: the jar's top without it (card where it sat) and the lid lying beside the base.
+        ("Mixer_open.png", CLOSE_UP, CLOSE_UP, lambda p: erase(p, 120, 48, 200, 44)
+         + el("path", d="M138 92 L302 92", stroke=k.edge("sky"), stroke_width=k.OUTLINE) + mixer_lid(p, 360, 380)),
+        ("Mixer_shadow.png", CLOSE_UP, CLOSE_UP, lambda p: el("ellipse", cx=220, cy=220, rx=160, ry=180, fill=k.SHADOW, opacity=0.35, filter=k.blur(p, 16))),
+        # The painted roller covers whatever the close-up showed (the mixer or the white roller).
+        ("Roller_paint.png", CLOSE_UP, CLOSE_UP, lambda p: card(p) + roller(p, "strawberry")),
+        ("Water_cork.png", CLOSE_UP, CLOSE_UP, lambda p: erase(p, 180, 36, 80, 64) + k.shadow(p, 366, 392, 40, 8) + cork(p, 360, 330)),
+        ("PizzaPeel_pizza.png", CLOSE_UP, CLOSE_UP, lambda p: pizza_top(p, PEEL_CENTRE[0], PEEL_CENTRE[1], PEEL_RADIUS)),
+        ("PizzaPeel_cut.png", CLOSE_UP, CLOSE_UP, lambda p: cut_lines(PEEL_CENTRE[0], PEEL_CENTRE[1], PEEL_RADIUS * 0.98, 4)),
+        ("Pizza_cut.png", CLOSE_UP, CLOSE_UP, lambda p: cut_lines(PIZZA_CENTRE[0], PIZZA_CENTRE[1], PIZZA_RADIUS * 0.98, 5)),
+        ("Pizza_cutter.png", 160, 160, lambda p: k.group(pizza_cutter(p), transform="scale(0.36) translate(20 20)")),
+        ("Pizza_slice.png", 70, 70, lambda p: el("circle", cx=35, cy=35, r=30, fill=k.colour("lemon", 0), opacity=0.75, filter=k.blur(p, 4))),
+        ("clear.png", THUMBNAIL, THUMBNAIL, lambda p: ""),
     ]
 
 
-def jobs():
-    """Every picture to draw: (file name, size, shapes bottom to top)."""
-    for name, label, shapes in items():
-        yield name, CLOSE_UP, [card()] + shapes + [text(INK, label, 0.84, 0.07)]
-        yield name + ".png", THUMBNAIL, [card()] + shapes + [text(INK, label[:10], 0.86, 0.1)]
-    yield from parts()
-
-
-def draw(index):
-    """Draws the index-th job (a worker rebuilds the list: shapes are closures and do not travel)."""
-    name, size, shapes = next(itertools.islice(jobs(), index, None))
-    sk.write_png(sk.res_path("Items", "Images", name), size, size, sk.layered(shapes, size))
+def write_item(name, draw, box):
+    p = k.Picture(CLOSE_UP, CLOSE_UP)
+    p.add(card(p), draw(p))
+    p.write(sk.res_path("Items", "Images", name[:-4] + ".svg"))
+    x, y, w, h = box
+    side = max(w, h)
+    x, y = x - (side - w) / 2, y - (side - h) / 2
+    t = k.Picture(THUMBNAIL, THUMBNAIL)
+    scale = (THUMBNAIL - 4) / side
+    t.add(k.group(draw(t), transform="translate(2 2) scale(%s) translate(%s %s)" % (round(scale, 4), round(-x, 1), round(-y, 1))))
+    t.write(sk.res_path("Items", "Images", name + ".svg"))
 
 
 def main():
     sk.use_res()
-    # The pictures are independent and each is drawn pixel by pixel, so they share the cores; a worker
-    # re-reads the folder from the command line or CF_RES_DIR as this process did.
-    with multiprocessing.Pool(initializer=sk.use_res, initargs=(sys.argv[1:],)) as pool:
-        pool.map(draw, range(sum(1 for _ in jobs())))
+    for name, draw, box in items():
+        write_item(name, draw, box)
+    for name, w, h, draw in parts():
+        p = k.Picture(w, h)
+        p.add(draw(p))
+        p.write(sk.res_path("Items", "Images", name[:-4] + ".svg"))
 
 
 if __name__ == "__main__":

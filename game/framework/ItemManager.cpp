@@ -56,7 +56,9 @@ const std::map<int, const char*>& fixedPictures() {
     return pictures;
 }
 
-// Anything without a picture of its own (the gingerbread figures among them) shows as bread.
+// The hunt's finds show the gingerbread figure the counter counts; anything else without a picture of
+// its own shows as bread.
+constexpr const char* kGingerbreadPicture = "Gingerbread.png";
 constexpr const char* kDefaultPicture = "Bread.png";
 
 }  // namespace
@@ -179,5 +181,6 @@ std::string ItemManager::getItemFileName(ItemType item) const {
             break;
     }
     auto found = fixedPictures().find(item);
-    return found != fixedPictures().end() ? found->second : kDefaultPicture;
+    if (found != fixedPictures().end()) return found->second;
+    return item > CsvConstants::Ids::BONUS_AFTER ? kGingerbreadPicture : kDefaultPicture;
 }

@@ -8,9 +8,11 @@ Water* Water::createWithItemType(int item) { return make<Water>(item); }
 
 bool Water::initWithItemType(int item) {
     if (!ItemLayer::initWithItemType(item, LAYER_NAME)) return false;
-    loadTexture(PICTURE);
+    // Opened before, the bottle is drawn without its cork (the item's picture), the cork lying beside it.
+    const bool opened = ItemManager::isComplate(ProgressManager::WATER_OPEN);
+    loadTexture(opened ? ItemManager::getInstance()->getItemFileName(ItemManager::WATER) : PICTURE);
     open_ = node("open");
-    open_->setOpacity(ItemManager::isComplate(ProgressManager::WATER_OPEN) ? 255 : 0);
+    open_->setOpacity(opened ? 255 : 0);
     return true;
 }
 
@@ -18,6 +20,7 @@ void Water::onTap() {
     if (open_->getOpacity() == 255) return;
     ProgressManager::getInstance()->complateCondition(ProgressManager::WATER_OPEN);
     open_->setOpacity(255);
+    loadTexture(ItemManager::getInstance()->getItemFileName(ItemManager::WATER));   // the cork is out
     ItemManager::getInstance()->loadTexture();
     playEffect(SoundManager::fileName::CORK, 1.0f);
 }

@@ -7,7 +7,8 @@
 class Water : public ItemLayer {
 public:
     static constexpr const char* LAYER_NAME = "Water.csb";
-    static constexpr const char* PICTURE = "Water.png";     // the bottle; "open" shows the uncorking
+    static constexpr const char* PICTURE = "Water.png";     // the corked bottle; opened, the item's picture
+                                                            // (without the cork) and "open", the cork beside
 
     static Water* createWithItemType(int item);     // autoreleased; null when it cannot be built
     bool initWithItemType(int item);                    // the picture, the scene file's nodes, the state

@@ -11,7 +11,7 @@ namespace Keys = CsvConstants::Keys::Item;
 
 class ItemManagerTest : public InventoryFixture {};
 
-TEST_F(ItemManagerTest, EachItemHasItsCloseUpPictureAndStrangersShowBread) {
+TEST_F(ItemManagerTest, EachItemHasItsCloseUpPictureHuntFindsTheGingerbreadAndStrangersBread) {
     const std::pair<int, const char*> cases[] = {
         {Items::NONE, ""},
         {Items::BREAD, "Bread.png"},
@@ -28,7 +28,8 @@ TEST_F(ItemManagerTest, EachItemHasItsCloseUpPictureAndStrangersShowBread) {
         {Items::WATER, "Water.png"},
         {Items::PIZZA_PEEL, "PizzaPeel.png"},
         {Items::CHOCOLATE, "Chocolate_close.png"},
-        {1101, "Bread.png"},
+        {1101, "Gingerbread.png"},
+        {1109, "Gingerbread.png"},
         {1037, "Bread.png"},
     };
     for (const auto& [item, picture] : cases) {

@@ -68,9 +68,9 @@ TEST_F(ItemViewLayerTest, AStillPictureShowsTheItemAndIgnoresTaps) {
     EXPECT_FALSE(openView()->isClosing());
 
     closeCloseUp();
-    auto* bread = openCloseUp<engine::ImageView>(1103);
-    ASSERT_NE(bread, nullptr);
-    EXPECT_EQ(bread->getPicture(), "Bread.png");
+    auto* figure = openCloseUp<engine::ImageView>(1103);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getPicture(), "Gingerbread.png") << "a hunt find shows the figure the counter counts";
 }
 
 // The panel springs from 0.8 through 1.05 to 1 while it fades in; at 0.1 s the navigation buttons go and

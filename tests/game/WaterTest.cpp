@@ -1,4 +1,5 @@
-// The water bottle: one tap pulls the cork, for good.
+// The water bottle: one tap pulls the cork, for good; from then on the bottle is drawn without it and the
+// cork lies beside it.
 #include "InventoryFixture.h"
 #include "game/framework/Water.h"
 
@@ -15,6 +16,7 @@ TEST_F(WaterTest, ATapUncorksTheBottleOnceAndTheBarShowsIt) {
     tapNode(water);
     EXPECT_TRUE(ItemManager::isComplate(ProgressManager::WATER_OPEN));
     EXPECT_EQ(part(water, "open")->getOpacity(), 255);
+    EXPECT_EQ(water->getPicture(), "Water_open.png") << "the cork is not drawn in the bottle and beside it";
     EXPECT_EQ(bar()->getSlotImage(1)->getPicture(), "Water_open.png.png");
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::CORK, 1.0f}}));
 
@@ -23,6 +25,6 @@ TEST_F(WaterTest, ATapUncorksTheBottleOnceAndTheBarShowsIt) {
     closeCloseUp();
 
     water = openCloseUp<Water>(Items::WATER);
-    EXPECT_EQ(water->getPicture(), Water::PICTURE);
+    EXPECT_EQ(water->getPicture(), "Water_open.png");
     EXPECT_EQ(part(water, "open")->getOpacity(), 255);
 }
