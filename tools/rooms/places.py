@@ -238,7 +238,7 @@ def sweet_room():
         k.el("path", d="M14 94 V30 A14 14 0 0 1 42 30", fill="none", stroke="#ffffff", stroke_width=12, stroke_linecap="round"),
         k.el("path", d="M14 94 V30 A14 14 0 0 1 42 30", fill="none", stroke=k.colour("strawberry"), stroke_width=12, stroke_dasharray="8 8")))
     rip = draw("SweetRoom_rip", 200, 200, lambda p: tombstone(p, 10, 196, 180))
-    fire = sk.fire_settings(rate=50, life=0.7, speed=60, spread=[90, 8], size=20)
+    fire = sk.fire_settings(rate=80, life=1.0, speed=80, spread=[110, 8], size=28)
     cx = tx + tw / 2
     return sk.write_view(FOLDER, "SweetRoom", None, [
         sk.backdrop(back),
