@@ -102,6 +102,7 @@ public:
         auto& director = engine::Director::instance();
         double last = seconds();
         double next = last;
+        bool slept = false;
         while (!quit_) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle(event);
@@ -113,15 +114,19 @@ public:
                 SDL_WaitEventTimeout(nullptr, std::max(1, ms));
                 continue;
             }
-            double dt = std::clamp(now - last, 0.0, kMaxFrameSeconds);
+            // After a sleep nothing was moving: the whole time goes to the clocks (the play time).
+            double dt = slept ? std::max(0.0, now - last) : std::clamp(now - last, 0.0, kMaxFrameSeconds);
+            slept = false;
             last = now;
             // The director draws only a frame that differs from the one shown (or after setNeedsRedraw).
             director.mainLoop(static_cast<float>(dt));
             syncTextInput();
             double interval = director.getAnimationInterval() > 0 ? director.getAnimationInterval() : 1.0 / 60;
-            // While stopped (in the background) there is nothing to step: look at the events less often.
-            if (!director.isAnimating()) interval = std::max(interval, 0.1);
             next = std::max(next + interval, now);
+            if (sleepUntilWork()) {
+                slept = true;
+                next = seconds();
+            }
         }
         // A phone app goes to the background before it is closed; closing the window does the same, so
         // the play time and touches since the last save are stored and the reminder is scheduled.
@@ -132,6 +137,21 @@ public:
     }
 
 private:
+    // A still window sleeps as an idle SDL window does: when nothing needs frames (no action, per-frame
+    // update, transition, touch or picture on its way), it waits for an event, or for the first timer.
+    // True when it slept.
+    bool sleepUntilWork() {
+        if (mouseDown_ || engine::TextureCache::instance().getPendingAsyncCount() > 0) return false;
+        const double idle = engine::Director::instance().secondsUntilWork();
+        if (idle <= 0) return false;
+        if (std::isinf(idle)) {
+            SDL_WaitEvent(nullptr);
+        } else {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(idle * 1000)));
+        }
+        return true;
+    }
+
     void handle(const SDL_Event& event) {
         auto& director = engine::Director::instance();
         auto& touches = director.getTouchDispatcher();

@@ -192,4 +192,14 @@ void ActionManager::removeAll() {
     releaseAll(releases);
 }
 
+bool ActionManager::hasRunningActions() const {
+    for (const Entry* entry : entries_) {
+        if (entry->paused) continue;
+        for (const Entry::Slot& slot : entry->slots) {
+            if (slot.action) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace engine

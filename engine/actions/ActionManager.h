@@ -30,6 +30,7 @@ public:
     void pauseTarget(Node* target);                                      // the target left the running scene
     void resumeTarget(Node* target);                                     // the target entered it
     void update(float dt);                                               // one frame
+    bool hasRunningActions() const;    // any action of a target that is not paused: frames are needed
     void removeAll();  // stops everything (the director's reset)
 
 private:

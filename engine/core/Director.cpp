@@ -205,6 +205,13 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::current().drain();
 }
 
+double Director::secondsUntilWork() const {
+    if (!animating_) return std::numeric_limits<double>::infinity();     // stopped: frames do nothing
+    if ((dirty_ && renderer_) || impl_->fade.active || impl_->touch.isTouchDown()) return 0;   // nothing draws without one
+    if (impl_->actions.hasRunningActions()) return 0;
+    return impl_->scheduler.secondsUntilDue();
+}
+
 int Director::addFrameStartCallback(std::function<void()> callback) {
     if (!callback) return 0;
     impl_->frameStart.emplace_back(++impl_->lastHandle, std::move(callback));

@@ -63,6 +63,11 @@ public:
     double getTotalTime() const { return totalTime_; }      // seconds of frames run
     uint64_t getFrameCount() const { return frames_; }
     bool needsRedraw() const { return dirty_; } // something may have changed since the last draw
+    // How long a host may wait before the next frame: 0 while a redraw, a transition, a touch, a running
+    // action or a per-frame update needs frames; else until the first timer is due (infinity: none, or
+    // the loop is stopped).
+    // After waiting, the next mainLoop(dt) may take the whole time waited: only clock updates count it.
+    double secondsUntilWork() const;
     void setNeedsRedraw() { dirty_ = true; }
 
     // Work done at the start of every frame, before timers (the texture cache delivers async loads here,

@@ -1,6 +1,9 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <algorithm>
 #include <cassert>
 
 #include "engine/base/Log.h"
@@ -12,6 +15,7 @@ struct Scheduler::Timer {
     Node* node = nullptr;                   // not retained: a node drops its timers when it goes
     std::function<void(float)> callback;    // empty for the per-frame update
     bool isUpdate = false;
+    bool clockOnly = false;                 // an update that only counts time
     std::string key;
     double interval = 0;
     unsigned repeats = 0;                   // 0 = forever
@@ -60,6 +64,24 @@ void Scheduler::scheduleUpdate(Node* node) {
     timer->node = node;
     timer->isUpdate = true;
     add(timer);
+}
+
+void Scheduler::scheduleClockUpdate(Node* node) {
+    scheduleUpdate(node);
+    if (Timer* timer = find(node, {}, true)) timer->clockOnly = true;
+}
+
+double Scheduler::secondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Timer* timer : timers_) {
+        if (timer->removed || timer->paused) continue;
+        if (timer->isUpdate) {
+            if (!timer->clockOnly) return 0;
+            continue;
+        }
+        soonest = std::min(soonest, std::max(0.0, timer->interval - timer->elapsed));
+    }
+    return soonest;
 }
 
 void Scheduler::unscheduleUpdate(Node* node) {

@@ -20,6 +20,9 @@ public:
 
     ~Scheduler();
     void scheduleUpdate(Node* node);                                    // node->update(dt) every frame
+    // The same for an update that only counts time (a play clock): it needs no frames of its own, so a
+    // host with nothing else to do may sleep and then step it once with the whole time slept.
+    void scheduleClockUpdate(Node* node);
     void unscheduleUpdate(Node* node);
     void schedule(Node* node, std::function<void(float)> callback, float interval, unsigned repeats,
                   const std::string& key);                              // repeats 0 = forever
@@ -29,6 +32,9 @@ public:
     void pauseTarget(Node* node);
     void resumeTarget(Node* node);
     void update(float dt);                                              // one frame: updates, then timers
+    // How long frames may wait: 0 while an update that needs frames is scheduled, else the time until
+    // the first running timer is due; infinity when nothing but clock updates (or nothing) is scheduled.
+    double secondsUntilDue() const;
     void removeAll();
 
 private:

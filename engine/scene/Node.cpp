@@ -276,6 +276,7 @@ size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRun
 // ---- Timers ----
 
 void Node::scheduleUpdate() { scheduler().scheduleUpdate(this); }
+void Node::scheduleClockUpdate() { scheduler().scheduleClockUpdate(this); }
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {

@@ -124,6 +124,7 @@ public:
 
     // Timers
     void scheduleUpdate();                                  // update(dt) every frame while running
+    void scheduleClockUpdate();                             // the same for an update that only counts time
     void unscheduleUpdate();
     virtual void update(float dt) {}
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);

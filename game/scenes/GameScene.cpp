@@ -123,7 +123,7 @@ bool GameScene::init() {
     setupDefaultRoom();
     setupButtons();
     setTouchEvent();
-    scheduleUpdate();
+    scheduleClockUpdate();      // play time only counts: a still view lets the window sleep
 
     // The condition is read when the timers fire, not now: the tutorial may complete it in between.
     ProgressManager::getInstance()->getCondition(ProgressManager::TUTORIAL_SHOWN);

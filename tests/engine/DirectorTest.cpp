@@ -1,9 +1,10 @@
 // The director: letter-boxing and window points, the order of a frame, redrawing only on change,
 // replacing scenes (at once and with a fade: what is drawn, when the old scene goes, input meanwhile),
-// stopping the loop and resetting.
+// stopping the loop and resetting, and how long a still scene lets a host sleep.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,69 @@ TEST_F(DirectorTest, AFrameIsRedrawnOnlyWhenSomethingOnScreenChanged) {
     frames(1);
     EXPECT_EQ(renders(), 4);
     EXPECT_EQ(renderer.lastViewport, Rect(248, 0, 640, 1136));
+}
+
+// A host may sleep while nothing needs frames: not while a redraw, an action, a per-frame update or a
+// touch is pending; until the first timer is due; for ever with only a clock update, or when stopped.
+TEST_F(DirectorTest, AStillSceneLetsTheHostSleepUntilItsFirstTimer) {
+    Scene* scene = testing_support::runNewScene();
+    JournalRenderer renderer(journal_);
+    director().setRenderer(&renderer);
+    const double forever = std::numeric_limits<double>::infinity();
+    director().setNeedsRedraw();
+    EXPECT_EQ(director().secondsUntilWork(), 0);
+    frames(1);
+    EXPECT_EQ(director().secondsUntilWork(), forever);
+
+    Node* clock = Node::create();
+    scene->addChild(clock);
+    clock->scheduleClockUpdate();
+    EXPECT_EQ(director().secondsUntilWork(), forever);
+    clock->schedule([](float) {}, 1.0f, "tick");
+    frames(15);
+    EXPECT_NEAR(director().secondsUntilWork(), 0.75, 1e-4);
+    clock->unschedule("tick");
+
+    clock->runAction(MoveBy::create(0.5f, {10, 0}));
+    EXPECT_EQ(director().secondsUntilWork(), 0);
+    frames(31);
+    EXPECT_EQ(director().secondsUntilWork(), forever);
+
+    Node* mover = Node::create();
+    scene->addChild(mover);
+    mover->scheduleUpdate();
+    EXPECT_EQ(director().secondsUntilWork(), 0);
+    mover->unscheduleUpdate();
+
+    Node* pad = Node::create();
+    pad->setContentSize({640, 1136});
+    TouchListener* listener = TouchListener::create();
+    listener->onTouchBegan = [](Touch*) { return true; };
+    pad->addTouchListener(listener);
+    scene->addChild(pad);
+    director().getTouchDispatcher().touchBegan({10, 10});
+    EXPECT_EQ(director().secondsUntilWork(), 0);
+    director().getTouchDispatcher().touchEnded({10, 10});
+    EXPECT_EQ(director().secondsUntilWork(), forever);
+
+    mover->scheduleUpdate();
+    director().stopAnimation();
+    EXPECT_EQ(director().secondsUntilWork(), forever);
+    director().setRenderer(nullptr);
+}
+
+// After a sleep the host steps the clock updates once with the whole time slept.
+TEST_F(DirectorTest, AClockUpdateTakesTheWholeTimeSleptInOneFrame) {
+    struct Clock : Node {
+        float counted = 0;
+        void update(float dt) override { counted += dt; }
+    };
+    Scene* scene = testing_support::runNewScene();
+    RefPtr<Clock> clock = RefPtr<Clock>::adopt(new Clock());
+    scene->addChild(clock.get());
+    clock->scheduleClockUpdate();
+    director().mainLoop(12.5f);
+    EXPECT_FLOAT_EQ(clock->counted, 12.5f);
 }
 
 struct ReplaceCase {
