@@ -37,21 +37,17 @@ def mood(name, *children):
     return sk.group(name, children=list(children))
 
 
-def bubble(name, lines, tail, w=300, h=None, size=30):
-    """A speech bubble picture, lines of words, its tail pointing at tail (in its own box's coordinates)."""
+def say(name, lines, x, y, tail, w=300, size=30):
+    """A speech bubble whose box's upper left is x, y in the view, its tail pointing at tail (in the view):
+    one picture just big enough for both, placed where they lie."""
     lines = [lines] if isinstance(lines, str) else lines
-    h = h or 40 + 42 * len(lines)
-    tx, ty = tail
-    pw, ph = max(w, tx + 10) + 20, max(h, ty) + 20
-    p = k.Picture(int(pw), int(ph))
-    p.add(k.speech_bubble(p, 6, 6, w, h, lines, tail=tail, size=size))
-    return sk.save_svg(FOLDER, name, p), (int(pw), int(ph))
-
-
-def say(name, lines, x, y, tail, w=300):
-    """A bubble node whose box's upper left is x, y; tail is where it points, in the view."""
-    file_name, (pw, ph) = bubble(name, lines, (tail[0] - x, tail[1] - y), w=w)
-    return sk.placed(None, file_name, (x, y, pw, ph))
+    h = 40 + 42 * len(lines)
+    left, top = min(x, tail[0]) - 12, min(y, tail[1]) - 12
+    right, bottom = max(x + w, tail[0]) + 24, max(y + h, tail[1]) + 24
+    pw, ph = int(right - left), int(bottom - top)
+    file_name = draw(name, pw, ph, lambda p: k.speech_bubble(p, x - left, y - top, w, h, lines, tail=(tail[0] - left, tail[1] - top),
+                                                           size=size))
+    return sk.placed(None, file_name, (left, top, pw, ph))
 
 
 def mark(mood_name, x, y, size=56):
@@ -151,9 +147,9 @@ def witches_view(p):
         sk.placed("broom", p["broom"], (lx - 45, ly - 190, 90, 320), opacity=255),
         sk.placed("fork", p["fork"], (rx - 40, y - 230, 60, 200), rotation=-20),
         sk.placed("bread", p["ginger"], (rx - 36, ry - 60, 72, 88)),
-        mood("cross", heads["cross"], sk.placed(None, *marks["cross"]), say("Witch_says_cross", "谁也别想出去！", 340, 40, tail)),
-        mood("asking", heads["asking"], sk.placed(None, *marks["asking"]), say("Witch_says_asking", "我的扫帚呢……", 340, 40, tail)),
-        mood("glad", heads["glad"], sk.placed(None, *marks["glad"]), say("Witch_says_glad", "扫帚回来了！", 340, 40, tail)),
+        mood("cross", heads["cross"], sk.placed(None, *marks["cross"]), say("Witch_says_cross", "谁也别想出去！", 300, 40, tail)),
+        mood("asking", heads["asking"], sk.placed(None, *marks["asking"]), say("Witch_says_asking", "我的扫帚呢……", 300, 40, tail)),
+        mood("glad", heads["glad"], sk.placed(None, *marks["glad"]), say("Witch_says_glad", "扫帚回来了！", 300, 40, tail)),
     ])
     # On the forklift: she sits in the cab; the peel or her broom in her hand.
     fx, fy, fw = 230, 700, 360
@@ -203,8 +199,8 @@ def elephant_view(p):
         sk.placed("pizza", p["cutter"], (tx - 50, ty - 170, 82, 150), rotation=-15),
         sk.placed("bread", p["ginger"], (tx - 46, ty - 140, 72, 88)),
         mood("asking", sk.placed(None, *mark("asking", ex + es * 0.5, ey + es * 0.1)),
-             say("Elephant_says_asking", ["给我钱的话，", "就给你。"], 330, 30, tail)),
-        mood("glad", sk.placed(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)), say("Elephant_says_glad", "谢谢！", 330, 60, tail)),
+             say("Elephant_says_asking", ["给我钱的话，", "就给你。"], 300, 30, tail)),
+        mood("glad", sk.placed(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)), say("Elephant_says_glad", "谢谢！", 300, 60, tail)),
     ])
 
 
@@ -239,13 +235,12 @@ def girls_view(p):
     back = draw("GirlHungry_back", W, H, door_back, lambda q: fg.girl(q, 180, 690, 420, mood="hungry", mark=False))
     eat = draw("GirlHungry_eating", 300, 460, lambda q: fg.girl(q, 150, 450, 420, mood="glad", holds="candles", mark=False),
                lambda q: k.emoji("bread", 90, 170, 120))
-    hungry, size = bubble("GirlHungry_says", "肚子好饿……", (150, 240), w=300)
     sk.write_view(FOLDER, "GirlHungry", None, [
         sk.backdrop(back),
         sk.placed("doorKnob", draw("GirlHungry_door_knob", 80, 80, lambda q: fg.candy_knob(q, 40, 40, 36)),
             (dx + dw * 0.82 - 30, dy + dh * 0.58 - 30, 60, 60)),
         sk.placed("action", eat, (30, 240, 300, 460)),
-        sk.placed("hungry", hungry, (20, 60) + size),
+        dict(say("GirlHungry_says", "肚子好饿……", 26, 66, (176, 300)), name="hungry"),
     ])
 
 
@@ -284,8 +279,8 @@ def unicorns_view(p):
         sk.node("Button", "carrot", pos=sk.from_top(ux, uy, us, us), size=[us, us], opacity=0, children=[
             sk.image(None, p["carrot"], [mx - ux - 20, us - (my - uy)], [80, 170], rotation=-100)]),
         sk.placed("bread", p["ginger"], (mx - 40, my - 30, 72, 88)),
-        mood("asking", sk.placed(None, *mark("asking", ux + us * 0.55, uy - 10)), say("Unicorn_says_asking", "肚子饿了……", 330, 30, tail)),
-        mood("glad", sk.placed(None, *mark("glad", ux + us * 0.55, uy - 10)), say("Unicorn_says_glad", "真好吃！", 330, 30, tail)),
+        mood("asking", sk.placed(None, *mark("asking", ux + us * 0.55, uy - 10)), say("Unicorn_says_asking", "肚子饿了……", 300, 30, tail)),
+        mood("glad", sk.placed(None, *mark("glad", ux + us * 0.55, uy - 10)), say("Unicorn_says_glad", "真好吃！", 300, 30, tail)),
     ])
     # Her corner: the unicorn, the donut stall and the sign beside her.
     def stall(q):
