@@ -1,6 +1,6 @@
 // bench_views: the per-frame cost of a busy view with the software renderer, beside its floor.
 //
-//     bench_views --res-dir DIR [--shots DIR] SCRIPT.scn
+//     bench_views [--verify] --res-dir DIR [--shots DIR] SCRIPT.scn
 //
 // Runs the game headless as `candy-forest --script` does; the script walks to a view (bench/views/*.scn)
 // and ends with `bench-frames LABEL N`, which times N frames of update + draw into a 640 × 1136 offscreen
@@ -10,6 +10,8 @@
 //     view LABEL frame_ms F draw_ms D copy_ms C ratio F/C
 //
 // With --shots the last frame is written as LABEL.png, to compare pictures before and after a change.
+// With --verify (first), every frame is also drawn by a fresh renderer and the two compared pixel by pixel
+// (slow; no figures): the renderer's kept and repaired frames must be the frames it would draw afresh.
 #include <SDL.h>
 
 #include <algorithm>
@@ -63,11 +65,40 @@ double fullFrameCopyMs(int copies) {
     return ms;
 }
 
+bool samePixels(const engine::SdlRenderer& a, const engine::SdlRenderer& b) {
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (!(a.pixelAt(x, y) == b.pixelAt(x, y))) {
+                std::fprintf(stderr, "bench-frames: pixel (%d, %d) differs\n", x, y);
+                return false;
+            }
+    return true;
+}
+
+// Each of `frames` frames drawn by `renderer` against the same frame drawn by a fresh renderer.
+std::string verifyFrames(const std::string& label, int frames) {
+    auto& director = engine::Director::instance();
+    auto renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
+    for (int i = 0; i < frames; ++i) {
+        director.setRenderer(renderer.get());
+        director.mainLoop(1.0f / 60);
+        auto fresh = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
+        director.setRenderer(fresh.get());
+        director.drawFrame();
+        if (!samePixels(*renderer, *fresh)) return "bench-frames: " + label + ": frame " + std::to_string(i) + " differs";
+    }
+    director.setRenderer(nullptr);
+    std::printf("verified %s %d frames\n", label.c_str(), frames);
+    std::fflush(stdout);
+    return "";
+}
+
 // bench-frames LABEL N
-std::string benchFrames(const std::vector<std::string>& args, const std::string& shotsDir) {
+std::string benchFrames(const std::vector<std::string>& args, const std::string& shotsDir, bool verify) {
     if (args.size() != 2) return "bench-frames: expected LABEL N";
     const std::string& label = args[0];
     const int frames = std::max(1, std::atoi(args[1].c_str()));
+    if (verify) return verifyFrames(label, frames);
     auto& director = engine::Director::instance();
     auto renderer = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
     if (!renderer) return "bench-frames: no offscreen renderer";
@@ -100,8 +131,10 @@ std::string benchFrames(const std::vector<std::string>& args, const std::string&
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    const bool verify = !args.empty() && args[0] == "--verify";
+    if (verify) args.erase(args.begin());
     if (args.empty()) {
-        std::fprintf(stderr, "usage: bench_views --res-dir DIR [--shots DIR] SCRIPT.scn\n");
+        std::fprintf(stderr, "usage: bench_views [--verify] --res-dir DIR [--shots DIR] SCRIPT.scn\n");
         return 2;
     }
     std::string scriptFile = args.back();
@@ -126,7 +159,9 @@ int main(int argc, char** argv) {
     GameInspector::install();
     const std::string shotsDir = options->shotsDir;
     engine::Inspector::addCommand("bench-frames", "bench-frames LABEL N: time N frames of update + draw",
-                                  [shotsDir](const std::vector<std::string>& words) { return benchFrames(words, shotsDir); });
+                                  [shotsDir, verify](const std::vector<std::string>& words) {
+                                      return benchFrames(words, shotsDir, verify);
+                                  });
     desktop::HostMethods app(std::make_unique<AppDelegate>(), desktop::HostMethods::Pages::Logged);
     std::string dataDir = desktop::HostPaths::freshTempDir("cf-bench-views");
     int code = desktop::HeadlessHost::run(app, *options, dataDir, script);

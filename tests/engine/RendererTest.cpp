@@ -222,6 +222,8 @@ TEST_F(RendererKeptFramesTest, FramesThatShareTheirFirstCommandsDrawAsIfDrawnAfr
     expectAsFresh(*renderer, withBox(5, kBlue), full, "the same frame a third time");
     expectAsFresh(*renderer, withBox(25, kBlue), full, "the box moved");
     expectAsFresh(*renderer, withBox(45, {0, 0, 255, 100}), full, "moved and translucent");
+    for (float x : {10.0f, 30.0f, 50.0f, 50.0f, 12.0f})    // drawn by repairing the last frame where it moved
+        expectAsFresh(*renderer, withBox(x, {0, 0, 255, 100}), full, "moved again");
     expectAsFresh(*renderer, sampleScene(), full, "the box gone");
     DrawList changedStart = withBox(45, kBlue);
     DrawList recoloured;

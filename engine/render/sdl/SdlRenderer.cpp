@@ -41,10 +41,12 @@ struct FrameMapping {
 struct Drawn {
     DrawCommand command;
     const Texture* texture;
+    SDL_Rect box{};     // the frame pixels it may touch, within the viewport (see SdlRenderer::Impl::reach)
 
     // Implicit: a list of commands is assigned to a list of Drawn.
     Drawn(const DrawCommand& drawn) : command(drawn), texture(drawn.texture.get()) { command.texture = nullptr; }  // NOLINT
     bool sameAs(const DrawCommand& other) const { return texture == other.texture.get() && command.samePlacementAs(other); }
+    bool sameAs(const Drawn& other) const { return texture == other.texture && command.samePlacementAs(other.command); }
 };
 
 SDL_Color toSdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
@@ -107,6 +109,10 @@ struct SdlRenderer::Impl {
     // and the frame's pixels right after those (the still background of an animated view, the strokes
     // already on the memo), copied back in place of drawing them again. The pixels are the same either way.
     std::vector<Drawn> lastDrawn;
+    bool lastShown = false;         // the surface holds lastDrawn's frame, as drawn
+    uint64_t lastForgotten = 0;     // TextureUploads::forgotten() then
+    SDL_Rect lastClip{0, 0, 0, 0};
+    Size lastDesign2;
     struct KeptPrefix {
         std::vector<Drawn> commands;
         std::vector<uint8_t> pixels;
@@ -250,17 +256,110 @@ struct SdlRenderer::Impl {
 
     size_t framePixelBytes() const { return static_cast<size_t>(surface->h) * static_cast<size_t>(surface->pitch); }
 
-    // Puts the kept pixels back when this frame starts with the kept commands; how many it covers.
-    size_t restoreKept(const std::vector<DrawCommand>& commands, const Rect& viewport, const Size& design) {
+    // How many leading commands the kept pixels hold, when this frame starts with them; else 0.
+    size_t keptFor(const std::vector<DrawCommand>& commands, const Rect& viewport, const Size& design) const {
         const size_t n = kept.commands.size();
         if (n == 0 || n > commands.size() || !(kept.viewport == viewport) || !(kept.design == design) ||
             kept.pixels.size() != framePixelBytes() || kept.forgotten != uploads->forgotten())
             return 0;
         for (size_t i = 0; i < n; ++i)
             if (!kept.commands[i].sameAs(commands[i])) return 0;
-        SDL_RenderFlush(renderer);
-        std::copy(kept.pixels.begin(), kept.pixels.end(), static_cast<uint8_t*>(surface->pixels));
         return n;
+    }
+
+    // Puts the kept pixels back, the whole frame or one rectangle of it.
+    void restoreKept(const SDL_Rect* area = nullptr) {
+        SDL_RenderFlush(renderer);
+        auto* to = static_cast<uint8_t*>(surface->pixels);
+        if (!area) {
+            std::copy(kept.pixels.begin(), kept.pixels.end(), to);
+            return;
+        }
+        const size_t pitch = static_cast<size_t>(surface->pitch), left = static_cast<size_t>(area->x) * 4;
+        for (int y = area->y; y < area->y + area->h; ++y) {
+            const size_t row = static_cast<size_t>(y) * pitch + left;
+            std::copy_n(kept.pixels.begin() + static_cast<std::ptrdiff_t>(row), static_cast<size_t>(area->w) * 4, to + row);
+        }
+    }
+
+    // The frame pixels a command may touch, within the clip: the box around its corners (for segments and
+    // dots, around the ends widened by the radius), a pixel of slack all round.
+    void reach(Drawn& drawn, const FrameMapping& frame, const SDL_Rect& clip) const {
+        const DrawCommand& c = drawn.command;
+        float x0 = c.dest.minX(), x1 = c.dest.maxX(), y0 = c.dest.minY(), y1 = c.dest.maxY();
+        if (c.kind == DrawCommand::Kind::Segment || c.kind == DrawCommand::Kind::Dot) {
+            const Vec2 to = c.kind == DrawCommand::Kind::Segment ? c.to : c.from;
+            x0 = std::min(c.from.x, to.x) - c.radius, x1 = std::max(c.from.x, to.x) + c.radius;
+            y0 = std::min(c.from.y, to.y) - c.radius, y1 = std::max(c.from.y, to.y) + c.radius;
+        }
+        float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
+        for (Vec2 corner : {Vec2(x0, y0), Vec2(x1, y0), Vec2(x1, y1), Vec2(x0, y1)}) {
+            SDL_FPoint p = frame.map(c.world.apply(corner));
+            left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
+        if (!(left <= right && top <= bottom) || right - left > 1e6f || bottom - top > 1e6f) {
+            drawn.box = clip;   // unbounded or not a number: everything
+            return;
+        }
+        const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+        SDL_Rect box{x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+        if (!SDL_IntersectRect(&box, &clip, &drawn.box)) drawn.box = {0, 0, 0, 0};
+    }
+
+    static void grow(SDL_Rect& area, const SDL_Rect& by) {
+        if (SDL_RectEmpty(&by)) return;
+        if (SDL_RectEmpty(&area)) {
+            area = by;
+            return;
+        }
+        SDL_Rect both;
+        SDL_UnionRect(&area, &by, &both);
+        area = both;
+    }
+
+    static bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    }
+
+    // When only part of the frame changed and the kept pixels hold the commands below every change: the
+    // rectangle holding what changed (its old and its new place) is put back from the kept pixels, and
+    // the commands above them that reach it are drawn again. The rectangle first grows to hold each of
+    // those commands whole, so nothing is drawn through a clip of ours (SDL's blitters need not give the
+    // same pixels for part of a copy), and outside it the last frame's pixels are this frame's too.
+    // False when it does not apply or would not pay.
+    bool repair(const std::vector<DrawCommand>& commands, const std::vector<Drawn>& now, size_t keptCount,
+                const SDL_Rect& clip, const Size& design, const FrameMapping& frame) {
+        if (!lastShown || lastForgotten != uploads->forgotten() || !(lastDesign2 == design) ||
+            !SDL_RectEquals(&lastClip, &clip))
+            return false;
+        const size_t n = now.size(), m = lastDrawn.size();
+        size_t same = 0;
+        while (same < n && same < m && lastDrawn[same].sameAs(now[same])) ++same;
+        if (same == n && same == m) return true;        // the same frame: its pixels are there
+        if (same < keptCount) return false;
+        size_t tail = 0;
+        while (tail < n - same && tail < m - same && lastDrawn[m - 1 - tail].sameAs(now[n - 1 - tail])) ++tail;
+        SDL_Rect area{0, 0, 0, 0};
+        for (size_t i = same; i < m - tail; ++i) grow(area, lastDrawn[i].box);
+        for (size_t i = same; i < n - tail; ++i) grow(area, now[i].box);
+        if (SDL_RectEmpty(&area)) return true;          // what changed lies outside the frame
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t i = keptCount; i < n; ++i) {
+                if (SDL_HasIntersection(&now[i].box, &area) && !holds(area, now[i].box)) {
+                    grow(area, now[i].box);
+                    grew = true;
+                }
+            }
+        }
+        if (static_cast<long>(area.w) * area.h * 2 > static_cast<long>(clip.w) * clip.h) return false;
+        restoreKept(&area);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        for (size_t i = keptCount; i < n; ++i)
+            if (SDL_HasIntersection(&now[i].box, &area)) drawCommand(commands[i], frame);
+        return true;
     }
 
     void keep(const std::vector<DrawCommand>& commands, size_t count, const Rect& viewport, const Size& design) {
@@ -275,25 +374,43 @@ struct SdlRenderer::Impl {
 
     void draw(const std::vector<DrawCommand>& commands, const Rect& viewport, const Size& design) {
         SDL_RenderSetClipRect(renderer, nullptr);
-        const size_t restored = surface ? restoreKept(commands, viewport, design) : 0;
-        if (restored == 0) {
+        SDL_Rect clip{static_cast<int>(std::lround(viewport.origin.x)), static_cast<int>(std::lround(viewport.origin.y)),
+                      static_cast<int>(std::lround(viewport.size.width)), static_cast<int>(std::lround(viewport.size.height))};
+        FrameMapping frame(viewport, design);
+        if (!surface) {
+            drawWhole(commands, 0, 0, clip, frame, viewport, design);
+            return;
+        }
+        // `now` holds no pictures: `commands` holds them while this frame is drawn.
+        std::vector<Drawn> now(commands.begin(), commands.end());
+        for (Drawn& drawn : now) reach(drawn, frame, clip);
+        const size_t keptCount = keptFor(commands, viewport, design);
+        if (!(keptCount > 0 && repair(commands, now, keptCount, clip, design, frame))) {
+            if (keptCount > 0) restoreKept();
+            // The commands the same as last frame's are kept after drawing, when more than are kept.
+            const size_t same = commonPrefix(commands, lastDrawn);
+            drawWhole(commands, keptCount, same > keptCount ? same : 0, clip, frame, viewport, design);
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        lastDrawn = std::move(now);
+        lastShown = true;
+        lastForgotten = uploads->forgotten();
+        lastClip = clip;
+        lastDesign2 = design;
+    }
+
+    // Every command from `from` on (the ones before are in the restored pixels); with keepAfter > 0 the
+    // pixels after that many commands are kept.
+    void drawWhole(const std::vector<DrawCommand>& commands, size_t from, size_t keepAfter, const SDL_Rect& clip,
+                   const FrameMapping& frame, const Rect& viewport, const Size& design) {
+        if (from == 0) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);
         }
-        // Offscreen, the commands the same as last frame's are kept after drawing, when more than are kept.
-        size_t keepAfter = 0;
-        if (surface) {
-            const size_t same = commonPrefix(commands, lastDrawn);
-            if (same > restored) keepAfter = same;
-            lastDrawn.assign(commands.begin(), commands.end());
-        }
-        SDL_Rect clip{static_cast<int>(std::lround(viewport.origin.x)), static_cast<int>(std::lround(viewport.origin.y)),
-                      static_cast<int>(std::lround(viewport.size.width)), static_cast<int>(std::lround(viewport.size.height))};
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        FrameMapping frame(viewport, design);
-        for (size_t i = restored; i < commands.size(); ++i) {
+        for (size_t i = from; i < commands.size(); ++i) {
             if (keepAfter > 0 && i == keepAfter) keep(commands, keepAfter, viewport, design);
             drawCommand(commands[i], frame);
         }

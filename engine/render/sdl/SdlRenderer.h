@@ -8,7 +8,9 @@
 // and scale works; segments have round ends. Each renderer keeps its own copy of every picture it drew
 // until the picture goes away (it never keeps a picture alive). Offscreen, the pixels after the leading
 // commands that were the same last frame are kept and copied back on the next frame that starts with
-// them: an animated view then draws only from its first moving part on, with the same bytes.
+// them; when only part of a frame changed, just the rectangle around the change is put back from them
+// and drawn again. An animated view then costs its moving parts, with the same bytes as a whole draw
+// (bench_views --verify compares every frame of the busy views).
 #pragma once
 
 #include <cstddef>
