@@ -9,9 +9,11 @@ Each builder takes the Picture first (gradients are registered there), then the 
 figure's feet and its height in pixels; the figure is drawn in its own 100 x 200 box (feet at 0, 0) and
 scaled, so it looks the same in the hub and close up. Moods are drawn on the face (eyes, brows, mouth) and
 by a mark beside the head: "cross" (the anger mark), "asking" / "hungry" (a sweat drop), "glad" (hearts).
+The fed girl's candles (candles(), CANDLE_FLAMES) are the clue the street and the corn stand both show.
 Standard library and the art kit only.
 """
 from art import svgkit as k
+from scenekit import CANDLE_FLAMES   # the candles' flames, left to right: one number for every picture of them
 
 SKIN = "#ffd9bf"
 SKIN_DARK = "#e9b596"
@@ -370,3 +372,22 @@ def fork_seat(x, y, w, fork_up=True):
     raised or lowered (a load up to 0.36 w wide fits between it and the mast)."""
     sy = y - w * 1.02 if fork_up else y - w * 0.06
     return x - w * 0.32, sy
+
+
+def candles(p, x, y, w):
+    """The four candles the fed girl holds, on a tray w wide from x, y (the tray's top): 3, 5, 2, 4 flames,
+    each flame apart from the next."""
+    cw = w / 4 - 10
+    out = [k.el("rect", x=x - 6, y=y, width=w + 12, height=16, rx=6, fill=k.metal(p, "lemon"), **k.outline("lemon", 2))]
+    for i, count in enumerate(CANDLE_FLAMES):
+        cx = x + 5 + i * (cw + 10)
+        out.append(k.el("rect", x=cx, y=y - 60, width=cw, height=60, rx=5, fill=k.surface(p, "cream"), **k.outline("cream", 2)))
+        step = cw / count
+        fw = min(step - 4, 12)
+        for f in range(count):
+            fx = cx + step * (f + 0.5)
+            out.append(k.el("path", d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+                fx - fw / 2, y - 62, fx - fw / 2, y - 80, fx, y - 96, fx + fw / 2, y - 80, fx + fw / 2, y - 62),
+                fill="#ffb02e", stroke="#e0641a", stroke_width=1.5))
+            out.append(k.el("ellipse", cx=fx, cy=y - 70, rx=fw * 0.22, ry=5, fill="#fff6c8"))
+    return k.group(*out)

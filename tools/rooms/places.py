@@ -104,25 +104,6 @@ def tombstone(p, x, y, w):
                    *[k.sky_symbol(kind, x + w * (0.2 + 0.3 * i), y - h * 0.45, s) for i, kind in enumerate(TOMBSTONE)])
 
 
-def candles(p, x, y, w):
-    """The four candles the fed girl holds, on a tray w wide from x, y (the tray's top): 3, 5, 2, 4 flames,
-    each flame apart from the next."""
-    cw = w / 4 - 10
-    out = [k.el("rect", x=x - 6, y=y, width=w + 12, height=16, rx=6, fill=k.metal(p, "lemon"), **k.outline("lemon", 2))]
-    for i, count in enumerate(sk.CANDLE_FLAMES):
-        cx = x + 5 + i * (cw + 10)
-        out.append(k.el("rect", x=cx, y=y - 60, width=cw, height=60, rx=5, fill=k.surface(p, "cream"), **k.outline("cream", 2)))
-        step = cw / count
-        fw = min(step - 4, 12)
-        for f in range(count):
-            fx = cx + step * (f + 0.5)
-            out.append(k.el("path", d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-                fx - fw / 2, y - 62, fx - fw / 2, y - 80, fx, y - 96, fx + fw / 2, y - 80, fx + fw / 2, y - 62),
-                fill="#ffb02e", stroke="#e0641a", stroke_width=1.5))
-            out.append(k.el("ellipse", cx=fx, cy=y - 70, rx=fw * 0.22, ry=5, fill="#fff6c8"))
-    return k.group(*out)
-
-
 def spatula(p, x, y, s=1.0):
     """The spatula, x, y its blade's upper left, s its scale (100 x 140 at 1)."""
     return k.group(k.el("rect", x=30, y=0, width=40, height=52, rx=6, fill=k.metal(p), **k.outline("grey", 2)),
@@ -293,7 +274,7 @@ def street():
     puddle = draw("Street_puddle", 220, 90, lambda p: k.group(k.el("ellipse", cx=110, cy=46, rx=104, ry=38, fill="#f2c94c", opacity=0.85),
                                                               k.glint(50, 30, 60, 14)))
     girl = draw("Street_girl", 300, 330, lambda p: fg.girl(p, 150, 326, 320, mood="glad", holds="candles", mark=False),
-                lambda p: candles(p, 10, 226, 280))
+                lambda p: fg.candles(p, 10, 226, 280))
     boy = draw("Street_boy", 110, 200, lambda p: fg.boy(p, 55, 196, 190, mood="glad", mark=False))
     return sk.write_view(FOLDER, "Street", None, [
         sk.backdrop(back),
