@@ -14,7 +14,7 @@
 #include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
 #include "game/data/Common.h"
-#include "game/scenes/GameScene.h"
+#include "game/framework/PlayStage.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ engine::Value settingsState() {
 }
 
 engine::Value bonusState() {
-    GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+    PlayStage* game = PlayStage::current();
     const BonusListLayer* counter = game ? game->getBonusList() : nullptr;
     if (!counter) return engine::Value();
     engine::Value out = engine::Value::object();
@@ -99,7 +99,7 @@ std::string AidsInspector::ginger(const std::vector<std::string>& args) {
     if (id < BonusListLayer::LOCATION_GIRAFFE || id > BonusListLayer::LOCATION_CAGE) {
         return "ginger: " + args[0] + " is not a figure id (1101 to 1109)";
     }
-    GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+    PlayStage* game = PlayStage::current();
     if (!game || !game->getBonusList()) return "ginger: the play scene and its counter are not current";
     game->getBonusList()->addGinger(id);
     return "";

@@ -1,7 +1,7 @@
 // AidsInspector: the player aids' part of the headless runner's state dump and script language: the
 // "aids" field, which tells what the hint view, the menu, the settings and the gingerbread counter on the
 // current scene show, and the command "ginger ID", a find reported to the counter as a view reports it.
-// Needs: engine Inspector, Value; HintViewLayer, MenuLayer, SettingLayer, BonusListLayer, GameScene.
+// Needs: engine Inspector, Value; HintViewLayer, MenuLayer, SettingLayer, BonusListLayer, PlayStage.
 #pragma once
 
 #include <string>

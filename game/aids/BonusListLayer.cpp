@@ -19,9 +19,9 @@
 #include "game/framework/ItemManager.h"
 #include "game/framework/ItemViewLayer.h"
 #include "game/framework/NodeLookup.h"
+#include "game/framework/PlayStage.h"
 #include "game/framework/SoundManager.h"
 #include "game/host/NativeLauncher.h"
-#include "game/scenes/GameScene.h"
 
 namespace Names = Constants::BonusListLayer;
 namespace Keys = CsvConstants::Keys;
@@ -109,7 +109,7 @@ void BonusListLayer::finishHunt() {
     manager->createTouchBlockLayer(kBlockSeconds);
     manager->beginIgnoringInteractionEvents(kBlockSeconds);
     SoundManager::getInstance()->stopMusic(kMusicFadeSeconds);
-    if (auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) {
+    if (auto* game = PlayStage::current()) {
         game->save();
         game->hiddenButtons();
     }

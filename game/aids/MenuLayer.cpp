@@ -19,10 +19,10 @@
 #include "game/framework/FrameLayer.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/NodeLookup.h"
+#include "game/framework/PlayStage.h"
 #include "game/framework/SoundManager.h"
 #include "game/host/AdManager.h"
 #include "game/host/NativeLauncher.h"
-#include "game/scenes/GameScene.h"
 
 namespace Names = Constants::MenuLayer;
 
@@ -161,7 +161,7 @@ void MenuLayer::retry() {
     if (auto* yes = question->getYesButton()) yes->setTitleText("");
     if (auto* no = question->getNoButton()) no->setTitleText("");
     question->setTouchEvent([] {
-        if (auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) {
+        if (auto* game = PlayStage::current()) {
             game->setPlayTime(0);
             game->setTouchCount(0);
         }

@@ -1,7 +1,7 @@
 // MenuLayer: the in-game menu over the play scene: back to the title, start again, the current hint, the
 // settings, the memo pad, and two pages of the host (privacy policy, about). While it exists the menu
 // flag is set and the memo pad is unavailable.
-// Needs: BaseLayer, SceneManager, GameScene, GameManager, MemoManager, ProgressManager, FrameLayer,
+// Needs: BaseLayer, SceneManager, PlayStage, GameManager, MemoManager, ProgressManager, FrameLayer,
 // SettingLayer, SoundManager, AdManager, NativeLauncher, engine SceneReader, Menu and widgets.
 #pragma once
 

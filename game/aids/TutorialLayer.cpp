@@ -5,12 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/aids/MemoManager.h"
-#include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
 #include "game/data/ProgressManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/NodeLookup.h"
-#include "game/scenes/GameScene.h"
+#include "game/framework/PlayStage.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ TutorialLayer::TutorialLayer() { GameManager::getInstance()->isTutorialOpen = tr
 
 TutorialLayer::~TutorialLayer() {
     GameManager::getInstance()->isTutorialOpen = false;
-    if (GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) game->setVisibleAds();
+    if (PlayStage* game = PlayStage::current()) game->setVisibleAds();
     pages_.clear();
 }
 

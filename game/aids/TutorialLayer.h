@@ -3,7 +3,7 @@
 // A tap on "touch" turns the page, "skip" ends it all. It claims every touch while it exists, and its
 // creation completes TUTORIAL_SHOWN, so later play scenes start straight in the hub room.
 // Needs: BaseLayer, GameManager (the tutorial-open flag, the touch block), ProgressManager, MemoManager,
-// SceneManager and GameScene (the header and footer once it goes), engine Button and ImageView.
+// SceneManager and PlayStage (the header and footer once it goes), engine Button and ImageView.
 #pragma once
 
 #include <vector>

@@ -5,7 +5,7 @@
 #include "game/app/OrlunScene.h"
 #include "game/app/SceneManager.h"
 #include "game/framework/BaseLayer.h"
-#include "game/scenes/GameScene.h"
+#include "game/framework/PlayStage.h"
 
 bool GameManager::isTouch = false;
 
@@ -19,7 +19,6 @@ constexpr float kBlockingGlobalZ = 1000;
 GameManager* instance = nullptr;
 
 Orlun::Scene* currentContent() { return SceneManager::getInstance()->getCurrentScene(); }
-GameScene* currentGameScene() { return SceneManager::getInstance()->currentSceneAs<GameScene>(); }
 
 // Runs `then` on the current scene's content layer after `seconds`, so that it stops with that scene.
 void afterOnCurrentScene(float seconds, std::function<void()> then) {
@@ -98,14 +97,14 @@ void GameManager::createTouchBlockLayer(float seconds) {
 }
 
 void GameManager::hiddenButtons() {
-    GameScene* game = currentGameScene();
+    PlayStage* game = PlayStage::current();
     if (!game) return;
     game->hiddenButtons();
     isButtonsHidden = true;
 }
 
 void GameManager::showButtons() {
-    GameScene* game = currentGameScene();
+    PlayStage* game = PlayStage::current();
     if (!game) return;
     game->showButtons();
     isButtonsHidden = false;
@@ -113,16 +112,17 @@ void GameManager::showButtons() {
 
 void GameManager::hiddenButtons(float seconds) {
     if (isButtonsHidden) return;
-    GameScene* game = currentGameScene();
+    PlayStage* game = PlayStage::current();
     if (!game) return;
     game->hiddenButtons();
     isButtonsHidden = true;
-    game->runAction(engine::Sequence::create(engine::Delay::create(seconds), engine::CallFunc::create([game] {
+    // The current scene is the play scene itself: the return stops with it.
+    afterOnCurrentScene(seconds, [game] {
         game->showButtons();
         GameManager::getInstance()->isButtonsHidden = false;
-    })));
+    });
 }
 
 void GameManager::setGameSceneTouchEnabled(bool enabled) {
-    if (GameScene* game = currentGameScene()) game->setTouchBlockEnabled(enabled);
+    if (PlayStage* game = PlayStage::current()) game->setTouchBlockEnabled(enabled);
 }

@@ -1,7 +1,7 @@
 // GameManager: blocks all input for a while with an invisible full-screen layer on the current scene,
 // hides and shows the play scene's navigation buttons (with a timed return), and keeps the flags that say
 // which overlay is open.
-// Needs: SceneManager, BaseLayer, GameScene.
+// Needs: SceneManager, BaseLayer, PlayStage (the play scene's buttons).
 #pragma once
 
 #include "engine/base/Geometry.h"

@@ -7,7 +7,6 @@
 #include "engine/loader/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "game/aids/MenuLayer.h"
 #include "game/app/OrlunScene.h"
 #include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
@@ -19,6 +18,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemViewLayer.h"
 #include "game/framework/NodeLookup.h"
+#include "game/framework/PlayStage.h"
 #include "game/framework/SoundManager.h"
 
 namespace Names = Constants::ItemListLayer;
@@ -65,9 +65,7 @@ bool ItemListLayer::init() {
 
     menu_ = NodeLookup::require<engine::Button>(list, Names::NAME, Names::MENU);
     setWidgetEvent(menu_, [] {
-        Orlun::Scene* content = SceneManager::getInstance()->getCurrentScene();
-        MenuLayer* menu = MenuLayer::create();
-        if (content && menu) content->addChild(menu);
+        if (PlayStage* game = PlayStage::current()) game->openMenu();
     });
 
     setupItemObjects();

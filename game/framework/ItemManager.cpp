@@ -3,15 +3,14 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "game/app/SceneManager.h"
 #include "game/constants/CsvConstants.h"
 #include "game/data/CsvData.h"
 #include "game/data/CsvManager.h"
 #include "game/data/Item.h"
 #include "game/data/ProgressManager.h"
 #include "game/framework/ItemListLayer.h"
+#include "game/framework/PlayStage.h"
 #include "game/host/NativeLauncher.h"
-#include "game/scenes/GameScene.h"
 
 namespace {
 
@@ -112,7 +111,7 @@ bool ItemManager::isComplate(int condition) {
 }
 
 ItemListLayer* ItemManager::getItemListLayer() const {
-    GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+    PlayStage* game = PlayStage::current();
     return game ? game->getItemList() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 // ItemManager: the items of the game and the door to the inventory bar of the current play scene: add,
 // remove, select and inspect items; the item pictures; the magic-hand rule.
-// Needs: Item records, ItemListLayer (of the current GameScene), NativeLauncher.
+// Needs: Item records, ItemListLayer (of the play scene, a PlayStage), NativeLauncher.
 #pragma once
 
 #include <string>

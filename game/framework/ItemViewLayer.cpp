@@ -5,7 +5,6 @@
 #include "engine/loader/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "game/app/SceneManager.h"
 #include "game/constants/Constants.h"
 #include "game/framework/Chocolate.h"
 #include "game/framework/GameManager.h"
@@ -15,8 +14,8 @@
 #include "game/framework/Mixer.h"
 #include "game/framework/NodeLookup.h"
 #include "game/framework/Pizza.h"
+#include "game/framework/PlayStage.h"
 #include "game/framework/Water.h"
-#include "game/scenes/GameScene.h"
 
 namespace Names = Constants::ItemViewLayer;
 
@@ -24,7 +23,6 @@ namespace {
 
 constexpr float kHeaderHeight = 200;            // the close-up leaves the header (and its bar) uncovered
 
-GameScene* currentGame() { return SceneManager::getInstance()->currentSceneAs<GameScene>(); }
 
 engine::FiniteTimeAction* eased(engine::FiniteTimeAction* action) {
     return engine::EaseInOut::create(action, ItemViewLayer::EASE_RATE);
@@ -136,7 +134,7 @@ void ItemViewLayer::springOpen() {
                                  eased(engine::ScaleTo::create(STEP, 1.0f)))));
     runAction(engine::Sequence::create(engine::Delay::create(STEP), engine::CallFunc::create([this] {
         if (closing_) return;
-        if (GameScene* game = currentGame()) game->setBtnVisble(false, false, false);
+        if (PlayStage* game = PlayStage::current()) game->setBtnVisble(false, false, false);
         outerClose_->setVisible(true);
         outerClose_->setPositionY(outerClose_->getPositionY() - CLOSE_DROP);
     })));
@@ -149,7 +147,7 @@ void ItemViewLayer::close() {
     ItemManager* items = ItemManager::getInstance();
     items->loadTexture();
     const float targetX = items->getItemPosition(static_cast<ItemManager::ItemType>(getShownItemType())).x;
-    if (GameScene* game = currentGame()) game->setBtnVisble(game->getTopView());
+    if (PlayStage* game = PlayStage::current()) game->setBtnVisble(game->getTopView());
     outerClose_->setVisible(false);
 
     flightTarget_ = {targetX, getContentSize().height + FLIGHT_ABOVE};

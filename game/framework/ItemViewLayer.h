@@ -1,6 +1,6 @@
 // ItemViewLayer: the close-up of an item over the play view: a still picture, or one of the interactive
 // item widgets (ItemLayer subclasses). It closes with a short flight back towards the bar.
-// Needs: BaseLayer, ItemManager, ItemLayer and its subclasses, GameScene, GameManager.
+// Needs: BaseLayer, ItemManager, ItemLayer and its subclasses, PlayStage, GameManager.
 //
 // While any close-up exists GameManager::isItemViewOpen is set: each constructor sets it and the
 // destructor of the last one alive clears it (during a switch the old one may outlive the new one's

@@ -8,7 +8,6 @@
 #include "engine/loader/SceneReader.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
-#include "game/aids/BonusListLayer.h"
 #include "game/app/OrlunScene.h"
 #include "game/app/SceneManager.h"
 #include "game/constants/MessageConstants.h"
@@ -19,7 +18,7 @@
 #include "game/framework/FrameLayer.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/ItemManager.h"
-#include "game/scenes/GameScene.h"
+#include "game/framework/PlayStage.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ constexpr float kClosedInputTimer = -1000;
 // touchBlock's layer carries this colour (fully transparent, so it draws nothing).
 const engine::Color4B kBlockColor{110, 0, 0, 0};
 
-GameScene* currentGameScene() { return SceneManager::getInstance()->currentSceneAs<GameScene>(); }
 
 engine::FiniteTimeAction* slide(float seconds, float dx) {
     return engine::EaseInOut::create(engine::MoveBy::create(seconds, {dx, 0}), kSlideEaseRate);
@@ -123,7 +121,7 @@ void ObjectLayer::touchBlock(float seconds) {
 }
 
 void ObjectLayer::showNextLayer(ObjectLayer* view) {
-    GameScene* game = currentGameScene();
+    PlayStage* game = PlayStage::current();
     if (!game) {
         engine::log("%s: no play scene to open the next view on", sceneFile_.c_str());
         return;
@@ -169,22 +167,20 @@ void ObjectLayer::block(float seconds) {
 }
 
 void ObjectLayer::giveGinger(int location) {
-    GameScene* game = currentGameScene();
-    if (game && game->getBonusList()) {
-        game->getBonusList()->addGinger(location);
-    } else {
+    PlayStage* game = PlayStage::current();
+    if (!game || !game->addGinger(location)) {
         engine::log("gingerbread %d found outside the play scene; not recorded", location);
     }
 }
 
 void ObjectLayer::removeSelfAfter(float seconds) {
     runAction(engine::Sequence::create(engine::Delay::create(seconds), engine::CallFunc::create([this] {
-        if (isTopView()) currentGameScene()->removeObjectLayer();
+        if (isTopView()) PlayStage::current()->removeObjectLayer();
     })));
 }
 
 bool ObjectLayer::isTopView() const {
-    GameScene* game = currentGameScene();
+    PlayStage* game = PlayStage::current();
     return game && game->getTopView() == this;
 }
 

@@ -12,9 +12,9 @@
 #include "game/framework/BaseLayer.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/NodeLookup.h"
+#include "game/framework/PlayStage.h"
 #include "game/framework/SoundManager.h"
 #include "game/rooms/RoomSteps.h"
-#include "game/scenes/GameScene.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void Opening::close() {
     // Nothing here refers to the opening: it is popped (and released) halfway through.
     curtain->runAction(engine::Sequence::create(
         easedFade(engine::FadeIn::create(kEndingFade)), engine::Delay::create(kEndingHold), engine::CallFunc::create([] {
-            if (GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) game->removeObjectLayer();
+            if (PlayStage* game = PlayStage::current()) game->removeObjectLayer();
         }),
         easedFade(engine::FadeOut::create(kEndingFade)), engine::CallFunc::create([curtain] {
             curtain->removeFromParent();

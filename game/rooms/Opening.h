@@ -2,7 +2,7 @@
 // tap on the face turns to the next of three pictures behind a black curtain; a tap on the last picture
 // (or on "skip" at any time) plays the ending, which pops the opening, adds the tutorial and starts the
 // play music.
-// Needs: ObjectLayer, RoomSteps, BaseLayer, GameManager (input block), SceneManager and GameScene (the pop),
+// Needs: ObjectLayer, RoomSteps, BaseLayer, GameManager (input block), SceneManager and PlayStage (the pop),
 // TutorialLayer, SoundManager, engine Random (the camera sound), engine Button.
 #pragma once
 

@@ -7,8 +7,8 @@
 #include "game/framework/BaseLayer.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/NodeLookup.h"
+#include "game/framework/PlayStage.h"
 #include "game/framework/SoundManager.h"
-#include "game/scenes/GameScene.h"
 
 namespace {
 
@@ -110,6 +110,6 @@ void Ending::whiteOut() {
 
 void Ending::close() {
     at(kCloseDelay, [] {
-        if (GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) game->removeObjectLayer();
+        if (PlayStage* game = PlayStage::current()) game->removeObjectLayer();
     });
 }

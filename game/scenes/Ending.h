@@ -2,7 +2,7 @@
 // solved: the girl walks home, the door opens and closes, the screen turns white and the clear scene
 // follows. It runs by itself from its creation; nothing in it is tapped.
 // Needs: ObjectLayer, SceneManager (the black fade, the scene change), GameManager (input comes back),
-// SoundManager, GameScene, BaseLayer.
+// SoundManager, PlayStage, BaseLayer.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

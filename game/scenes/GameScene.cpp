@@ -12,6 +12,7 @@
 #include "engine/ui/Widget.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/aids/MemoManager.h"
+#include "game/aids/MenuLayer.h"
 #include "game/app/Interface.h"
 #include "game/constants/Constants.h"
 #include "game/data/CsvManager.h"
@@ -269,6 +270,16 @@ void GameScene::setVisibleAds(bool headerStrip, bool footerStrip) {
 
 void GameScene::save() {
     DataManager::getInstance()->savePlayCounters(static_cast<int>(playTime_), touchCount_);
+}
+
+bool GameScene::addGinger(int location) {
+    if (!bonusList_) return false;
+    bonusList_->addGinger(location);
+    return true;
+}
+
+void GameScene::openMenu() {
+    if (MenuLayer* menu = MenuLayer::create()) addChild(menu);
 }
 
 void GameScene::update(float dt) { playTime_ += dt; }

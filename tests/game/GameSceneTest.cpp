@@ -8,6 +8,7 @@
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/CsvConstants.h"
 #include "game/framework/ItemListLayer.h"
+#include "game/framework/PlayStage.h"
 
 namespace {
 
@@ -36,6 +37,13 @@ protected:
     static constexpr const char* kHubFrame = "1100011";       // left, right; clouds
     static constexpr const char* kCloseUpFrame = "0011100";   // back; decorations
 };
+
+TEST_F(GameSceneTest, TheLayersBelowReachThePlaySceneAsAPlayStageOnlyWhileItIsCurrent) {
+    GameScene* game = runReturningGame();
+    EXPECT_EQ(PlayStage::current(), static_cast<PlayStage*>(game));
+    SceneManager::getInstance()->scene(SceneManager::TITLE);
+    EXPECT_EQ(PlayStage::current(), nullptr) << "the title is no play scene";
+}
 
 TEST_F(GameSceneTest, FirstPlayPushesTheOpeningQuietlyAndKeepsHeaderAndFooterHidden) {
     GameScene* game = runGame();

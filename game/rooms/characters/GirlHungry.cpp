@@ -5,10 +5,10 @@
 #include "game/app/SceneManager.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/ItemManager.h"
+#include "game/framework/PlayStage.h"
 #include "game/framework/SoundManager.h"
 #include "game/rooms/RoomState.h"
 #include "game/rooms/RoomSteps.h"
-#include "game/scenes/GameScene.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void GirlHungry::eat() {
     engine::RefPtr<GirlHungry> self(this);
     action_->runAction(RoomSteps::fadeInHoldThen(kFade, kHold, [self] {
         SceneManager::getInstance()->fade([self] {
-            GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+            PlayStage* game = PlayStage::current();
             if (game && game->getTopView() == self.get()) game->removeObjectLayer();
         });
     }));

@@ -1,7 +1,7 @@
 // GirlHungry: the hungry girl at the sweet-house door. Given the bread she eats it and leaves behind a
 // black curtain, and the view goes with her; anything else, or nothing, makes her shake her head. The
 // whole face takes the tap.
-// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, SoundManager, SceneManager (the curtain), GameScene.
+// Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, SoundManager, SceneManager (the curtain), PlayStage.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"

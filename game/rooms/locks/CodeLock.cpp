@@ -5,11 +5,9 @@
 #include <charconv>
 #include <string>
 
-#include "game/app/SceneManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/rooms/RoomState.h"
-#include "game/scenes/GameScene.h"
 
 bool CodeLock::Prerequisite::isMet() const {
     switch (kind) {

@@ -2,7 +2,7 @@
 // value(s) every frame; once the input is right, its clue has been seen (the prerequisite) and no tap has
 // come for 0.3 s, it records its lock condition, plays the success sound and leaves, so that the container
 // reloaded beneath it opens. There is no submit button: a lock simply waits until its input is right.
-// Needs: ObjectLayer, RoomState, ProgressManager, ItemManager, GameManager, GameScene, SoundManager.
+// Needs: ObjectLayer, RoomState, ProgressManager, ItemManager, GameManager, PlayStage, SoundManager.
 //
 // A lock class X: derive from CodeLock (or PositionLock / SequenceLock), and in init() call
 // initLock(LAYER_NAME, condition, prerequisite), wire its input with setInput(), then startSolveCheck().

@@ -1,9 +1,8 @@
 #include "game/rooms/locks/StreetPhoneInput.h"
 
 #include "engine/actions/Actions.h"
-#include "game/app/SceneManager.h"
+#include "game/framework/PlayStage.h"
 #include "game/rooms/RoomSteps.h"
-#include "game/scenes/GameScene.h"
 
 std::vector<int> StreetPhoneInput::currentBarList = listOf(DEFAULT_BAR_LIST);
 
@@ -26,7 +25,7 @@ void StreetPhoneInput::resetInput() {
 
 void StreetPhoneInput::onSolved() {
     runAction(RoomSteps::after(CLOSE_DELAY, [] {
-        if (GameScene* game = SceneManager::getInstance()->currentSceneAs<GameScene>())
+        if (PlayStage* game = PlayStage::current())
             game->removeObjectLayer(VIEWS_CLOSED);
     }));
 }

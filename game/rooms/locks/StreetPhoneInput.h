@@ -1,7 +1,7 @@
 // StreetPhoneInput: the street phone's dial: five selectors of card suits (1 ♠, 2 ♥, 3 ♦). Solving it
 // calls for help: the lock, the phone and the phone box all close at once, and the street beneath starts
 // the ending.
-// Needs: PositionLock, RoomSteps, GameScene.
+// Needs: PositionLock, RoomSteps, PlayStage.
 #pragma once
 
 #include <vector>

@@ -4,7 +4,7 @@
 // witch with her cat and her broom, her tombstone) follows the records. Once the fork has driven the
 // witch off, the round table opens by itself, once.
 // Needs: ObjectLayer, RoomSteps, RoomState (the records, the emitters), FurnitureState, CircleTableView,
-// YellowDrawerView, StickIce, FireplaceView, Scale, Witch, GameScene.
+// YellowDrawerView, StickIce, FireplaceView, Scale, Witch.
 #pragma once
 
 #include <array>

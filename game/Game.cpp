@@ -1,2 +1,0 @@
-// Placeholder translation unit so the game library has a source until the game lands.
-namespace game_placeholder {}
