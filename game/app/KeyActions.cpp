@@ -1,6 +1,7 @@
 #include "game/app/KeyActions.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -73,9 +74,11 @@ bool KeyActions::perform(engine::Key key) {
         engine::log("keys: %s: no button to press", name);
         return false;
     }
-    // One line a key: a player's keys are few, and the window's tests read what each one pressed.
+    // One line a key: a player's keys are few, and the window's tests read what each one pressed. The
+    // name is taken first: the tap may close what the button belonged to.
+    const std::string buttonName = button->getName();
     const bool pressed = engine::Director::instance().getTouchDispatcher().tapIfOnTop(button);
-    engine::log("keys: %s %s \"%s\"", name, pressed ? "pressed" : "blocked at", button->getName().c_str());
+    engine::log("keys: %s %s \"%s\"", name, pressed ? "pressed" : "blocked at", buttonName.c_str());
     return pressed;
 }
 

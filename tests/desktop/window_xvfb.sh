@@ -41,11 +41,14 @@ for line in open(sys.argv[1], encoding="utf-8"):
 [ -n "$chimney" ] || { echo "the hub has no chimney to click"; exit 1; }
 
 log=$scratch/window.log
+# Under the sanitizers: the X11 and GL drivers and D-Bus that SDL's X11 video loads (and unloads) leak at
+# exit, outside our code, whose leaks the headless runs check. Use-after-free and the rest stay fatal.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 CF_WINDOW_TRACE=1 SDL_VIDEODRIVER=x11 "$exe" --data-dir "$scratch/data" --res-dir "$res" > "$log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --name "Candy Forest" | head -1)
 
-fail() { echo "FAILED: $*"; echo "--- window log:"; grep -E "window:|keys:" "$log" || true; exit 1; }
+fail() { echo "FAILED: $*"; echo "--- window log:"; grep -E "window:|keys:" "$log" || true; echo "--- its end:"; tail -n 25 "$log"; exit 1; }
 # Waits up to 5 s for a line of the log.
 await() {
     for _ in $(seq 50); do grep -qF -- "$1" "$log" && return 0; sleep 0.1; done
