@@ -37,23 +37,24 @@ def widget_root(name, children):
 
 
 def item_list():
-    slots = [node("Button", "item%d" % slot, tag=0, image="item_slot.png", pos=[52 + (slot - 1) * 92, SLOT_Y],
+    # The sockets lie under the slot buttons, so the six places show while the slots are empty (hidden).
+    sockets = [image(None, "item_slot_frame.png", [52 + (slot - 1) * 92, SLOT_Y], [SLOT, SLOT]) for slot in range(1, 7)]
+    slots = [node("Button", "item%d" % slot, tag=0, image="item_slot.png", pressed="item_slot_pressed.png",
+                  pos=[52 + (slot - 1) * 92, SLOT_Y],
                   size=[SLOT, SLOT], visible=False,
                   children=[image("itemImage", "clear.png", [SLOT // 2, SLOT // 2], [THUMBNAIL, THUMBNAIL])])
              for slot in range(1, 7)]
-    menu = node("Button", "menu", image="item_menu.png", pos=[596, SLOT_Y], size=[76, 76], title="菜单",
-                titleSize=24, titleColor=[90, 50, 40])
+    menu = node("Button", "menu", image="item_menu.png", pressed="item_menu_pressed.png", pos=[596, SLOT_Y], size=[76, 76])
     # The list stands where the bar goes in the header: the header node sits 100 above the top of the
     # screen and its strip reaches 300 below it.
     return node("Node", "ItemListLayer", size=[640, BAR_HEIGHT], children=[
-        node("Node", "itemList", pos=[0, -300], size=[640, BAR_HEIGHT], children=slots + [menu]),
+        node("Node", "itemList", pos=[0, -300], size=[640, BAR_HEIGHT], children=sockets + slots + [menu]),
     ])
 
 
 def item_view():
     def close(pos, size, **keys):
-        return node("Button", "close", image="item_close.png", pos=pos, size=size, **keys, title="×", titleSize=40,
-                    titleColor=[255, 255, 255])
+        return node("Button", "close", image="item_close.png", pressed="item_close_pressed.png", pos=pos, size=size, **keys)
     panel = node("Panel", "itemViewLayer", pos=[320, 468], size=[560, 560], fill=[255, 248, 236, 255], touch=False,
                  children=[close([524, 524], [56, 56])])
     return node("Node", "ItemViewLayer", size=[640, 936], children=[panel, close([580, 956], [72, 72], visible=False)])

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the shell's small pictures into res/: the warning icon of the notice frames (an SVG over the art
-kit, drawn by the build) and the two preloaded sprite sheets (a PNG each and its JSON description in the
+"""Draws the shell's pictures into res/: the notice frames' card, buttons, button words (是, 否, 好, for the
+buttons whose titles the caller blanks) and warning icon, the inventory bar's slot (with its pressed
+picture), the empty slot's socket, the menu and close buttons (SVG over the art kit, drawn by the build),
+and the two preloaded sprite sheets (a PNG each and its JSON description in the
 engine's sheet format).
 
 The pictures are drawn from simple shapes, so they can be made again at any time:
@@ -27,6 +29,80 @@ def warning_icon():
           k.el("path", d="M36 24 V44", stroke=k.INK, stroke_width=7, stroke_linecap="round"),
           k.el("circle", cx=36, cy=54, r=4, fill=k.INK))
     return p
+
+
+def button_face(fill, width=200, height=72):
+    """A blank candy button of the notice frames (the word is the title, or a word picture over it)."""
+    p = k.Picture(width, height)
+    p.add(k.plain_button(p, 4, 1, width - 8, height - 5, "", fill))
+    return p
+
+
+def word(words, width=200, height=72, size=36):
+    """A button's word as a picture: white with a dark edge, where the caller blanked the title."""
+    p = k.Picture(width, height)
+    p.add(k.text(width / 2, height / 2 + size * 0.36, words, size=size, fill="#ffffff", stroke=k.INK, stroke_width=4,
+                 paint_order="stroke", stroke_linejoin="round"))
+    return p
+
+
+def notice_card():
+    """The notice and question frame: a cream card with an icing rim and a soft shadow."""
+    p = k.Picture(560, 440)
+    p.add(k.el("rect", x=14, y=18, width=536, height=414, rx=40, fill=k.SHADOW, opacity=0.25, filter=k.blur(p, 6)),
+          k.el("rect", x=6, y=6, width=540, height=420, rx=40, fill=k.surface(p, "pink"), **k.outline("pink")),
+          k.el("rect", x=22, y=34, width=508, height=378, rx=28, fill=k.surface(p, "cream", light=0.6, dark=0.04),
+               **k.outline("cream", 2)),
+          k.icing_drips(40, 30, 472, depth=16, count=10),
+          k.highlight_stroke("M44 18 H300", 5, 0.5))
+    return p
+
+
+def slot(selected_look=True):
+    """The bar's slot button: a candy socket (tinted grey by the game while not selected)."""
+    p = k.Picture(80, 80)
+    p.add(k.el("rect", x=3, y=3, width=74, height=74, rx=18, fill=k.surface(p, "cream", light=0.6), **k.outline("pink")),
+          k.el("rect", x=9, y=9, width=62, height=62, rx=13, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.8),
+          k.highlight_stroke("M16 7 H50", 3, 0.8))
+    return p
+
+
+def slot_frame():
+    """An empty slot: a recessed socket in the bar, drawn under the slot buttons so all six always show."""
+    p = k.Picture(80, 80)
+    p.add(k.el("rect", x=3, y=3, width=74, height=74, rx=18, fill=k.shade("pink", 0.35), **k.outline("pink", 2)),
+          k.el("rect", x=8, y=8, width=64, height=64, rx=14, fill=k.vertical(p, k.shade("pink", -0.12), k.shade("pink", 0.5))),
+          k.el("path", d="M14 70 H66", stroke="#ffffff", stroke_width=3, opacity=0.6, stroke_linecap="round"))
+    return p
+
+
+def menu_button():
+    p = k.Picture(76, 76)
+    p.add(k.shadow(p, 40, 70, 28, 4, deviation=2), k.candy_disc(p, 38, 36, 32, "lemon"),
+          *(k.el("rect", x=22, y=y, width=32, height=6, rx=3, fill=k.INK, opacity=0.8) for y in (24, 34, 44)))
+    return p
+
+
+def close_button():
+    p = k.Picture(72, 72)
+    p.add(k.shadow(p, 38, 66, 26, 4, deviation=2), k.candy_disc(p, 36, 34, 30, "strawberry"),
+          k.el("path", d="M25 23 L47 45 M47 23 L25 45", stroke="#ffffff", stroke_width=7, stroke_linecap="round"))
+    return p
+
+
+def write_shell_pictures():
+    images = ("GameScene", "Images")
+    warning_icon().write(sk.res_path(*images, "iconmonstr-warning-3-240.svg"))
+    notice_card().write(sk.res_path(*images, "notice_frame.svg"))
+    for name, fill in (("frame_button_yes", "strawberry"), ("frame_button_no", "sky")):
+        k.write_pair(sk.res_path(*images, name + ".svg"), button_face(fill))
+    for name, words in (("frame_word_yes", "是"), ("frame_word_no", "否"), ("frame_word_ok", "好")):
+        word(words).write(sk.res_path(*images, name + ".svg"))
+    items = ("Items", "Images")
+    k.write_pair(sk.res_path(*items, "item_slot.svg"), slot())
+    slot_frame().write(sk.res_path(*items, "item_slot_frame.svg"))
+    k.write_pair(sk.res_path(*items, "item_menu.svg"), menu_button())
+    k.write_pair(sk.res_path(*items, "item_close.svg"), close_button())
 
 
 # The sheet's shapes, like scenekit's, take the point they test: here the pixel's centre.
@@ -68,7 +144,7 @@ def sheet(name, cell, shapes):
 
 def main():
     sk.use_res()
-    warning_icon().write(sk.res_path("GameScene", "Images", "iconmonstr-warning-3-240.svg"))
+    write_shell_pictures()
     sheet("SpriteSheet11", 32, [
         ("sheet11_candy.png", lambda cx, cy, r: sk.disc((236, 90, 150, 255), cx, cy, r)),
         ("sheet11_leaf.png", lambda cx, cy, r: leaf((90, 170, 80, 255), cx, cy, r)),

@@ -30,6 +30,10 @@ constexpr const char* kMovie = "movie";
 constexpr const char* kRestart = "restart";
 constexpr const char* kItem = "item";
 constexpr const char* kBonus = "bonus";
+// The word pictures inside the Yes and No buttons, shown when a title is blank.
+constexpr const char* kWordYes = "wordYes";
+constexpr const char* kWordOk = "wordOk";
+constexpr const char* kWordNo = "wordNo";
 
 // A child the frame expects in its scene file; a missing one is logged and gives null.
 template <class T>
@@ -82,6 +86,9 @@ bool FrameLayer::initWithText(FrameType type, const std::string& text, const std
     runAnimation(true);
     addChild(frame_);
     show();
+    // Callers blank titles right after creation, so the words are checked each frame, not only now.
+    update(0);
+    scheduleUpdate();
 
     if (text_ && (text == MessageConstants::FrameLayer::GINGER || text == MessageConstants::FrameLayer::EN_GINGER)) {
         text_->setScale(kGingerTextScale);
@@ -89,6 +96,15 @@ bool FrameLayer::initWithText(FrameType type, const std::string& text, const std
     showIf(frame_->getChildByName(kAd), false);
     if (text_) text_->setString(text);
     return true;
+}
+
+void FrameLayer::update(float) {
+    const bool blankYes = yes_ && yes_->getTitleText().empty();
+    if (yes_) {
+        showIf(yes_->getChildByName(kWordYes), blankYes && type_ != OK_ONLY);
+        showIf(yes_->getChildByName(kWordOk), blankYes && type_ == OK_ONLY);
+    }
+    if (no_) showIf(no_->getChildByName(kWordNo), no_->getTitleText().empty());
 }
 
 void FrameLayer::fallBack(const std::string& text) {

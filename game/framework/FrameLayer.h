@@ -2,8 +2,10 @@
 // shown over the current scene at z-order 100. For three messages the label is blanked and a ready-drawn
 // picture of the message inside the frame's scene file is shown instead (setMessage). A scene file that
 // lacks the frame, its label or the button that closes it still gives a frame that shows the text and
-// closes (logged): then a tap anywhere closes it, as its No (or OK) would. It also shows the two save
-// notices (registerSaveNotices).
+// closes (logged): then a tap anywhere closes it, as its No (or OK) would. A button whose title a caller
+// blanks (the start-again question, the clear scene's notice) shows its word as a picture instead: 是 and
+// 否 on a question, 好 on a notice, so no button is ever unmarked. It also shows the two save notices
+// (registerSaveNotices).
 // Needs: BaseLayer, SceneManager, SoundManager, GameManager, MessageConstants, SaveNotices, engine
 // Button/Text.
 #pragma once
@@ -43,6 +45,7 @@ public:
     void setWidgetEvent(engine::Button* button, std::function<void()> callback);   // 1-second debounce
     void onTouchEnded(engine::Touch* touch) override;   // closes the frame when its file gave no button to
     bool closesOnAnyTap() const { return closesOnAnyTap_; }
+    void update(float dt) override;                     // the word pictures follow the buttons' titles
 
     // Shows "progress could not be saved" and "a damaged save was replaced" as notices, once per run each,
     // over the current scene (SaveNotices' presenter).

@@ -68,6 +68,27 @@ TEST_F(FrameLayerTest, AnOkFrameShowsOneCentredButtonThatClosesItAtOnce) {
     EXPECT_TRUE(sceneGetsTap()) << "a closed frame leaves nothing behind that takes touches";
 }
 
+// A caller that blanks a title (the start-again question, the clear scene's notice) leaves the button
+// marked all the same: its word shows as a picture from the next frame on, and only then.
+TEST_F(FrameLayerTest, AButtonWithABlankTitleShowsItsWordAsAPicture) {
+    engine::RefPtr<FrameLayer> question(open(FrameLayer::YES_NO, Message::EN_NEW_GAME));
+    engine::Button* yes = question->getYesButton();
+    engine::Button* no = question->getNoButton();
+    EXPECT_FALSE(visible(yes, "wordYes") || visible(yes, "wordOk") || visible(no, "wordNo")) << "titled: no words drawn";
+    yes->setTitleText("");
+    no->setTitleText("");
+    testing_support::frames(1);
+    EXPECT_TRUE(visible(yes, "wordYes"));
+    EXPECT_FALSE(visible(yes, "wordOk"));
+    EXPECT_TRUE(visible(no, "wordNo"));
+
+    engine::RefPtr<FrameLayer> notice(open(FrameLayer::OK_ONLY, Message::EN_GINGER));
+    notice->getYesButton()->setTitleText("");
+    testing_support::frames(1);
+    EXPECT_TRUE(visible(notice->getYesButton(), "wordOk")) << "a notice's one button reads 好";
+    EXPECT_FALSE(visible(notice->getYesButton(), "wordYes"));
+}
+
 TEST_F(FrameLayerTest, AYesNoFrameTitlesBothButtonsAndEitherClosesItWithItsSound) {
     struct Case {
         const char* button;
