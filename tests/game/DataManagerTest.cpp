@@ -2,6 +2,7 @@
 // store that survives a failed or interrupted write.
 #include "game/data/DataManager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/platform/Settings.h"
@@ -101,6 +102,30 @@ TEST_F(DataManagerTest, AnInterruptedWriteLeavesTheOldOrTheNewValue) {
         EXPECT_TRUE(time == 10 || time == 20) << "crash at step " << k << ": " << time;
         EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 100);
     }
+}
+
+// The play scene's save (time and touches) is one durable replace: one file fsync and one folder fsync,
+// whatever number of keys it changes; a save that changes nothing touches no file.
+TEST_F(DataManagerTest, APlaySaveIsOneReplaceAndNothingWhenNothingChanged) {
+    DataManager::getInstance()->savePlayCounters(5, 50);
+    std::vector<engine::FileStep> steps;
+    engine::FileSystem::instance().setFaultHook([&](engine::FileStep step, const std::string&) {
+        if (step != engine::FileStep::Read) steps.push_back(step);
+        return engine::FaultAction::Proceed;
+    });
+    EXPECT_TRUE(DataManager::getInstance()->savePlayCounters(6, 51));
+    auto count = [&](engine::FileStep which) { return std::count(steps.begin(), steps.end(), which); };
+    EXPECT_EQ(count(engine::FileStep::Sync), 1);
+    EXPECT_EQ(count(engine::FileStep::SyncDir), 1);
+    steps.clear();
+    EXPECT_TRUE(DataManager::getInstance()->savePlayCounters(6, 51));
+    EXPECT_TRUE(steps.empty());
+    engine::FileSystem::instance().setFaultHook(nullptr);
+
+    restart();
+    EXPECT_EQ(DataManager::getInstance()->getTime(), 6);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 51);
+    EXPECT_NE(data.read("settings.json.bak").find("\"time\":5,"), std::string::npos) << "the kept copy is the save before";
 }
 
 }  // namespace
