@@ -19,6 +19,7 @@ engine::RefPtr<CsvData> CsvData::create(const std::string& fileName) {
 bool CsvData::init(const std::string& fileName) {
     fileName_ = fileName;
     CsvStorage::Source source = CsvStorage::load(fileName);
+    shipped_ = std::move(source.shipped);
     lines_ = decodeLines(source.content);
     if (lines_.empty()) return false;
     setCsvData(lines_);

@@ -62,6 +62,7 @@ public:
     const Cells& getLines() const { return lines_; }        // the lines as read, decoded
     int getColumnCount() const { return columnCount_; }
     std::string toText() const;                             // the file text a save writes (rows full width)
+    const std::string& getShipped() const { return shipped_; }  // the shipped default as read ("" when none)
 
     // The file's lines: a byte-order mark skipped, split at LF, CR dropped, backslash-n turned into a line
     // feed, empty lines at the end dropped (the header line always stays, if empty).
@@ -87,6 +88,7 @@ private:
     Cells keys_;
     int columnCount_ = 0;
     std::vector<Cells> rows_;
+    std::string shipped_;
     std::string written_;
     bool hasWritten_ = false;
 };

@@ -90,7 +90,8 @@ CsvStorage::Source CsvStorage::load(const std::string& fileName) {
 
     auto& files = engine::FileSystem::instance();
     Source source;
-    std::string shipped = shippedText(fileName);
+    source.shipped = shippedText(fileName);
+    const std::string& shipped = source.shipped;
     std::string path = writablePath(fileName);
     bool present = files.present(path);
     std::string backup = path + SaveFile::BACKUP;

@@ -17,6 +17,7 @@ public:
         Origin origin = Origin::Default;
         bool damaged = false;       // the writable copy was damaged; `content` came from an older source
         bool writtenBack = false;   // `content` is now the writable copy again
+        std::string shipped;        // the shipped default's text, what a saved copy is checked against
     };
 
     // The table's text, from the first sound source: writable copy, last good copy, shipped default.

@@ -87,7 +87,7 @@ bool SaveTransaction::commit(const std::vector<CsvData*>& tables) {
     for (CsvData* table : tables) {
         std::string text = table->toText();
         if (table->isWritten(text) && files.exists(CsvStorage::writablePath(table->getFileName()))) continue;
-        std::string problem = CsvStorage::check(text, CsvStorage::shippedText(table->getFileName()));
+        std::string problem = CsvStorage::check(text, table->getShipped());
         if (!problem.empty()) {
             // A save must read back as the table it wrote; one that would not is never written.
             engine::log("%s: not saved, %s; the previous save is kept", table->getFileName().c_str(),
