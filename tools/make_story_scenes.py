@@ -110,8 +110,11 @@ title = node("Node", "TitleScene", size=[640, 1136], children=[
     picture("titleChange", PICTURES["title_cleared"], size=(640, 1136), pos=(320, 568), visible=False),
     picture("obj", PICTURES["title_badge"], size=(160, 120), pos=(320, 1060), visible=False),
     picture("name", PICTURES["title_name"], size=(600, 200), pos=(320, 900), opacity=0),
-    text("challenge", "再次挑战！", 36, [320, 770], color=[200, 60, 110], opacity=0, visible=False, children=[
-        picture(None, PICTURES["title_hunt"], size=(560, 80), pos=(90, -50)),
+    # The hunt's invitation: its words and the nine figures to find (a plain node, so the words' tint
+    # does not colour the figures).
+    node("Node", "challenge", pos=[0, 0], opacity=0, visible=False, children=[
+        text(None, "再次挑战！", 36, [320, 770], color=[200, 60, 110]),
+        picture(None, PICTURES["title_hunt"], size=(560, 80), pos=(320, 690)),
     ]),
     panel("fade", [640, 1136], [320, 568], [255, 255, 255, 255], touch=False),
 ])
