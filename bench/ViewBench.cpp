@@ -37,10 +37,11 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 1136;
 
-// The process's processor time, not the wall clock: on a shared machine a busy neighbour must not count.
+// The main thread's processor time, not the wall clock: on a shared machine a busy neighbour must not
+// count, nor the loader thread decoding pictures meanwhile.
 double now() {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 

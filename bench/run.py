@@ -129,6 +129,12 @@ def section_views(build, quick):
         ratio = frame / copy
         report(f"view {label} (ms)", f"{frame:.3f}", f"{copy:.3f} (full-frame copy)", f"{ratio:.2f}",
                "goal <= 3" + ("" if ratio <= 3 else "  MISSED"))
+        if not quick:
+            _, _, code, out = run_timed([str(build.bench / "bench_views"), "--verify", "--res-dir", str(build.res),
+                                         str(script)], env=headless_env())
+            same = code == 0 and re.search(r"^verified ", out, re.M)
+            report(f"view {label}: every frame as a fresh renderer draws it", "yes" if same else "NO",
+                   goal="" if same else "FAILED")
 
 
 # ---- headless: walkthrough, saves per view pop, CPU per view open + back ----
