@@ -169,6 +169,7 @@ TEST_F(CodeLocksTest, EachLockSolvesOnItsAcceptedValueAfterTheQuietTimeAndLeaves
         startGame();
         if (c.meetPrerequisite) c.meetPrerequisite();
         CodeLock* lock = openReady(c);
+        EXPECT_FALSE(lock->showsSolved());
         enter(c, c.right);
         testing_support::advance(0.25);
         EXPECT_FALSE(isComplete(c.condition)) << "a right input first waits out 0.3 s";
@@ -180,6 +181,7 @@ TEST_F(CodeLocksTest, EachLockSolvesOnItsAcceptedValueAfterTheQuietTimeAndLeaves
 
         testing_support::advance(0.1);
         EXPECT_TRUE(isComplete(c.condition));
+        EXPECT_TRUE(lock->showsSolved()) << "success shows from the solve on, while input is blocked";
         EXPECT_EQ(countOf(effectFiles(), Sounds::fileName::CORRECT), 1);
         EXPECT_TRUE(game->getBackButton()->isTouchEnabled());
         testing_support::advance(0.85);

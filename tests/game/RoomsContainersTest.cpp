@@ -110,6 +110,7 @@ TEST_F(RoomsContainersTest, ABoxOpensItsLockUntilSolvedThenOpensBySelfOneSecondA
         restartGame();
         auto* view = push<LockedBox>(box.view);
         EXPECT_FALSE(view->isLidOpen());
+        EXPECT_FALSE(view->showsLockOpen()) << "a box not yet solved shows its lock shut";
         for (const auto& [node, item] : box.contents) EXPECT_FALSE(widget(view, node)->isVisible()) << node;
 
         tapNode(view->getLid());
@@ -119,6 +120,7 @@ TEST_F(RoomsContainersTest, ABoxOpensItsLockUntilSolvedThenOpensBySelfOneSecondA
 
         solveTopLock({box.unlock});
         EXPECT_TRUE(isComplete(box.opened)) << "completed at once, on the load";
+        EXPECT_TRUE(view->showsLockOpen()) << "the lock shows open from the return on";
         testing_support::advance(0.95);
         EXPECT_FALSE(view->isLidOpen());
         EXPECT_TRUE(effects().empty());
@@ -149,6 +151,7 @@ TEST_F(RoomsContainersTest, AnOpenedBoxShowsShutOnReentryAndOneTapOpensIt) {
         markGot(box.contents[0].second);
         auto* view = push<LockedBox>(box.view);
         EXPECT_FALSE(view->isLidOpen());
+        EXPECT_TRUE(view->showsLockOpen()) << "a shut lid over a solved lock never looks locked again";
         effects();
 
         tapNode(view->getLid());
@@ -181,6 +184,7 @@ TEST_F(RoomsContainersTest, ADrawerOpensItsLockUntilSolvedThenOpensBySelfAfterRe
             restartGame();
             auto* view = push<DrawerCabinet>(cabinet.view);
             EXPECT_TRUE(view->isClose());
+            EXPECT_FALSE(view->showsLockOpen(k));
 
             tapNode(view->getButton(k));
             testing_support::frames(1);
@@ -189,6 +193,10 @@ TEST_F(RoomsContainersTest, ADrawerOpensItsLockUntilSolvedThenOpensBySelfAfterRe
 
             solveTopLock({drawer.unlock});
             EXPECT_TRUE(isComplete(drawer.opened));
+            EXPECT_TRUE(view->showsLockOpen(k));
+            for (size_t j = 0; j < cabinet.drawers.size(); ++j) {
+                if (j != i) EXPECT_FALSE(view->showsLockOpen(static_cast<int>(j) + 1)) << "drawer " << j + 1;
+            }
             testing_support::advance(0.85);
             EXPECT_TRUE(view->isClose());
             testing_support::advance(0.1);

@@ -5,116 +5,219 @@ cage with its key close-up (res/ObjectLayers/View1).
 
     python3 tools/rooms/containers.py        (CF_RES_DIR=<res> to write elsewhere)
 
-Run it after changing a layout and commit what it writes. Every hot spot is a button with a fill and a
-Chinese word, so the views play without art; the items inside are the inventory's own pictures. A lid,
-drawer or door whose opacity is its state is a filled panel (the open state) over the shut one drawn
-beneath it. The sweet-house knob is drawn here: it carries the treasure box's code as ring stripes.
+Run it after changing a layout and commit what it writes. Each view is one background picture (the place
+and the container, shut) with the pictures the code switches laid over it:
+
+- a locked box: "lid_shut" (the box shut: nothing of the inside shows), its lock "lock" (shut) and
+  "lock_open" (sprung open: the code was found), then "open", the box with its lid up, whose opacity is
+  its state, and the items inside over everything;
+- a chest: drawer k a button (its shut front, with a pressed look), its lock "lock" k / "lock_open" k on
+  the frame beside it, its open picture "k" (pulled out, the inside showing) and its item "item" k;
+- the door "open" (opacity: shut 0, open 255) over the shut door drawn in the background.
+
+Items are the inventory's own pictures, without words. The sweet-house knob carries the treasure box's
+code as four groups of rings, 2, 4, 1, 3, in the colours of the box's bars, with wide gaps between them.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import scenekit as sk  # noqa: E402
+from art import svgkit as k  # noqa: E402
+import figures as fg  # noqa: E402
 
 FOLDER = "View1"
-
-LIGHT_WOOD = [214, 170, 120, 255]
-POST_RED = [200, 50, 50, 255]
-LIGHT_BLUE = [160, 190, 240, 255]
-WARM_LIGHT = [255, 214, 140, 255]
-WALL = [236, 200, 170, 255]
+W, H = sk.VIEW_W, sk.VIEW_H
 
 # The treasure box's code on the candy knob: rings per stripe, in the colours of the box's bars.
-KNOB_STRIPES = [(sk.RED, 2), (sk.YELLOW, 4), (sk.GREEN, 1), (sk.BLUE, 3)]
+KNOB_STRIPES = [("strawberry", 2), ("lemon", 4), ("mint", 1), ("sky", 3)]
 KNOB_PICTURE = "SweetHouseDoor_knob.png"
 
 
-def state_panel(name, pos, size, fill, children=None):
-    """A picture whose opacity is its state: shut (0) when the view opens."""
-    return sk.panel(name, pos, size, fill=fill, children=children, opacity=0)
+# --- files and nodes ------------------------------------------------------------------------------------
+
+def save(name, picture):
+    picture.write(sk.picture_path(FOLDER, name + ".svg"))
+    return name + ".png"
 
 
-# --- Locked boxes ---------------------------------------------------------------------------------------
-
-def locked_box(cls, words, body, lid_shut, lid_open, lock_marks, items, lid_pos=(320, 330), lid_size=(340, 240)):
-    """A box: its body, the shut lid (with the lock's kind drawn on it), the open lid "open" over it (a
-    button: it takes the taps in both states) and the items inside, over everything."""
-    w, h = lid_size
-    shut = sk.panel("lid_shut", lid_pos, lid_size, fill=lid_shut, children=[
-        sk.text("lid_word", "锁着的" + words, [w / 2, h - 30], size=26, color=[255, 255, 255]),
-        sk.text("lid_hint", "点击打开", [w / 2, 30], size=22, color=[255, 255, 255]),
-    ] + lock_marks(w, h))
-    lid = sk.node("Button", "open", pos=list(lid_pos), size=list(lid_size), opacity=0, children=[
-        sk.panel("open_inside", [w / 2, h / 2], lid_size, fill=lid_open),
-        sk.text("open_word", "打开了", [w / 2, h - 24], size=24, color=[255, 255, 255]),
-    ])
-    children = [sk.title(words), body, shut, lid] + items
-    sk.write_view(FOLDER, cls, sk.CREAM, children)
+def draw(name, w, h, *builders):
+    p = k.Picture(int(w), int(h))
+    for build in builders:
+        p.add(build(p))
+    return save(name, p)
 
 
-def dots(colours, w, y, size=34, gap=14):
-    """A row of small coloured squares centred at height y (the lock's buttons or bars)."""
-    total = len(colours) * size + (len(colours) - 1) * gap
-    x0 = (w - total) / 2 + size / 2
-    return [sk.panel("mark%d" % (i + 1), [x0 + i * (size + gap), y], [size, size], fill=c)
-            for i, c in enumerate(colours)]
+def draw_pair(name, w, h, build):
+    p = k.Picture(int(w), int(h))
+    p.add(build(p))
+    k.write_pair(sk.picture_path(FOLDER, name + ".svg"), p)
+    return name + ".png", name + "_pressed.png"
 
 
-def symbols(words, w, y, size=30):
-    return [sk.text("mark_symbols", words, [w / 2, y], size=size, color=[255, 255, 255])]
+def at(x, y, w, h):
+    """A node's centre in the scene (origin lower left) for a box x, y, w, h measured from the top left."""
+    return [x + w / 2, H - (y + h / 2)]
+
+
+def pic(name, file_name, box, **keys):
+    x, y, w, h = box
+    return sk.image(name, file_name, at(x, y, w, h), [w, h], **keys)
+
+
+def target(name, box, **keys):
+    x, y, w, h = box
+    return sk.node("Button", name, pos=at(x, y, w, h), size=[w, h], **keys)
+
+
+def pickup(name, picture, centre, size=120):
+    """An item to pick up: a button showing the inventory's picture of it (centre in top-left coordinates)."""
+    return sk.node("Button", name, pos=[centre[0], H - centre[1]], size=[size, size], image=picture)
+
+
+def background(file_name):
+    return sk.image(None, file_name, [W / 2, H / 2], [W, H])
+
+
+def indoor(p):
+    return k.room_indoor(p, W, H, floor_y=540, wall="pink", paper="stripes", floor="wafer")
+
+
+def outdoor(p):
+    return k.room_outdoor(p, W, H, horizon=470, path=False)
+
+
+# --- locks drawn on containers ------------------------------------------------------------------------
+
+def padlock(p, cx, cy, size, open_):
+    """A golden padlock; open, its shackle sprung up and turned aside, with a glint of success."""
+    s = size / 100.0
+    if open_:
+        shackle = "M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (cx - 26 * s, cy - 6 * s, cy - 54 * s, 26 * s, 26 * s, cx + 26 * s,
+                                                        cy - 54 * s, cy - 42 * s)
+        turn = "rotate(-30 %s %s)" % (cx - 26 * s, cy - 6 * s)
+    else:
+        shackle = "M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (cx - 26 * s, cy - 6 * s, cy - 34 * s, 26 * s, 26 * s, cx + 26 * s,
+                                                        cy - 34 * s, cy - 6 * s)
+        turn = None
+    out = [k.shadow(p, cx + 6 * s, cy + 58 * s, 40 * s, 8 * s)]
+    if open_:
+        out.append(k.el("circle", cx=cx, cy=cy - 4 * s, r=62 * s, fill="#fff3a0", opacity=0.55))
+    out += [k.el("path", d=shackle, fill="none", stroke=k.colour("grey", 2), stroke_width=14 * s, stroke_linecap="round",
+                 transform=turn),
+            k.el("path", d=shackle, fill="none", stroke="#ffffff", stroke_width=4 * s, opacity=0.45, stroke_linecap="round",
+                 transform=turn),
+            k.rounded(p, cx - 40 * s, cy - 8 * s, 80 * s, 64 * s, "lemon", radius=14 * s, weight=max(2, 3 * s)),
+            k.el("circle", cx=cx, cy=cy + 16 * s, r=8 * s, fill=k.INK),
+            k.el("rect", x=cx - 3.5 * s, y=cy + 18 * s, width=7 * s, height=20 * s, rx=3 * s, fill=k.INK),
+            k.glint(cx - 30 * s, cy - 2 * s, 24 * s, 9 * s)]
+    return k.group(*out)
+
+
+def lock_pictures(prefix, size):
+    """The shut and the sprung padlock of one kind of container, size x size."""
+    shut = draw(prefix + "_lock", size, size, lambda p: padlock(p, size / 2, size * 0.42, size * 0.8, False))
+    sprung = draw(prefix + "_lock_open", size, size, lambda p: padlock(p, size / 2, size * 0.52, size * 0.8, True))
+    return shut, sprung
+
+
+# --- locked boxes ---------------------------------------------------------------------------------------
+
+def marks_dots(colours, cx, cy, r=16, gap=14):
+    total = len(colours) * 2 * r + (len(colours) - 1) * gap
+    x0 = cx - total / 2 + r
+
+    def build(p):
+        return k.group(*[k.candy_disc(p, x0 + i * (2 * r + gap), cy, r, c, weight=2) for i, c in enumerate(colours)])
+    return build
+
+
+def locked_box(cls, back, box, shut, opened, lock_at, items, lid_touch=None):
+    """A box: shut picture over its place, its lock, the open picture "open" (it takes the taps in both
+    states) and the items inside over everything. box: x, y, w, h of both pictures (top-left coordinates)."""
+    shut_lock, open_lock = lock_pictures(cls, 110)
+    lx, ly = lock_at
+    lock_box = (lx - 55, ly - 55, 110, 110)
+    children = [background(back), pic("lid_shut", shut, box), pic("lock", shut_lock, lock_box),
+                pic("lock_open", open_lock, lock_box, visible=False)]
+    x, y, w, h = lid_touch or box
+    children.append(sk.node("Button", "open", pos=at(x, y, w, h), size=[w, h], opacity=0, children=[
+        sk.image("open_inside", opened, [box[0] - x + box[2] / 2, (y + h) - (box[1] + box[3] / 2)], [box[2], box[3]])]))
+    children += items
+    sk.write_view(FOLDER, cls, None, children)
+
+
+def box_pictures(cls, w, h, fill, body_extra=lambda p, shut: "", lid_h=None):
+    """The shut and the open picture of a lidded box drawn by the kit, w x h, with room for the raised lid."""
+    top = int(h * 0.42)
+    bx, by, bw, bh = 20, top, w - 40, h - top - 24
+
+    def shut(p):
+        return k.group(k.lid(p, bx, by, bw, bh, fill, open_=False, lid_h=lid_h), body_extra(p, True))
+
+    def opened(p):
+        # Seen a little from above: the dark inside fills the upper part of the body, where the items lie.
+        inside = k.el("path", d="M%s %s H%s L%s %s H%s Z" % (bx + 10, by + 8, bx + bw - 10, bx + bw - 40, by + bh * 0.7, bx + 40),
+                      fill=k.vertical(p, k.shade(k.INK, -0.45), k.shade(k.INK, -0.15)))
+        return k.group(k.lid(p, bx, by, bw, bh, fill, open_=True, lid_h=lid_h), inside, body_extra(p, False))
+    return draw(cls + "_shut", w, h, shut), draw(cls + "_open", w, h, opened)
 
 
 def boxes():
-    locked_box("PostView", "邮筒",
-               sk.panel("body", [320, 330], [400, 560], fill=POST_RED, children=[
-                   sk.panel("slot", [200, 500], [220, 22], fill=sk.SHADOW),
-                   sk.text("body_word", "邮筒", [200, 40], size=30, color=[255, 255, 255])]),
-               [150, 30, 30, 255], sk.SHADOW,
-               lambda w, h: dots([sk.RED, sk.YELLOW, sk.BLUE], w, h / 2, size=40),
-               [sk.pickup("item", "Dumbbell.png", [320, 320], "哑铃")])
-    locked_box("GirlSuitcase", "行李箱",
-               sk.panel("body", [320, 320], [520, 400], fill=sk.PINK, children=[
-                   sk.panel("handle", [260, 420], [160, 40], fill=sk.ROSE)]),
-               sk.ROSE, [120, 60, 80, 255],
-               lambda w, h: symbols("密码锁: □ □ □", w, h / 2),
-               [sk.pickup("item", "Strawberry.png", [230, 320], "草莓"),
-                sk.pickup("chocolate", "Chocolate_close.png", [410, 320], "巧克力")],
-               lid_size=(440, 260))
-    locked_box("ToolBox", "工具箱",
-               sk.panel("body", [320, 300], [500, 320], fill=sk.GREY, children=[
-                   sk.panel("handle", [250, 340], [180, 36], fill=sk.DARK_STEEL)]),
-               sk.DARK_STEEL, sk.SHADOW,
-               lambda w, h: symbols("图形锁: ? ? ? ?", w, h / 2),
-               [sk.pickup("item", "RollerWhite.png", [320, 300], "白色滚筒")],
-               lid_pos=(320, 300), lid_size=(420, 240))
-    locked_box("TreasureBox", "宝箱",
-               sk.panel("body", [320, 300], [500, 340], fill=sk.WOOD, children=[
-                   sk.panel("band", [250, 170], [500, 30], fill=sk.YELLOW)]),
-               [130, 84, 50, 255], sk.SHADOW,
-               lambda w, h: dots([sk.RED, sk.YELLOW, sk.GREEN, sk.BLUE], w, h / 2, size=30),
-               [sk.pickup("item", "Hammer.png", [320, 300], "锤子")],
-               lid_pos=(320, 300), lid_size=(420, 250))
+    # The post box: a red pillar box on the grass; its front door is its lid.
+    def post_back(p):
+        return k.group(outdoor(p), k.shadow(p, 330, 690, 200, 22),
+                       k.el("rect", x=130, y=96, width=380, height=600, rx=60, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+                       k.el("path", d="M130 170 Q320 60 510 170", fill="none", stroke=k.shade("strawberry", -0.25), stroke_width=6),
+                       k.el("rect", x=220, y=150, width=200, height=26, rx=12, fill=k.INK, opacity=0.85),
+                       k.highlight_stroke("M160 200 V520"))
+    door_box = (170, 220, 300, 420)
+
+    def post_door(p, open_):
+        x, y, w, h = 0, 0, 300, 420
+        if not open_:
+            return k.group(k.rounded(p, 4, 4, 292, 412, k.shade("strawberry", 0.05), radius=26),
+                           k.el("rect", x=30, y=30, width=240, height=360, rx=18, fill="none", stroke=k.shade("strawberry", -0.3),
+                                stroke_width=4, opacity=0.7),
+                           marks_dots(["strawberry", "lemon", "sky"], 150, 340, r=18)(p))
+        return k.group(k.el("rect", x=4, y=4, width=292, height=412, rx=26, fill=k.vertical(p, k.shade(k.INK, -0.2), k.shade(k.INK, -0.5))),
+                       k.el("path", d="M8 8 L40 -0 L40 420 L8 412 Z", fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+                       k.el("rect", x=60, y=330, width=200, height=60, rx=10, fill=k.shade(k.INK, -0.35)))
+    post_shut = draw("PostView_shut", 300, 420, lambda p: post_door(p, False))
+    post_open = draw("PostView_open", 300, 420, lambda p: post_door(p, True))
+    locked_box("PostView", draw("PostView_back", W, H, post_back), door_box, post_shut, post_open, (320, 370),
+               [pickup("item", "Dumbbell.png", (320, 540), 130)])
+
+    # The girl's pink suitcase on the floor.
+    def suitcase_extra(p, shut):
+        return k.group(k.el("rect", x=250, y=120, width=140, height=30, rx=14, fill="none", stroke=k.colour("pink", 2), stroke_width=12),
+                       *([k.digit_wheel(p, 278 + i * 30, 250, 26, 46, "", fill="cream", size=20) for i in range(3)] if shut else []))
+    shut, opened = box_pictures("GirlSuitcase", 640, 520, "pink", suitcase_extra)
+    locked_box("GirlSuitcase", draw("GirlSuitcase_back", W, H, indoor), (0, 150, 640, 520), shut, opened, (320, 470),
+               [pickup("item", "Strawberry.png", (230, 430), 120), pickup("chocolate", "Chocolate_close.png", (410, 430), 120)],
+               lid_touch=(60, 210, 520, 440))
+
+    # The mint tool box with its shape lock.
+    def toolbox_extra(p, shut):
+        return k.group(k.el("rect", x=250, y=110, width=140, height=30, rx=14, fill="none", stroke=k.colour("grey", 2), stroke_width=12),
+                       *([k.tool_shape(s, 250 + i * 46, 270, 34, fill="white") for i, s in enumerate(["circle", "triangle", "square", "star"])]
+                         if shut else []))
+    shut, opened = box_pictures("ToolBox", 640, 500, "mint", toolbox_extra)
+    locked_box("ToolBox", draw("ToolBox_back", W, H, outdoor), (0, 160, 640, 500), shut, opened, (320, 470),
+               [pickup("item", "RollerWhite.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
+
+    # The treasure chest: chocolate wood with golden bands; its lock four bars of coloured rings.
+    def chest_extra(p, shut):
+        bands = [k.el("rect", x=x, y=230, width=24, height=240, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)) for x in (90, 526)]
+        marks = [k.el("rect", x=262 + i * 30, y=262, width=22, height=40, rx=8, fill=k.glossy(p, c), **k.outline(c, 2))
+                 for i, c in enumerate(["strawberry", "lemon", "mint", "sky"])] if shut else []
+        return k.group(*bands, *marks)
+    shut, opened = box_pictures("TreasureBox", 640, 500, "chocolate", chest_extra)
+    locked_box("TreasureBox", draw("TreasureBox_back", W, H, indoor), (0, 160, 640, 500), shut, opened, (320, 470),
+               [pickup("item", "Hammer.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
 
 
-# --- Chests of drawers and the cash machine -----------------------------------------------------------
-
-def cabinet(cls, words, colour, inside, drawers, frame_size=(480, 520), frame_pos=(320, 340), word_colour=None):
-    """Drawer k: a button with tag k, its open picture "k" (hidden) over it, its item "itemk" over that."""
-    children = [sk.title(words), sk.panel("frame", frame_pos, frame_size, fill=colour)]
-    for k, (words_k, pos, size) in enumerate(drawers, start=1):
-        children.append(sk.hot_spot("drawer%d" % k, pos, size, words_k, fill=inside[0], title_color=word_colour, tag=k))
-    for k, (words_k, pos, size) in enumerate(drawers, start=1):
-        w, h = size[0] + 30, size[1] + 20
-        children.append(sk.panel(str(k), pos, [w, h], fill=inside[0], visible=False, children=[
-            sk.panel("inside%d" % k, [w / 2, h / 2 - 6], [w - 40, h - 34], fill=inside[1]),
-            sk.text("open%d_word" % k, "开着", [40, h - 14], size=18, color=[255, 255, 255])]))
-    for k, (words_k, pos, size) in enumerate(drawers, start=1):
-        picture, name = items[cls][k - 1]
-        item_size = min(110, size[1] - 50)
-        children.append(sk.pickup("item%d" % k, picture, [pos[0], pos[1] + 6], name, size=item_size))
-    children.append(sk.text("hint", "点抽屉打开, 再点一下关上", [320, 40], size=22))
-    sk.write_view(FOLDER, cls, sk.CREAM, children)
-
+# --- chests of drawers and the cash machine ------------------------------------------------------------
 
 items = {
     "YellowDrawer": [("Magic.png", "魔法棒"), ("Driver.png", "螺丝刀"), ("Key.png", "钥匙")],
@@ -123,120 +226,185 @@ items = {
 }
 
 
+def cabinet(cls, fill, back_builder, drawers, frame):
+    """Drawer k (top first): its hole (x, y, w, h, top-left coordinates) in the frame. The shut fronts
+    are buttons with a pressed look, the open pictures "k" lie over them, the items over those."""
+    fx, fy, fw, fh = frame
+
+    def frame_picture(p):
+        out = [back_builder(p), k.shadow(p, fx + fw / 2 + 14, fy + fh, fw * 0.55, 20),
+               k.rounded(p, fx, fy, fw, fh, fill, radius=22),
+               k.el("rect", x=fx - 14, y=fy - 22, width=fw + 28, height=30, rx=12, fill=k.surface(p, k.shade(fill, 0.1)), **k.outline(fill)),
+               k.highlight_stroke("M%d %d H%d" % (fx + 20, fy + 14, fx + fw * 0.5))]
+        for (x, y, w, h) in drawers:
+            out.append(k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.shade(k.INK, -0.2), opacity=0.85))
+        return k.group(*out)
+    shut_lock, open_lock = lock_pictures(cls, 72)
+    children = [background(draw(cls + "_back", W, H, frame_picture))]
+    opened = []
+    for n, (x, y, w, h) in enumerate(drawers, start=1):
+        pair = draw_pair("%s_drawer%d" % (cls, n), w, h + 2, lambda p, w=w, h=h: k.drawer(p, 0, 0, w, h, fill, open_=False))
+        children.append(sk.node("Button", "drawer%d" % n, pos=at(x, y, w, h + 2), size=[w, h + 2], image=pair[0], pressed=pair[1], tag=n))
+        children.append(pic("lock%d" % n, shut_lock, (x + w + 2, y + h / 2 - 36, 72, 72)))
+        children.append(pic("lock_open%d" % n, open_lock, (x + w + 2, y + h / 2 - 36, 72, 72), visible=False))
+        depth = h * 0.6
+        grow = w * 0.05
+        ow, oh = int(w + grow * 2 + 10), int(h + depth + 24)
+        open_file = draw("%s_open%d" % (cls, n), ow, oh, lambda p, w=w, h=h, depth=depth, grow=grow: k.drawer(
+            p, grow + 5, 0, w, h, fill, open_=True, depth=depth))
+        opened.append(pic(str(n), open_file, (x - grow - 5, y, ow, oh), visible=False))
+        picture, _ = items[cls][n - 1]
+        size = min(110, int(h - 10))
+        children_item = pickup("item%d" % n, picture, (x + w / 2, y + depth + h / 2 - 6), size)
+        opened.append(children_item)
+    # Open pictures and their items over every shut front (an open drawer hangs over the one below).
+    sk.write_view(FOLDER, cls, None, children + [c for c in opened if c["name"].isdigit()] +
+                  [c for c in opened if not c["name"].isdigit()])
+
+
 def cabinets():
-    three = [("上面的抽屉", [320, 500], [400, 130]), ("中间的抽屉", [320, 340], [400, 130]),
-             ("下面的抽屉", [320, 180], [400, 130])]
-    cabinet("YellowDrawer", "黄色柜子", sk.YELLOW, (sk.DARK_YELLOW, sk.SHADOW), three)
-    cabinet("BlueDrawer", "蓝色柜子", sk.BLUE, (LIGHT_BLUE, sk.SHADOW), three)
-    cabinet("Atm", "取款机", sk.STEEL, (sk.DARK_STEEL, sk.SHADOW),
-            [("出钞口", [320, 470], [380, 130]), ("下面的柜子", [320, 230], [380, 200])],
-            frame_size=(460, 600), frame_pos=(320, 350), word_colour=[255, 255, 255])
+    three = [(140, 180, 360, 112), (140, 320, 360, 112), (140, 460, 360, 112)]
+    cabinet("YellowDrawer", "lemon", indoor, three, (110, 150, 420, 450))
+    cabinet("BlueDrawer", "sky", outdoor, three, (110, 150, 420, 450))
+    cabinet("Atm", "grey", outdoor, [(150, 200, 340, 100), (150, 380, 340, 180)], (110, 110, 420, 500))
 
 
 def approach_views():
-    views = [
-        ("YellowDrawerView", "糖果屋里的柜子", WALL,
-         [sk.hot_spot("obj", [320, 300], [300, 380], "黄色柜子", fill=sk.YELLOW)]),
-        ("AtmView", "取款机", sk.SKY,
-         [sk.hot_spot("obj", [320, 320], [300, 460], "取款机", fill=sk.STEEL)]),
-        ("BlueDrawerView", "蓝色柜子", sk.PAPER,
-         [sk.hot_spot("drawer", [260, 290], [300, 380], "蓝色柜子", fill=sk.BLUE, title_color=[255, 255, 255]),
-          sk.hot_spot("sign", [520, 430], [160, 120], "牌子", fill=LIGHT_WOOD)]),
-    ]
-    for cls, words, fill, spots in views:
-        sk.write_view(FOLDER, cls, fill, [sk.title(words)] + spots)
+    def chest(fill, x, y, w, h):
+        def build(p):
+            out = [k.shadow(p, x + w / 2 + 10, y + h, w * 0.55, 14), k.rounded(p, x, y, w, h, fill, radius=16),
+                   k.el("rect", x=x - 10, y=y - 16, width=w + 20, height=22, rx=10, fill=k.surface(p, k.shade(fill, 0.1)), **k.outline(fill))]
+            dh = (h - 40) / 3
+            for i in range(3):
+                out.append(k.drawer(p, x + 20, y + 16 + i * (dh + 4), w - 40, dh - 6, fill))
+            return k.group(*out)
+        return build
+
+    def atm(p):
+        x, y, w, h = 190, 120, 260, 520
+        return k.group(k.shadow(p, x + w / 2 + 12, y + h, w * 0.6, 16), k.rounded(p, x, y, w, h, "grey", radius=22),
+                       k.el("rect", x=x + 30, y=y + 40, width=w - 60, height=90, rx=10, fill=k.vertical(p, "#1f4b3c", "#2f6b55")),
+                       *[k.keypad_key(p, x + 50 + (i % 3) * 56, y + 160 + (i // 3) * 44, 44, 36, "", "white") for i in range(9)],
+                       k.el("rect", x=x + 40, y=y + 310, width=w - 80, height=24, rx=10, fill=k.INK, opacity=0.85),
+                       k.el("rect", x=x + 30, y=y + 360, width=w - 60, height=130, rx=12, fill=k.surface(p, k.shade("grey", -0.1)),
+                            **k.outline("grey", 2)))
+    sk.write_view(FOLDER, "YellowDrawerView", None, [
+        background(draw("YellowDrawerView_back", W, H, indoor, chest("lemon", 170, 220, 300, 380))),
+        target("obj", (160, 190, 320, 420))])
+    sk.write_view(FOLDER, "AtmView", None, [
+        background(draw("AtmView_back", W, H, outdoor, atm)), target("obj", (180, 110, 280, 540))])
+
+    def sign(p):
+        return k.group(k.el("rect", x=512, y=360, width=16, height=200, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+                       k.rounded(p, 450, 270, 140, 110, "wafer", radius=10),
+                       k.el("circle", cx=488, cy=310, r=16, fill=k.colour("strawberry")),
+                       k.el("path", d="M512 310 H570 M470 350 H570", **k.ink_line(4, 0.6)))
+    sk.write_view(FOLDER, "BlueDrawerView", None, [
+        background(draw("BlueDrawerView_back", W, H, outdoor, chest("sky", 90, 230, 300, 380), sign)),
+        target("drawer", (80, 200, 320, 420)), target("sign", (440, 260, 160, 300))])
 
 
-# --- The sweet-house door and its knob -----------------------------------------------------------------
+# --- the sweet-house door and its knob -----------------------------------------------------------------
 
-def draw_knob():
-    """A wrapped candy seen from the side: four stripes of rings in the bars' colours, left to right."""
-    ring, ring_gap, group_gap = 10, 7, 22
+def knob_markup(p, w, h, ring=12, ring_gap=8, group_gap=34):
+    """A wrapped candy seen from the side: four groups of rings in the bars' colours, left to right."""
     width = sum(n * ring + (n - 1) * ring_gap for _, n in KNOB_STRIPES) + group_gap * (len(KNOB_STRIPES) - 1)
-    pad = 34
-    w, h = width + 2 * pad, 100
-    c = sk.Canvas(w, h)
-    c.ellipse(pad, h / 2, pad, h / 2 - 6, [250, 244, 230, 255])
-    c.ellipse(w - pad, h / 2, pad, h / 2 - 6, [250, 244, 230, 255])
-    c.rect(pad, 6, w - 2 * pad, h - 12, [250, 244, 230, 255])
+    pad = (w - width) / 2
+    out = [k.shadow(p, w / 2 + 4, h - 8, w * 0.42, 6, deviation=3),
+           k.el("path", d="M4 %s L%s 8 V%s Z" % (h / 2, pad - 4, h - 8), fill=k.surface(p, "white"), **k.outline("white", 2)),
+           k.el("path", d="M%s %s L%s 8 V%s Z" % (w - 4, h / 2, w - pad + 4, h - 8), fill=k.surface(p, "white"), **k.outline("white", 2)),
+           k.el("rect", x=pad - 8, y=6, width=width + 16, height=h - 14, rx=(h - 14) / 2, fill=k.glossy(p, "white"), **k.outline("white", 2))]
     x = pad
     for colour, count in KNOB_STRIPES:
         for _ in range(count):
-            c.rect(x, 10, ring, h - 20, colour)
+            out.append(k.el("rect", x=x, y=10, width=ring, height=h - 22, rx=4, fill=k.colour(colour), stroke=k.shade(colour, -0.3),
+                            stroke_width=1.5))
             x += ring + ring_gap
         x += group_gap - ring_gap
-    c.save(sk.picture_path(FOLDER, KNOB_PICTURE))
-    return w, h
+    out.append(k.glint(pad + 6, 14, width * 0.5, 8))
+    return k.group(*out)
 
 
-def sweet_house_door(knob_size):
-    door_pos, door_size = [240, 330], [240, 420]
-    shut = sk.panel("door_shut", door_pos, door_size, fill=sk.CHOCOLATE, children=[
-        sk.text("door_word", "门", [120, 380], size=30, color=[255, 255, 255]),
-        sk.panel("knob_hole", [200, 210], [30, 30], fill=sk.SHADOW)])
-    door = sk.node("Button", "open", pos=door_pos, size=door_size, opacity=0, children=[
-        sk.panel("door_inside", [120, 210], door_size, fill=WARM_LIGHT),
-        sk.text("door_open_word", "门开了, 进去", [120, 210], size=24)])
-    knob = sk.image("doorknob", KNOB_PICTURE, [440, 330], size=list(knob_size))
-    children = [
-        sk.title("糖果屋的门"),
-        sk.panel("wall", [320, 330], [600, 540], fill=sk.PINK),
-        shut, door,
-        # Under the knob, so that the fitted knob covers it.
-        sk.text("knob_missing", "没有门把手", [440, 330], size=24, color=sk.SHADOW[:3]),
-        knob,
-        sk.hot_spot("girl", [62, 180], [110, 240], "女孩", fill=[255, 200, 210, 255]),
-        sk.hot_spot("box", [530, 110], [170, 120], "宝箱", fill=sk.WOOD, title_color=[255, 255, 255]),
-    ]
-    sk.write_view(FOLDER, "SweetHouseDoor", sk.GRASS, children)
+def sweet_house_door():
+    knob_w, knob_h = 320, 90
+    knob = draw("SweetHouseDoor_knob", knob_w, knob_h, lambda p: knob_markup(p, knob_w, knob_h))
+    door_box = (150, 140, 340, 500)
 
-    knob_view = [
-        sk.title("门把手"),
-        sk.panel("door", [320, 360], [420, 560], fill=sk.CHOCOLATE),
-        sk.hot_spot("obj", [320, 360], [200, 200], "把手的洞", fill=sk.SHADOW, title_color=[255, 255, 255]),
-        sk.image("1", "Candy.png", [320, 360], size=[180, 180], opacity=0),
-        sk.image("2", KNOB_PICTURE, [320, 360], size=list(knob_size), opacity=0),
-        sk.text("hint", "用糖果做一个门把手", [320, 50], size=22),
-    ]
-    sk.write_view(FOLDER, "SweetHouseDoorKnob", sk.PINK, knob_view)
+    def back(p):
+        return k.group(k.el("rect", x=0, y=0, width=W, height=H, fill=k.wallpaper(p, "dots", k.colour("pink", 0))),
+                       k.icing_drips(0, 0, W, 30),
+                       k.el("rect", x=0, y=640, width=W, height=96, fill=k.vertical(p, k.colour("wafer", 1), k.colour("wafer", 2))),
+                       k.el("rect", x=130, y=120, width=380, height=530, rx=190, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+                       k.door(p, *door_box, fill="chocolate"),
+                       # The empty knob hole, where a knob belongs.
+                       k.el("circle", cx=door_box[0] + 250, cy=420, r=16, fill=k.INK))
+
+    def open_door(p):
+        warm = k.group(k.el("rect", x=0, y=0, width=340, height=500, fill=k.vertical(p, "#ffd98a", "#f7a95c")),
+                       k.el("rect", x=60, y=330, width=220, height=170, fill=k.wood(p, "wafer"), opacity=0.8),
+                       k.el("circle", cx=230, cy=150, r=40, fill="#fff3c4", opacity=0.8))
+        return k.door(p, 0, 0, 340, 500, fill="chocolate", open_=True, inside=warm)
+    door_open = draw("SweetHouseDoor_open", 340, 500, open_door)
+    girl = draw("SweetHouseDoor_girl", 130, 260, lambda p: fg.girl(p, 65, 256, 250, mood="asking"))
+    chest = draw("SweetHouseDoor_box", 170, 130, lambda p: k.group(
+        k.lid(p, 14, 46, 142, 70, "chocolate", open_=False),
+        k.el("rect", x=76, y=70, width=18, height=24, rx=4, fill=k.colour("lemon"), **k.outline("lemon", 2))))
+    sk.write_view(FOLDER, "SweetHouseDoor", None, [
+        background(draw("SweetHouseDoor_back", W, H, back)),
+        sk.node("Button", "open", pos=at(*door_box), size=list(door_box[2:]), opacity=0, children=[
+            sk.image("door_inside", door_open, [door_box[2] / 2, door_box[3] / 2], list(door_box[2:]))]),
+        pic("doorknob", knob, (door_box[0] + 90, 375, knob_w, knob_h)),
+        sk.node("Button", "girl", pos=at(0, 380, 130, 260), size=[130, 260], image=girl),
+        sk.node("Button", "box", pos=at(466, 530, 170, 130), size=[170, 130], image=chest),
+    ])
+
+    def knob_back(p):
+        return k.group(k.el("rect", x=0, y=0, width=W, height=H, fill=k.wood(p, "chocolate", plank=90)),
+                       k.el("rect", x=0, y=0, width=W, height=H, fill=k.vertical(p, "#ffffff", k.INK), opacity=0.12),
+                       k.el("circle", cx=320, cy=376, r=120, fill=k.surface(p, "grey"), **k.outline("grey")),
+                       k.el("circle", cx=320, cy=376, r=60, fill=k.shade(k.INK, -0.4)),
+                       k.el("circle", cx=320, cy=376, r=60, fill="none", stroke=k.shade("grey", -0.3), stroke_width=4))
+    sk.write_view(FOLDER, "SweetHouseDoorKnob", None, [
+        background(draw("SweetHouseDoorKnob_back", W, H, knob_back)),
+        target("obj", (200, 256, 240, 240)),
+        sk.image("1", "Candy.png", [320, H - 376], size=[180, 180], opacity=0),
+        pic("2", knob, (320 - knob_w / 2 - 80, 376 - knob_h / 2 - 20, knob_w + 160, knob_h + 40), opacity=0),
+    ])
 
 
-# --- The cage and its lock -----------------------------------------------------------------------------
+# --- the cage and its lock -----------------------------------------------------------------------------
 
 def cage():
-    inside = [220, 200, 180, 255]
-    bars = [sk.panel("bar%d" % i, [110 + i * 46, 330], [10, 400], fill=sk.DARK_STEEL) for i in range(10)]
-    gate = state_panel("open", [480, 330], [190, 400], inside, children=[
-        sk.text("open_word", "笼门开了", [95, 370], size=22),
-        sk.panel("gate", [180, 200], [16, 400], fill=sk.DARK_STEEL)])
-    children = [
-        sk.title("笼子"),
-        sk.panel("floor", [320, 330], [460, 420], fill=inside),
-        sk.node("Button", "boy", pos=[230, 280], size=[150, 260], touch=False, children=[
-            sk.panel("boy_body", [75, 130], [150, 260], fill=LIGHT_BLUE),
-            sk.text("boy_word", "男孩", [75, 130], size=26)]),
-    ] + bars + [
-        sk.panel("cage_top", [320, 540], [480, 20], fill=sk.DARK_STEEL),
-        sk.panel("cage_bottom", [320, 120], [480, 20], fill=sk.DARK_STEEL),
-        gate,
-        sk.pickup("bread", "Bread.png", [480, 250], "面包", size=110),
-        sk.hot_spot("key", [480, 360], [120, 90], "锁", fill=sk.YELLOW),
-    ]
-    sk.write_view(FOLDER, "Cage", sk.SKY, children)
+    cx, cy, cw, ch = 120, 170, 400, 420
 
-    lock = [
-        sk.title("笼子的锁"),
-        sk.panel("shackle", [320, 480], [220, 160], fill=sk.DARK_STEEL, children=[
-            sk.panel("shackle_hole", [110, 60], [140, 120], fill=sk.SKY)]),
-        sk.panel("padlock", [320, 320], [320, 260], fill=sk.YELLOW),
-        sk.hot_spot("obj", [320, 310], [90, 150], "钥匙孔", fill=sk.SHADOW, title_size=20,
-                    title_color=[255, 255, 255]),
-        sk.image("1", "Key.png", [320, 310], size=[170, 170], opacity=0),
-        sk.panel("2", [320, 540], [260, 80], fill=sk.GREEN, opacity=0, children=[
-            sk.text("unlocked_word", "咔嚓! 锁开了", [130, 40], size=26, color=[255, 255, 255])]),
-        sk.text("hint", "用钥匙打开笼子", [320, 60], size=22),
-    ]
-    sk.write_view(FOLDER, "CageKey", sk.SKY, lock)
+    def scene(p, open_):
+        boy = fg.boy(p, 300, cy + ch - 20, 300, mood="glad" if open_ else "sad")
+        return k.group(outdoor(p), k.shadow(p, 330, cy + ch + 10, 230, 20),
+                       fg.cage(p, cx, cy, cw, ch, open_=open_, inside=boy, back=True))
+    shut = draw("Cage_back", W, H, lambda p: scene(p, False))
+    opened = draw("Cage_open", W, H, lambda p: scene(p, True))
+    padlock_pic = draw("Cage_padlock", 110, 120, lambda p: padlock(p, 55, 52, 90, False))
+    sk.write_view(FOLDER, "Cage", None, [
+        background(shut),
+        sk.node("Button", "open", pos=[W / 2, H / 2], size=[W, H], opacity=0, touch=False, children=[
+            sk.image("open_inside", opened, [W / 2, H / 2], [W, H])]),
+        target("boy", (220, 260, 170, 320), touch=False),
+        pickup("bread", "Bread.png", (450, 520), 110),
+        sk.node("Button", "key", pos=at(470, 330, 110, 120), size=[110, 120], image=padlock_pic),
+    ])
+
+    def lock_back(p, open_):
+        return k.group(k.el("rect", x=0, y=0, width=W, height=H, fill=k.vertical(p, "#9fd6f7", "#e6f6ff")),
+                       k.cloud(p, 140, 120), k.cloud(p, 520, 90, 0.8),
+                       *[k.el("rect", x=x, y=0, width=22, height=H, rx=8, fill=k.metal(p, "lavender"), **k.outline("lavender", 2))
+                         for x in (60, 558)],
+                       padlock(p, 320, 400, 330, open_))
+    sk.write_view(FOLDER, "CageKey", None, [
+        background(draw("CageKey_back", W, H, lambda p: lock_back(p, False))),
+        target("obj", (260, 400, 120, 160)),
+        sk.image("1", "Key.png", [320, H - 470], size=[170, 170], opacity=0),
+        sk.image("2", draw("CageKey_open", W, H, lambda p: lock_back(p, True)), [W / 2, H / 2], [W, H], opacity=0),
+    ])
 
 
 def main():
@@ -244,7 +412,7 @@ def main():
     boxes()
     cabinets()
     approach_views()
-    sweet_house_door(draw_knob())
+    sweet_house_door()
     cage()
 
 

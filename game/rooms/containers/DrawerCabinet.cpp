@@ -28,6 +28,8 @@ bool DrawerCabinet::initCabinet(const char* sceneFile, Setup setup) {
         setItemEvent(hunt && spec.huntItem != ItemManager::NONE ? spec.huntItem : spec.item, item);
         item->setVisible(false);
         items_.push_back(item);
+        locks_.push_back(find<engine::Node>("lock" + number, front));
+        openLocks_.push_back(find<engine::Node>("lock_open" + number, front));
     }
     if (auto* faceWidget = dynamic_cast<engine::Widget*>(front)) {
         faceWidget->setTouchEnabled(true);
@@ -45,6 +47,9 @@ void DrawerCabinet::loadLayer() {
     std::vector<int> solved;
     for (size_t i = 0; i < setup_.drawers.size(); ++i) {
         const Drawer& spec = setup_.drawers[i];
+        const bool unlocked = RoomState::done(spec.unlock);
+        locks_[i]->setVisible(!unlocked);
+        openLocks_[i]->setVisible(unlocked);
         if (!RoomState::done(spec.unlock) || RoomState::done(spec.opened)) continue;
         ProgressManager::getInstance()->complateCondition(spec.opened);
         solved.push_back(static_cast<int>(i) + 1);
@@ -85,6 +90,10 @@ bool DrawerCabinet::isClose() const {
 }
 
 bool DrawerCabinet::isOpen(int drawer) const { return pictures_.at(drawer - 1)->isVisible(); }
+
+bool DrawerCabinet::showsLockOpen(int drawer) const {
+    return openLocks_.at(drawer - 1)->isVisible() && !locks_.at(drawer - 1)->isVisible();
+}
 
 void DrawerCabinet::tapDrawer(int drawer) {
     if (!canOpen()) {

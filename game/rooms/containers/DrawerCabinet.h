@@ -4,6 +4,8 @@
 // condition O is incomplete opens its lock view when tapped; solving the lock completes its lock
 // condition L, and the first load after that completes O and opens the drawer by itself 0.9 s later.
 // Drawers are shown shut at every new opening of the view; tapping anything while one is open shuts it.
+// Each drawer front carries its lock, "lock" + k drawn shut while L(k) is incomplete and "lock_open" + k
+// once it is complete, so a shut drawer whose code was found never looks locked again (loadLayer()).
 // Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, ProgressManager, SoundManager.
 #pragma once
 
@@ -46,6 +48,7 @@ public:
     bool isClose() const;                               // no drawer is open
     bool canOpen() const { return isClose(); }          // a tap may open a drawer: none is open
     bool isOpen(int drawer) const;                      // drawer 1, 2, ... shows open
+    bool showsLockOpen(int drawer) const;               // drawer 1, 2, ...'s lock is drawn open
     engine::Widget* getButton(int drawer) const { return buttons_.at(drawer - 1); }    // the face's tag `drawer`
     engine::Widget* getItemNode(int drawer) const { return items_.at(drawer - 1); }  // "item" + `drawer`
 
@@ -64,4 +67,6 @@ private:
     std::vector<engine::Widget*> buttons_;
     std::vector<engine::Node*> pictures_;
     std::vector<engine::Widget*> items_;
+    std::vector<engine::Node*> locks_;                  // "lock" + k
+    std::vector<engine::Node*> openLocks_;              // "lock_open" + k
 };

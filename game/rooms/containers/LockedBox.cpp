@@ -11,6 +11,8 @@ bool LockedBox::initBox(const char* sceneFile, Setup setup) {
     setup_ = std::move(setup);
     engine::Node* front = faces[0].get();
     lid_ = findWidget("open", front);
+    lock_ = find<engine::Node>("lock", front);
+    lockOpen_ = find<engine::Node>("lock_open", front);
     RoomState::setOpaque(lid_, false);
     lid_->setTouchEnabled(true);
     setWidgetEvent(lid_, [this] { tapLid(); });
@@ -25,6 +27,10 @@ bool LockedBox::initBox(const char* sceneFile, Setup setup) {
 }
 
 void LockedBox::loadLayer() {
+    // A solved lock never looks locked again, even under a lid shut at this opening.
+    const bool unlocked = RoomState::done(setup_.unlock);
+    lock_->setVisible(!unlocked);
+    lockOpen_->setVisible(unlocked);
     if (!RoomState::done(setup_.unlock) || RoomState::done(setup_.opened)) return;
     ProgressManager::getInstance()->complateCondition(setup_.opened);
     runAction(RoomSteps::after(OPEN_DELAY, [this] { open(); }));
@@ -38,6 +44,8 @@ void LockedBox::open() {
 }
 
 bool LockedBox::isLidOpen() const { return RoomState::isOpaque(lid_); }
+
+bool LockedBox::showsLockOpen() const { return lockOpen_->isVisible() && !lock_->isVisible(); }
 
 void LockedBox::tapLid() {
     if (!RoomState::done(setup_.opened)) {

@@ -3,6 +3,8 @@
 // the box's opened condition O is incomplete a tap opens the lock view; afterwards it opens the lid in
 // place. Solving the lock completes the lock condition L; the first load after that completes O and opens
 // the lid by itself 1 s later. The items inside are pick-ups shown only while the lid is open.
+// The lid is shut at every opening, so the lock on it tells what a tap will do: "lock" (shut) while L is
+// incomplete, "lock_open" once it is complete, set by loadLayer() at creation and after every return.
 // Needs: ObjectLayer, RoomState, RoomSteps, ItemManager, ProgressManager, SoundManager.
 #pragma once
 
@@ -34,10 +36,11 @@ public:
         bool lidLocksWhenOpen;                          // the lid takes no taps once open (post box, suitcase)
     };
 
-    void loadLayer() override;                          // L complete and O not: completes O, opens after 1 s
+    void loadLayer() override;                          // the lock's look; L complete and O not: opens after 1 s
     void open();                                        // lid open, the items not yet got shown, its sound
     engine::Widget* getLid() const { return lid_; }     // the node "open"
     bool isLidOpen() const;                             // the lid shows open (opacity 255)
+    bool showsLockOpen() const;                         // the lock on the lid is drawn open
 
 protected:
     // The view's init() with its scene file and its table: the nodes, the taps, the hidden items, loadLayer.
@@ -48,5 +51,7 @@ private:
 
     Setup setup_{};
     engine::Widget* lid_ = nullptr;
+    engine::Node* lock_ = nullptr;                      // "lock": drawn shut on the shut lid
+    engine::Node* lockOpen_ = nullptr;                  // "lock_open": drawn open once solved
     std::vector<engine::Widget*> items_;                // in the order of setup_.contents
 };

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/actions/Actions.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/rooms/RoomState.h"
@@ -35,6 +36,8 @@ void CodeLock::setInput(const std::vector<int>* input, std::initializer_list<std
 }
 
 void CodeLock::startSolveCheck() {
+    solvedSign_ = find<engine::Node>("solved", faces[0].get());
+    solvedSign_->setVisible(isSolved());
     scheduleUpdate();
     loadLayer();
 }
@@ -46,6 +49,8 @@ bool CodeLock::isSolved() const {
 bool CodeLock::isSolvePending() const {
     return isInputAccepted() && !isSolved() && prerequisite_.isMet();
 }
+
+bool CodeLock::showsSolved() const { return solvedSign_ && solvedSign_->isVisible(); }
 
 bool CodeLock::isInputAccepted() const {
     assert(input_ && "a CodeLock compares no input: call setInput() in the lock's init()");
@@ -78,6 +83,11 @@ void CodeLock::close() {
         manager->hiddenButtons(style_.blockSeconds);
     }
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1);
+    if (solvedSign_) {
+        solvedSign_->setVisible(true);
+        solvedSign_->setOpacity(0);
+        solvedSign_->runAction(engine::FadeIn::create(SIGN_FADE));
+    }
     onSolved();
 }
 

@@ -4,6 +4,9 @@
 // reloaded beneath it opens. There is no submit button: a lock simply waits until its input is right.
 // Needs: ObjectLayer, RoomState, ProgressManager, ItemManager, GameManager, PlayStage, SoundManager.
 //
+// From the moment a lock is solved its face child "solved" (the lock drawn open, glowing) shows over the
+// input, so the second before it leaves, with input blocked, reads as success rather than as a stuck lock.
+//
 // A lock class X: derive from CodeLock (or PositionLock / SequenceLock), and in init() call
 // initLock(LAYER_NAME, condition, prerequisite), wire its input with setInput(), then startSolveCheck().
 #pragma once
@@ -21,6 +24,7 @@ public:
     static constexpr float SOLVE_WAIT = 0.3f;           // quiet time after the last tap before a solve
     static constexpr float SOLVE_BLOCK = 1.0f;          // input block laid the moment the lock reacts
     static constexpr float CLOSE_DELAY = 1.0f;          // the lock leaves this long after the success sound
+    static constexpr float SIGN_FADE = 0.2f;            // the success sign fades in this fast
 
     // What stands for "the clue has been seen": nothing, an item used, or a condition complete.
     struct Prerequisite {
@@ -49,6 +53,7 @@ public:
     bool isSolved() const;                              // the lock condition is complete
     bool isInputRight() const { return isInputAccepted(); }   // the input equals an accepted value
     bool isSolvePending() const;                        // right, unsolved, prerequisite met: waiting
+    bool showsSolved() const;                           // the success sign "solved" is shown
 
     // The decimal number a node is named by ("3" → 3); 0 for any other name.
     static int numberOf(const engine::Node* node);
@@ -60,7 +65,8 @@ protected:
     // The input the default check compares, and the values it accepts (each as long as the input).
     void setInput(const std::vector<int>* input, std::initializer_list<std::span<const int>> accepted);
     void setSolveStyle(const SolveStyle& style) { style_ = style; }
-    // Schedules the per-frame check and runs loadLayer(): the last step of a lock's init().
+    // Schedules the per-frame check, shows the success sign when already solved and runs loadLayer():
+    // the last step of a lock's init().
     void startSolveCheck();
 
     // The common start of every tap: false (ignore the tap) once solved, else the wait starts over.
@@ -79,4 +85,5 @@ private:
     SolveStyle style_;
     const std::vector<int>* input_ = nullptr;
     std::vector<std::span<const int>> accepted_;
+    engine::Node* solvedSign_ = nullptr;
 };
