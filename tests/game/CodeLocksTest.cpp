@@ -2,9 +2,11 @@
 // machine stays), holds a right value back until its clue has been seen, ignores a wrong one; the kinds
 // wrap; a tap restarts the wait; the tap sequences; the press sequence's cancel; the solve sequences'
 // differences; the resets of the run-kept inputs.
+#include <algorithm>
 #include <functional>
 
 #include "LockFixture.h"
+#include "engine/ui/Button.h"
 #include "game/rooms/furniture/Corn.h"
 #include "game/rooms/locks/AtmInputTop.h"
 #include "game/rooms/locks/BlueDrawerInputTop.h"
@@ -188,6 +190,31 @@ TEST_F(CodeLocksTest, EachLockSolvesOnItsAcceptedValueAfterTheQuietTimeAndLeaves
         EXPECT_TRUE(isOnStack(c.name)) << "still there just under 1 s after the solve";
         testing_support::advance(0.2);
         EXPECT_EQ(isOnStack(c.name), c.stays);
+    }
+}
+
+// Every key of every lock looks pressed while a finger is on it: its pressed picture differs from its
+// normal one (the ice machine's keys are lit pictures shown in a flash after each press).
+TEST_F(CodeLocksTest, EveryInputButtonLooksPressedWhileHeld) {
+    for (const LockCase& c : lockCases()) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        CodeLock* lock = openReady(c);
+        std::vector<std::string> names(c.right.begin(), c.right.end());
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            auto* button = dynamic_cast<engine::Button*>(node(lock, name));
+            ASSERT_NE(button, nullptr);
+            ASSERT_FALSE(button->getNormalPicture().empty()) << "a key drawn by its own picture";
+            touches().touchBegan(button->convertToWorldSpace(
+                {button->getContentSize().width / 2, button->getContentSize().height / 2}));
+            EXPECT_NE(button->getShownPicture(), button->getNormalPicture()) << "held: the pressed picture";
+            touches().touchCancelled();
+            EXPECT_EQ(button->getShownPicture(), button->getNormalPicture());
+            testing_support::frames(1);
+        }
     }
 }
 
