@@ -22,6 +22,8 @@ constexpr float kButtonSoundVolume = 0.5f;
 constexpr float kDebounceSeconds = 1.0f;
 constexpr float kGingerTextScale = 1.2f;
 constexpr float kFallbackFontSize = 32;
+constexpr uint8_t kFallbackDim = 160;
+const engine::Color4B kFallbackInk{90, 50, 70, 255};
 
 constexpr const char* kClose = "close";
 constexpr const char* kAd = "ad";
@@ -66,6 +68,7 @@ bool FrameLayer::initWithText(FrameType type, const std::string& text, const std
     engine::Node* root = engine::SceneReader::load(Constants::FrameLayer::NAME);
     frame_ = root->getChildByName(Constants::FrameLayer::FRAME);
     engine::RefPtr<engine::Node> keep(frame_);     // held while it moves from the file's root to this layer
+    const bool frameFound = frame_ != nullptr;
     if (!frame_) {
         // A broken file still gives a frame that can be closed: its buttons are simply absent.
         engine::log("%s: no node \"%s\"; the frame shows nothing", Constants::FrameLayer::NAME, Constants::FrameLayer::FRAME);
@@ -81,7 +84,7 @@ bool FrameLayer::initWithText(FrameType type, const std::string& text, const std
 
     createButtons();
     setup();
-    fallBack(text);
+    fallBack(text, frameFound);
 
     runAnimation(true);
     addChild(frame_);
@@ -107,13 +110,15 @@ void FrameLayer::update(float) {
     if (no_) showIf(no_->getChildByName(kWordNo), no_->getTitleText().empty());
 }
 
-void FrameLayer::fallBack(const std::string& text) {
+void FrameLayer::fallBack(const std::string& text, bool frameFound) {
     const char* file = Constants::FrameLayer::NAME;
     if (!text_) {
         engine::log("%s: no label; the text is shown plain in the middle of the screen", file);
         engine::Size screen = engine::Director::instance().getDesignSize();
         text_ = engine::Text::create(text, kFallbackFontSize);
-        text_->setTextColor(engine::Color4B::WHITE);
+        // Dark on the frame's light card; without a card, white on the screen dimmed behind it.
+        text_->setTextColor(frameFound ? kFallbackInk : engine::Color4B::WHITE);
+        if (!frameFound) setOpacity(kFallbackDim);
         text_->setPosition(frame_->convertToNodeSpace({screen.width / 2, screen.height / 2}));
         frame_->addChild(text_);
     }

@@ -61,7 +61,7 @@ public:
 
 private:
     void close(const char* sound);
-    void fallBack(const std::string& text);             // a label and a way out when the file lacks them
+    void fallBack(const std::string& text, bool frameFound);    // a label and a way out when the file lacks them
     engine::Button* yes_ = nullptr;
     engine::Button* no_ = nullptr;
     engine::Button* close_ = nullptr;
