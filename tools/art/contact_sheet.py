@@ -29,6 +29,7 @@ NOT_OPENED = {"PlayTestView", "Opening", "Ending"}         # scripts only; drawn
 ITEMS = range(1001, 1037)
 CONDITIONS = range(2001, 2044)
 GAME_CLEAR = 2002
+PHONE_ANSWERED = 2005                                      # with it a start plays the escape again
 
 
 def catalogue():
@@ -39,7 +40,7 @@ def catalogue():
 
 def solved_records():
     """Script lines that make every puzzle solved and every item got and used (the game not cleared)."""
-    lines = ["set condition %d isComplate 1" % c for c in CONDITIONS if c != GAME_CLEAR]
+    lines = ["set condition %d isComplate 1" % c for c in CONDITIONS if c not in (GAME_CLEAR, PHONE_ANSWERED)]
     for item in ITEMS:
         lines += ["set item %d isGet 1" % item, "set item %d isUse 1" % item]
     return lines
