@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the shell's pictures into res/: the notice frames' card, buttons, button words (是, 否, 好, for the
 buttons whose titles the caller blanks) and warning icon, the inventory bar's slot (with its pressed
-picture), the empty slot's socket, the menu and close buttons (SVG over the art kit, drawn by the build),
+picture), the empty slot's socket, the menu and close buttons, the menu's three host-page buttons and the
+gingerbread counter's digits (SVG over the art kit, drawn by the build; their words in the shipped font),
 and the two preloaded sprite sheets (a PNG each and its JSON description in the
 engine's sheet format).
 
@@ -90,6 +91,22 @@ def close_button():
     return p
 
 
+def host_button(words, width, height, fill, size):
+    """The menu's host-page buttons (privacy, about, support): a candy button with its words."""
+    p = k.Picture(width, height)
+    p.add(k.plain_button(p, 3, 1, width - 6, height - 4, words, fill, size=size))
+    return p
+
+
+def counter_digit(n):
+    """A digit of the gingerbread counter: a chunky candy numeral, white with a chocolate edge."""
+    p = k.Picture(48, 64)
+    p.add(k.text(26, 57, str(n), size=58, fill=k.SHADOW, opacity=0.25, stroke=k.SHADOW, stroke_width=10),
+          k.text(24, 54, str(n), size=58, fill="#ffffff", stroke=k.colour("chocolate"), stroke_width=10,
+                 paint_order="stroke", stroke_linejoin="round"))
+    return p
+
+
 def write_shell_pictures():
     images = ("GameScene", "Images")
     warning_icon().write(sk.res_path(*images, "iconmonstr-warning-3-240.svg"))
@@ -103,6 +120,11 @@ def write_shell_pictures():
     slot_frame().write(sk.res_path(*items, "item_slot_frame.svg"))
     k.write_pair(sk.res_path(*items, "item_menu.svg"), menu_button())
     k.write_pair(sk.res_path(*items, "item_close.svg"), close_button())
+    host_button("隐私政策", 240, 72, "strawberry", 30).write(sk.res_path("yszc.svg"))
+    host_button("关于", 240, 72, "strawberry", 30).write(sk.res_path("cxx.svg"))
+    host_button("客服", 96, 40, "pink", 22).write(sk.res_path("kfqq.svg"))
+    for n in range(10):
+        counter_digit(n).write(sk.res_path("GameScene", "Images", "number", "number_%d.svg" % n))
 
 
 # The sheet's shapes, like scenekit's, take the point they test: here the pixel's centre.
