@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window under a real X server (Xvfb), driven by xdotool as a player would: a click starts the game
-# and opens a view, Escape goes back, the arrows turn, hiding the window is the background and showing
-# it the foreground, text input follows the memo's edit box, a click at each corner of a letter-boxed
-# window lands on the design area's corner, and Ctrl+Q ends the process cleanly with the placement kept.
+# and opens a view, Escape goes back, the arrows turn, F12 saves a screenshot into the pictures folder,
+# hiding the window is the background and showing it the foreground, text input follows the memo's edit
+# box, a click at each corner of a letter-boxed window lands on the design area's corner, and Ctrl+Q
+# ends the process cleanly with the placement kept.
 # Exits 77 (skipped) where Xvfb or xdotool is missing or no X server starts.
 # window_xvfb.sh <candy-forest> <folder holding res/>
 set -euo pipefail
@@ -43,7 +44,9 @@ for line in open(sys.argv[1], encoding="utf-8"):
 log=$scratch/window.log
 # Under the sanitizers: the X11 and GL drivers and D-Bus that SDL's X11 video loads (and unloads) leak at
 # exit, outside our code, whose leaks the headless runs check. Use-after-free and the rest stay fatal.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+mkdir -p "$scratch/config"
+printf 'XDG_PICTURES_DIR="%s/pictures"\n' "$scratch" > "$scratch/config/user-dirs.dirs"
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" XDG_CONFIG_HOME=$scratch/config \
 CF_WINDOW_TRACE=1 SDL_VIDEODRIVER=x11 "$exe" --data-dir "$scratch/data" --res-dir "$res" > "$log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --name "Candy Forest" | head -1)
@@ -81,6 +84,10 @@ await 'keys: right pressed "right"'
 sleep 0.5
 press Left
 await 'keys: left pressed "left"'
+press F12
+await "screenshot: $scratch/pictures/candy-forest-"
+shot=$(ls "$scratch"/pictures/candy-forest-*.png 2> /dev/null | head -1)
+[ -n "$shot" ] && head -c 8 "$shot" | od -An -c | grep -q "P   N   G" || fail "F12 wrote no PNG into the pictures folder"
 
 xdotool windowunmap --sync "$window"
 await "window: to the background"
