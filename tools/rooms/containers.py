@@ -116,8 +116,8 @@ def padlock(p, cx, cy, size, open_):
 
 def lock_pictures(prefix, size):
     """The shut and the sprung padlock of one kind of container, size x size."""
-    shut = draw(prefix + "_lock", size, size, lambda p: padlock(p, size / 2, size * 0.42, size * 0.8, False))
-    sprung = draw(prefix + "_lock_open", size, size, lambda p: padlock(p, size / 2, size * 0.52, size * 0.8, True))
+    shut = draw(prefix + "_lock", size, size, lambda p: padlock(p, size / 2, size * 0.56, size * 0.62, False))
+    sprung = draw(prefix + "_lock_open", size, size, lambda p: padlock(p, size / 2, size * 0.58, size * 0.62, True))
     return shut, sprung
 
 
@@ -191,29 +191,29 @@ def boxes():
     # The girl's pink suitcase on the floor.
     def suitcase_extra(p, shut):
         return k.group(k.el("rect", x=250, y=120, width=140, height=30, rx=14, fill="none", stroke=k.colour("pink", 2), stroke_width=12),
-                       *([k.digit_wheel(p, 278 + i * 30, 250, 26, 46, "", fill="cream", size=20) for i in range(3)] if shut else []))
+                       *([k.digit_wheel(p, 196 + i * 34, 236, 30, 52, "", fill="cream", size=20) for i in range(3)] if shut else []))
     shut, opened = box_pictures("GirlSuitcase", 640, 520, "pink", suitcase_extra)
-    locked_box("GirlSuitcase", draw("GirlSuitcase_back", W, H, indoor), (0, 150, 640, 520), shut, opened, (320, 470),
+    locked_box("GirlSuitcase", draw("GirlSuitcase_back", W, H, indoor), (0, 150, 640, 520), shut, opened, (420, 420),
                [pickup("item", "Strawberry.png", (230, 430), 120), pickup("chocolate", "Chocolate_close.png", (410, 430), 120)],
                lid_touch=(60, 210, 520, 440))
 
     # The mint tool box with its shape lock.
     def toolbox_extra(p, shut):
         return k.group(k.el("rect", x=250, y=110, width=140, height=30, rx=14, fill="none", stroke=k.colour("grey", 2), stroke_width=12),
-                       *([k.tool_shape(s, 250 + i * 46, 270, 34, fill="white") for i, s in enumerate(["circle", "triangle", "square", "star"])]
+                       *([k.tool_shape(s, 170 + i * 46, 262, 36, fill="white") for i, s in enumerate(["circle", "triangle", "square", "star"])]
                          if shut else []))
     shut, opened = box_pictures("ToolBox", 640, 500, "mint", toolbox_extra)
-    locked_box("ToolBox", draw("ToolBox_back", W, H, outdoor), (0, 160, 640, 500), shut, opened, (320, 470),
+    locked_box("ToolBox", draw("ToolBox_back", W, H, outdoor), (0, 160, 640, 500), shut, opened, (420, 420),
                [pickup("item", "RollerWhite.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
 
     # The treasure chest: chocolate wood with golden bands; its lock four bars of coloured rings.
     def chest_extra(p, shut):
         bands = [k.el("rect", x=x, y=230, width=24, height=240, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)) for x in (90, 526)]
-        marks = [k.el("rect", x=262 + i * 30, y=262, width=22, height=40, rx=8, fill=k.glossy(p, c), **k.outline(c, 2))
+        marks = [k.el("rect", x=170 + i * 32, y=246, width=22, height=40, rx=8, fill=k.glossy(p, c), **k.outline(c, 2))
                  for i, c in enumerate(["strawberry", "lemon", "mint", "sky"])] if shut else []
         return k.group(*bands, *marks)
     shut, opened = box_pictures("TreasureBox", 640, 500, "chocolate", chest_extra)
-    locked_box("TreasureBox", draw("TreasureBox_back", W, H, indoor), (0, 160, 640, 500), shut, opened, (320, 470),
+    locked_box("TreasureBox", draw("TreasureBox_back", W, H, indoor), (0, 160, 640, 500), shut, opened, (420, 420),
                [pickup("item", "Hammer.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
 
 
@@ -226,7 +226,7 @@ items = {
 }
 
 
-def cabinet(cls, fill, back_builder, drawers, frame):
+def cabinet(cls, fill, back_builder, drawers, frame, extra=lambda p: ""):
     """Drawer k (top first): its hole (x, y, w, h, top-left coordinates) in the frame. The shut fronts
     are buttons with a pressed look, the open pictures "k" lie over them, the items over those."""
     fx, fy, fw, fh = frame
@@ -238,6 +238,7 @@ def cabinet(cls, fill, back_builder, drawers, frame):
                k.highlight_stroke("M%d %d H%d" % (fx + 20, fy + 14, fx + fw * 0.5))]
         for (x, y, w, h) in drawers:
             out.append(k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.shade(k.INK, -0.2), opacity=0.85))
+        out.append(extra(p))
         return k.group(*out)
     shut_lock, open_lock = lock_pictures(cls, 72)
     children = [background(draw(cls + "_back", W, H, frame_picture))]
@@ -266,7 +267,13 @@ def cabinets():
     three = [(140, 180, 360, 112), (140, 320, 360, 112), (140, 460, 360, 112)]
     cabinet("YellowDrawer", "lemon", indoor, three, (110, 150, 420, 450))
     cabinet("BlueDrawer", "sky", outdoor, three, (110, 150, 420, 450))
-    cabinet("Atm", "grey", outdoor, [(150, 200, 340, 100), (150, 380, 340, 180)], (110, 110, 420, 500))
+    def cash_machine(p):
+        # The screen above the cash slot and the keys between the slot and the locker: a cash machine.
+        return k.group(k.el("rect", x=150, y=122, width=340, height=64, rx=10, fill=k.vertical(p, "#1f4b3c", "#2f6b55"),
+                            **k.outline("grey", 2)),
+                       k.highlight_stroke("M164 132 H300", opacity=0.3),
+                       *[k.keypad_key(p, 178 + i * 48, 318, 40, 36, "", "white") for i in range(6)])
+    cabinet("Atm", "grey", outdoor, [(150, 200, 340, 100), (150, 380, 340, 180)], (110, 110, 420, 500), cash_machine)
 
 
 def approach_views():

@@ -209,16 +209,16 @@ def flavour_pictures():
     return symbol_pictures("BlueDrawerInputCenter", list(k.FLAVOURS), 96, lambda p, kind: k.flavour(kind, 48, 48, 88))
 
 
-def almond(p, cx, cy):
-    return k.group(k.el("ellipse", cx=cx, cy=cy, rx=11, ry=19, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
-                   k.el("path", d="M%s %s Q%s %s %s %s" % (cx - 3, cy - 12, cx - 6, cy, cx - 2, cy + 12), fill="none",
+def almond(p, cx, cy, rx=13, ry=24):
+    return k.group(k.el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+                   k.el("path", d="M%s %s Q%s %s %s %s" % (cx - 3, cy - ry * 0.6, cx - 7, cy, cx - 2, cy + ry * 0.6), fill="none",
                         stroke=k.colour("wafer", 2), stroke_width=2),
-                   k.glint(cx - 6, cy - 12, 8, 5))
+                   k.glint(cx - 7, cy - ry * 0.6, 9, 6))
 
 
 def almond_pictures():
-    return [draw("AtmInputBottom_almond%d" % n, 60, 80,
-                 lambda p, n=n: k.group(*[almond(p, x, 40) for x in ([30] if n == 1 else [17, 43])])) for n in (1, 2)]
+    return [draw("AtmInputBottom_almond%d" % n, 60, 84,
+                 lambda p, n=n: k.group(*[almond(p, x, 42) for x in ([30] if n == 1 else [15, 45])])) for n in (1, 2)]
 
 
 def flame(p, cx, cy, h):
@@ -385,7 +385,7 @@ def yellow_drawer_input_bottom():
 def atm_input_bottom():
     # Eight chocolate pieces in a row: the almonds go on them as on the unwrapped chocolate.
     selector_view("AtmInputBottom", "grey", k.colour("chocolate", 2), almond_pictures(), 8, [68, 100], 76, "chocolate",
-                  picture_size=(48, 64), plate_pad=24)
+                  picture_size=(60, 84), plate_pad=24)
 
 
 def street_phone_input():
