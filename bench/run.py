@@ -286,7 +286,7 @@ def section_window(build, quick):
             game_start, bare_start = cold_start(build, x, 3 if quick else 7)
             report("cold start to the first frame (s, wall)", f"{game_start:.3f}",
                    f"{bare_start:.3f} (bare SDL2 window, first present)", fmt_ratio(game_start, bare_start))
-            settle, measure = (4, 3) if quick else (8, 6)
+            settle, measure = (8, 3) if quick else (8, 6)     # the title animates for its first 6 s
             with tempfile.TemporaryDirectory() as data:
                 game, bare = window_commands(build, data)
                 game_cpu, game_presents, game_rss = idle_window(game, x, build, settle, measure)
