@@ -373,6 +373,12 @@ TEST_F(CodeLocksTest, TheIceMachineLightsAPressedButtonForATenthOfASecond) {
     auto* button = partAs<engine::Button>("2");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getOpacity(), 0);
+    // Held, the key is lit; slid away and cancelled, it goes dark and counts nothing.
+    touches().touchBegan(button->convertToWorldSpace({10, 10}));
+    EXPECT_EQ(button->getOpacity(), 255);
+    touches().touchCancelled();
+    EXPECT_EQ(button->getOpacity(), 0);
+    EXPECT_EQ(dynamic_cast<SequenceLock*>(topLock())->getInput(), (std::vector<int>(6, 0)));
     tapPart("2");
     EXPECT_EQ(button->getOpacity(), 255);
     EXPECT_FALSE(button->isTouchEnabled());

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/rooms/RoomSteps.h"
 
@@ -29,6 +30,29 @@ bool IceMachine::init() {
 void IceMachine::loadLayer() {
     const bool solved = isSolved();
     for (engine::Node* ice : ice_) ice->setVisible(solved);
+}
+
+void IceMachine::setupButton(engine::Button* button) {
+    // The keys are their own lit pictures, shown at full opacity: lit while a finger is on one, so a
+    // press shows before the release records it and flashes.
+    button->addTouchEventListener([this](engine::Widget* sender, engine::Widget::TouchEventType type) {
+        if (GameManager::isTouch) return;  // the memo pad is open
+        auto* key = static_cast<engine::Button*>(sender);
+        switch (type) {
+            case engine::Widget::TouchEventType::BEGAN:
+                if (!isSolved()) key->setOpacity(kLit);
+                break;
+            case engine::Widget::TouchEventType::ENDED:
+                key->setOpacity(kUnlit);
+                press(key);
+                break;
+            case engine::Widget::TouchEventType::CANCELED:
+                key->setOpacity(kUnlit);
+                break;
+            case engine::Widget::TouchEventType::MOVED:
+                break;
+        }
+    });
 }
 
 void IceMachine::onPress(engine::Button* button) {

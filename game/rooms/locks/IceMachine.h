@@ -25,6 +25,7 @@ public:
     void loadLayer() override;                          // the cubes shown exactly once solved
 
 protected:
+    void setupButton(engine::Button* button) override;  // lit while held, a press on release
     void onPress(engine::Button* button) override;      // the flash
     void onSolved() override;                           // stays; the cubes drop one after another
 
