@@ -49,7 +49,7 @@ def solved_records():
 def hub_script(state, records):
     lines = ["set condition 2001 isComplate 1"] + records + START_PLAY
     for face in range(4):
-        lines += ["shot %s/HomeLayer-%d.png" % (state, face), "tap footer/right", "wait 1.5"]
+        lines += ["shot %s/HomeLayer-%d.png" % (state, face), "key right", "wait 1.5"]
     return lines
 
 
