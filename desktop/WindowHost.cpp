@@ -102,7 +102,6 @@ public:
         auto& director = engine::Director::instance();
         double last = seconds();
         double next = last;
-        bool slept = false;
         while (!quit_) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle(event);
@@ -114,9 +113,7 @@ public:
                 SDL_WaitEventTimeout(nullptr, std::max(1, ms));
                 continue;
             }
-            // After a sleep nothing was moving: the whole time goes to the clocks (the play time).
-            double dt = slept ? std::max(0.0, now - last) : std::clamp(now - last, 0.0, kMaxFrameSeconds);
-            slept = false;
+            double dt = std::clamp(now - last, 0.0, kMaxFrameSeconds);
             last = now;
             // The director draws only a frame that differs from the one shown (or after setNeedsRedraw).
             director.mainLoop(static_cast<float>(dt));
@@ -124,8 +121,12 @@ public:
             double interval = director.getAnimationInterval() > 0 ? director.getAnimationInterval() : 1.0 / 60;
             next = std::max(next + interval, now);
             if (sleepUntilWork()) {
-                slept = true;
-                next = seconds();
+                // Nothing moved meanwhile: the whole time slept goes to the clocks (the play time), in a
+                // frame of its own before the event that woke the window is handled (going to the
+                // background saves the play time). Stopped in the background, the frame does nothing.
+                double woke = seconds();
+                director.mainLoop(static_cast<float>(std::max(0.0, woke - last)));
+                last = next = woke;
             }
         }
         // A phone app goes to the background before it is closed; closing the window does the same, so
