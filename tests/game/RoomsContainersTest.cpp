@@ -2,6 +2,8 @@
 // themselves after the lock is solved (1 s, 0.9 s) and again by a tap on later visits; the cash machine's
 // own sounds; the hunt's second items; the sweet-house door with its knob; the cage with its key.
 #include "RoomFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/framework/GameManager.h"
@@ -170,6 +172,48 @@ TEST_F(RoomsContainersTest, AnOpenedBoxShowsShutOnReentryAndOneTapOpensIt) {
         testing_support::frames(1);
         EXPECT_TRUE(effects().empty());
         EXPECT_TRUE(view->isLidOpen());
+    }
+}
+
+// Each state a box's nodes show has a picture of its own: the shut box is not the open one, the shut
+// lock not the sprung one; an item inside is a button drawn by the item's own picture, so what shows
+// is what a tap takes.
+TEST_F(RoomsContainersTest, EveryStateOfABoxHasItsOwnPicture) {
+    auto pictureOf = [](engine::Node* node) -> std::string {
+        if (auto* image = dynamic_cast<engine::ImageView*>(node)) return image->getPicture();
+        if (auto* button = dynamic_cast<engine::Button*>(node)) return button->getNormalPicture();
+        return "";
+    };
+    for (const BoxCase& box : kBoxes) {
+        SCOPED_TRACE(box.view);
+        restartGame();
+        auto* view = push<LockedBox>(box.view);
+        const std::string shut = pictureOf(node(view, "lid_shut"));
+        const std::string open = pictureOf(view->getLid()->getChildByName("open_inside"));
+        EXPECT_FALSE(shut.empty());
+        EXPECT_FALSE(open.empty());
+        EXPECT_NE(shut, open);
+        const std::string lock = pictureOf(node(view, "lock")), sprung = pictureOf(node(view, "lock_open"));
+        EXPECT_FALSE(lock.empty());
+        EXPECT_NE(lock, sprung);
+        for (const auto& [name, item] : box.contents) {
+            auto* pickUp = dynamic_cast<engine::Button*>(node(view, name));
+            ASSERT_NE(pickUp, nullptr) << name;
+            EXPECT_FALSE(pickUp->getNormalPicture().empty()) << name;
+        }
+    }
+    for (const CabinetCase& cabinet : kCabinets) {
+        restartGame();
+        auto* view = push<DrawerCabinet>(cabinet.view);
+        for (size_t i = 1; i <= cabinet.drawers.size(); ++i) {
+            SCOPED_TRACE(std::string(cabinet.view) + " drawer " + std::to_string(i));
+            const std::string k = std::to_string(i);
+            auto* front = dynamic_cast<engine::Button*>(view->getButton(static_cast<int>(i)));
+            ASSERT_NE(front, nullptr);
+            EXPECT_FALSE(front->getNormalPicture().empty());
+            EXPECT_NE(front->getNormalPicture(), pictureOf(node(view, k))) << "shut and open differ";
+            EXPECT_NE(pictureOf(node(view, "lock" + k)), pictureOf(node(view, "lock_open" + k)));
+        }
     }
 }
 
