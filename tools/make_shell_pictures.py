@@ -1,14 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the shell's pictures into res/: the notice frames' card, buttons, button words (是, 否, 好, for the
-buttons whose titles the caller blanks) and warning icon, the inventory bar's slot (with its pressed
-picture), the empty slot's socket, the menu and close buttons, the menu's three host-page buttons and the
-gingerbread counter's digits (SVG over the art kit, drawn by the build; their words in the shipped font),
-and the two preloaded sprite sheets (a PNG each and its JSON description in the
-engine's sheet format).
-
-The pictures are drawn from simple shapes, so they can be made again at any time:
+"""Draws the shell's pictures into res/ as SVG over the art kit (the build draws them; words in the shipped
+font): the notice frames' card, buttons, button words (是, 否, 好, for the buttons whose titles the caller
+blanks) and warning icon; the inventory bar's slot (with its pressed picture), the empty slot's socket,
+the menu and close buttons; the menu's three host-page buttons; the gingerbread counter's digits; and the
+two preloaded sprite sheets, each with its JSON description in the engine's sheet format.
     python3 tools/make_shell_pictures.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
-Only the standard library is used; the PNG and JSON writers are scenekit's.
+Standard library only; the JSON writer is scenekit's.
 """
 import math
 import os
@@ -17,7 +14,6 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
-from scenekit import CLEAR  # noqa: E402
 
 
 def warning_icon():
@@ -59,7 +55,7 @@ def notice_card():
     return p
 
 
-def slot(selected_look=True):
+def slot():
     """The bar's slot button: a candy socket (tinted grey by the game while not selected)."""
     p = k.Picture(80, 80)
     p.add(k.el("rect", x=3, y=3, width=74, height=74, rx=18, fill=k.surface(p, "cream", light=0.6), **k.outline("pink")),
@@ -127,55 +123,51 @@ def write_shell_pictures():
         counter_digit(n).write(sk.res_path("GameScene", "Images", "number", "number_%d.svg" % n))
 
 
-# The sheet's shapes, like scenekit's, take the point they test: here the pixel's centre.
-def star(colour, cx, cy, r):
-    """A soft five-pointed star reaching r."""
-    def inside(u, v):
-        angle = math.atan2(v - cy, u - cx)
-        reach = r * (0.55 + 0.45 * abs(math.cos(2.5 * angle)))
-        return colour if math.hypot(u - cx, v - cy) <= reach else None
-    return inside
+def sheet(name, cell, frames):
+    """A row of square frames, one figure each (an SVG the build draws); writes NAME.svg and NAME.plist."""
+    p = k.Picture(cell * len(frames), cell)
+    boxes = {}
+    for i, (frame, draw) in enumerate(frames):
+        boxes[frame] = [i * cell, 0, cell, cell]
+        p.add(k.group(draw(p, cell), transform="translate(%d 0)" % (i * cell)))
+    p.write(sk.res_path("Images", name + ".svg"))
+    sk.write_json(sk.res_path("Images", name + ".plist"), {"texture": name + ".png", "frames": boxes}, indent=2)
 
 
-def heart(colour, cx, cy, r):
-    """The heart curve, about r from its middle to each side."""
-    def inside(u, v):
-        u, v = (u - cx) / r, (cy - v) / r
-        return colour if (u * u + v * v - 1) ** 3 - u * u * v ** 3 <= 0 else None
-    return inside
+def star_figure(p, cell):
+    points = []
+    for n in range(10):
+        r = cell * (0.46 if n % 2 == 0 else 0.2)
+        a = math.radians(n * 36 - 90)
+        points.append("%s %s" % (round(cell / 2 + r * math.cos(a), 2), round(cell / 2 + 1 + r * math.sin(a), 2)))
+    return k.el("path", d="M" + " L".join(points) + " Z", fill=k.glossy(p, "lemon"), **k.outline("lemon", 1.5))
 
 
-def leaf(colour, cx, cy, r):
-    """A leaf pointing up and down, r from its middle to each tip."""
-    def inside(u, v):
-        u, v = (u - cx) / r, (v - cy) / r
-        return colour if abs(u) + v * v <= 1 and abs(v) <= 1 else None
-    return inside
+def heart_figure(p, cell):
+    c = cell / 32
+    d = ("M16 28 C6 21 2 16 2 10.5 C2 6.5 5 4 8.5 4 C11.5 4 14 6 16 9 C18 6 20.5 4 23.5 4 C27 4 30 6.5 30 10.5 "
+         "C30 16 26 21 16 28 Z")
+    return k.group(k.el("path", d=d, fill=k.glossy(p, "strawberry"), **k.outline("strawberry", 1.5)),
+                   transform="scale(%s)" % round(c, 4))
 
 
-def sheet(name, cell, shapes):
-    """A row of square frames, one shape each; writes NAME.png and NAME.plist."""
-    frames = {}
-    painters = []
-    for i, (frame, shape) in enumerate(shapes):
-        frames[frame] = [i * cell, 0, cell, cell]
-        painters.append(shape(i * cell + cell / 2, cell / 2, cell * 0.42))
-    sk.write_png(sk.res_path("Images", name + ".png"), cell * len(shapes), cell, sk.layered(painters))
-    sk.write_json(sk.res_path("Images", name + ".plist"), {"texture": name + ".png", "frames": frames}, indent=2)
+def leaf_figure(p, cell):
+    c = cell / 32
+    return k.group(k.el("path", d="M16 2 C25 9 25 23 16 30 C7 23 7 9 16 2 Z", fill=k.glossy(p, "mint"), **k.outline("mint", 1.5)),
+                   k.el("path", d="M16 6 V27", stroke=k.colour("mint", 2), stroke_width=1.5), transform="scale(%s)" % round(c, 4))
 
 
 def main():
     sk.use_res()
     write_shell_pictures()
     sheet("SpriteSheet11", 32, [
-        ("sheet11_candy.png", lambda cx, cy, r: sk.disc((236, 90, 150, 255), cx, cy, r)),
-        ("sheet11_leaf.png", lambda cx, cy, r: leaf((90, 170, 80, 255), cx, cy, r)),
+        ("sheet11_candy.png", lambda p, cell: k.candy_disc(p, cell / 2, cell / 2, cell * 0.42, "pink", weight=1.5)),
+        ("sheet11_leaf.png", leaf_figure),
     ])
     sheet("SpriteSheet12", 32, [
-        ("sheet12_star.png", lambda cx, cy, r: star((250, 200, 60, 255), cx, cy, r)),
-        ("sheet12_heart.png", lambda cx, cy, r: heart((220, 60, 80, 255), cx, cy, r * 0.8)),
+        ("sheet12_star.png", star_figure),
+        ("sheet12_heart.png", heart_figure),
     ])
-
 
 if __name__ == "__main__":
     main()
