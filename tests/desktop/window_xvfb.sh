@@ -71,19 +71,27 @@ print(round(ox + dx * scale), round(oy + (1136 - dy) * scale))' "$1" "$2" "$WIDT
 }
 press() { xdotool windowfocus --sync "$window"; xdotool key "$@"; }
 
-sleep 6                                  # the title's fade-in; taps wait for it
-click_design 320 568
-sleep 5                                  # the way into the hub
+# The title takes taps once it has faded in, and the hub's arrows show once the way in is over: each is
+# waited for by what the log says, not by the clock, so a slow machine only takes longer.
+for _ in $(seq 30); do
+    click_design 320 568
+    sleep 1
+    grep -q "^Item.csv:" "$log" && break        # the play scene reads the items' table as it starts
+done
+grep -q "^Item.csv:" "$log" || fail "the title did not start the game"
+for _ in $(seq 60); do
+    press Right
+    sleep 0.5
+    grep -qF 'keys: right pressed "right"' "$log" && break
+done
+await 'keys: right pressed "right"'
+press Left
+await 'keys: left pressed "left"'
+sleep 0.5                                # the slide back to the front
 click_design $chimney                    # the chimney in the hub's front opens its view
 sleep 0.5
 press Escape
 await 'keys: back pressed "back"'
-sleep 0.5
-press Right
-await 'keys: right pressed "right"'
-sleep 0.5
-press Left
-await 'keys: left pressed "left"'
 press F12
 await "screenshot: $scratch/pictures/candy-forest-"
 shot=$(ls "$scratch"/pictures/candy-forest-*.png 2> /dev/null | head -1)
