@@ -580,6 +580,9 @@ TEST_F(RoomsContainersTest, InTheHuntTheCageHoldsAGingerbread) {
     complete(Progress::GAME_CLEAR);
     ObjectLayer* cage = push("Cage");
     ASSERT_TRUE(widget(cage, "bread")->isVisible());
+    auto* spot = dynamic_cast<engine::Button*>(widget(cage, "bread"));
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->getNormalPicture(), "Cage_ginger.png") << "the figure the hunt counts, not the bread";
     tapNode(widget(cage, "bread"));
     testing_support::advance(0.3);
     EXPECT_TRUE(Item::createWithId(BonusListLayer::LOCATION_CAGE)->isGet());

@@ -391,6 +391,8 @@ def cage():
     shut = draw("Cage_back", W, H, lambda p: scene(p, False))
     opened = draw("Cage_open", W, H, lambda p: scene(p, True))
     padlock_pic = draw("Cage_padlock", 110, 120, lambda p: padlock(p, 55, 52, 90, False))
+    # In the hunt the code shows the gingerbread figure on "bread" instead of the bread.
+    draw("Cage_ginger", 110, 110, lambda p: fg.gingerbread(p, 55, 106, 100))
     sk.write_view(FOLDER, "Cage", None, [
         background(shut),
         sk.node("Button", "open", pos=[W / 2, H / 2], size=[W, H], opacity=0, touch=False, children=[

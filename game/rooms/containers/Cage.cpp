@@ -1,5 +1,6 @@
 #include "game/rooms/containers/Cage.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/ObjectConstants.h"
@@ -30,6 +31,8 @@ bool Cage::init() {
     bread_ = findWidget(ObjectName::BREAD, front);
     key_ = findWidget("key", front);
     if (isHunt()) {
+        // What the hunt counts here is a gingerbread figure, so that is what the spot shows.
+        if (auto* spot = dynamic_cast<engine::Button*>(bread_)) spot->loadTextures(GINGER_PICTURE);
         setBonusGameItem(BonusListLayer::LOCATION_CAGE, bread_);
     } else {
         setItemEvent(ItemManager::BREAD, bread_);

@@ -13,6 +13,7 @@ class Widget;
 class Cage : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "Cage.csb";
+    static constexpr const char* GINGER_PICTURE = "Cage_ginger.png";   // "bread" in the hunt: the figure
     static Cage* create();
     bool init() override;
     void loadLayer() override;                          // from the key's use; the first load after it opens
