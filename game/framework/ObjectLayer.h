@@ -2,8 +2,8 @@
 // file (X::LAYER_NAME = "X.csb"), shows one face (the hub four: front, right, back, left), refreshes every
 // widget from the saved progress in loadLayer(), and offers the services views share: turning between
 // faces, blocking input briefly, pushing the next view, item and bonus pick-up widgets.
-// Needs: BaseLayer, PlayStage (the play scene), ItemManager, FrameLayer,
-// GameManager, NodeLookup, the data records.
+// Needs: BaseLayer, PlayStage (the play scene), ItemManager, FrameLayer, GameManager, NodeLookup, the
+// data records.
 //
 // A new view class X: derive from ObjectLayer, give it `static constexpr const char* LAYER_NAME =
 // "X.csb"`, a create() through engine::createAndInit<X>(), an init() that calls initWithFile(LAYER_NAME),
