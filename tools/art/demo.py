@@ -21,6 +21,7 @@ def sheet():
     p.add(*(k.digit_wheel(p, 540 + 90 * i, 740, 76, 120, d) for i, d in enumerate("3172")))
     p.add(*(k.keypad_key(p, 540 + 96 * (i % 3), 900 + 96 * (i // 3), 84, 84, str(i + 1), "sky") for i in range(6)))
     p.add(k.dial(p, 1080, 830, 110, angle=135, ticks=8, labels=list("12345678")))
+    p.add(k.padlock(p, 1130, 1040, 80), k.padlock(p, 1230, 1040, 80, open_=True))
     p.add(k.speech_bubble(p, 60, 1080, 380, 120, ["我好饿呀", "想吃面包"], tail=(120, 1260)))
     p.add(k.plain_button(p, 520, 1120, 160, 76, "是", "strawberry"), k.plain_button(p, 720, 1120, 160, 76, "否", "sky"),
           k.plain_button(p, 920, 1120, 160, 76, "好", "mint"))

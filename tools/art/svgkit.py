@@ -613,6 +613,28 @@ def dial(p, cx, cy, r, angle=0, ticks=8, fill="lavender", pointer="strawberry", 
     return group(*out)
 
 
+def padlock(p, cx, cy, size, open_=False):
+    """A golden padlock whose body (0.8 size wide) has its top middle at cx, cy. Open:
+    its shackle sprung up and turned aside, in a soft glow (a lock that was solved)."""
+    s = size / 100.0
+    lift = 54 if open_ else 34
+    shackle = "M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (_num(cx - 26 * s), _num(cy - 6 * s), _num(cy - lift * s), _num(26 * s),
+                                                    _num(26 * s), _num(cx + 26 * s), _num(cy - lift * s),
+                                                    _num(cy - (42 if open_ else 6) * s))
+    turn = "rotate(-30 %s %s)" % (_num(cx - 26 * s), _num(cy - 6 * s)) if open_ else None
+    out = [shadow(p, cx + 6 * s, cy + 58 * s, 40 * s, 8 * s)]
+    if open_:
+        out.append(el("circle", cx=cx, cy=cy - 4 * s, r=62 * s, fill="#fff3a0", opacity=0.55))
+    out += [el("path", d=shackle, fill="none", stroke=colour("grey", 2), stroke_width=14 * s, stroke_linecap="round", transform=turn),
+            el("path", d=shackle, fill="none", stroke="#ffffff", stroke_width=4 * s, opacity=0.45, stroke_linecap="round",
+               transform=turn),
+            rounded(p, cx - 40 * s, cy - 8 * s, 80 * s, 64 * s, "lemon", radius=14 * s, weight=max(2, 3 * s)),
+            el("circle", cx=cx, cy=cy + 16 * s, r=8 * s, fill=INK),
+            el("rect", x=cx - 3.5 * s, y=cy + 18 * s, width=7 * s, height=20 * s, rx=3 * s, fill=INK),
+            glint(cx - 30 * s, cy - 2 * s, 24 * s, 9 * s)]
+    return group(*out)
+
+
 def speech_bubble(p, x, y, w, h, lines=(), tail=None, size=28, fill="white"):
     """A rounded speech bubble with its words (one string per line) and a tail pointing at tail (x, y)."""
     lines = [lines] if isinstance(lines, str) else list(lines)

@@ -89,35 +89,10 @@ def outdoor(p):
 
 # --- locks drawn on containers ------------------------------------------------------------------------
 
-def padlock(p, cx, cy, size, open_):
-    """A golden padlock; open, its shackle sprung up and turned aside, with a glint of success."""
-    s = size / 100.0
-    if open_:
-        shackle = "M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (cx - 26 * s, cy - 6 * s, cy - 54 * s, 26 * s, 26 * s, cx + 26 * s,
-                                                        cy - 54 * s, cy - 42 * s)
-        turn = "rotate(-30 %s %s)" % (cx - 26 * s, cy - 6 * s)
-    else:
-        shackle = "M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (cx - 26 * s, cy - 6 * s, cy - 34 * s, 26 * s, 26 * s, cx + 26 * s,
-                                                        cy - 34 * s, cy - 6 * s)
-        turn = None
-    out = [k.shadow(p, cx + 6 * s, cy + 58 * s, 40 * s, 8 * s)]
-    if open_:
-        out.append(k.el("circle", cx=cx, cy=cy - 4 * s, r=62 * s, fill="#fff3a0", opacity=0.55))
-    out += [k.el("path", d=shackle, fill="none", stroke=k.colour("grey", 2), stroke_width=14 * s, stroke_linecap="round",
-                 transform=turn),
-            k.el("path", d=shackle, fill="none", stroke="#ffffff", stroke_width=4 * s, opacity=0.45, stroke_linecap="round",
-                 transform=turn),
-            k.rounded(p, cx - 40 * s, cy - 8 * s, 80 * s, 64 * s, "lemon", radius=14 * s, weight=max(2, 3 * s)),
-            k.el("circle", cx=cx, cy=cy + 16 * s, r=8 * s, fill=k.INK),
-            k.el("rect", x=cx - 3.5 * s, y=cy + 18 * s, width=7 * s, height=20 * s, rx=3 * s, fill=k.INK),
-            k.glint(cx - 30 * s, cy - 2 * s, 24 * s, 9 * s)]
-    return k.group(*out)
-
-
 def lock_pictures(prefix, size):
     """The shut and the sprung padlock of one kind of container, size x size."""
-    shut = draw(prefix + "_lock", size, size, lambda p: padlock(p, size / 2, size * 0.56, size * 0.62, False))
-    sprung = draw(prefix + "_lock_open", size, size, lambda p: padlock(p, size / 2, size * 0.58, size * 0.62, True))
+    shut = draw(prefix + "_lock", size, size, lambda p: k.padlock(p, size / 2, size * 0.56, size * 0.62, False))
+    sprung = draw(prefix + "_lock_open", size, size, lambda p: k.padlock(p, size / 2, size * 0.58, size * 0.62, True))
     return shut, sprung
 
 
@@ -135,9 +110,9 @@ def marks_dots(colours, cx, cy, r=16, gap=14):
 def locked_box(cls, back, box, shut, opened, lock_at, items, lid_touch=None):
     """A box: shut picture over its place, its lock, the open picture "open" (it takes the taps in both
     states) and the items inside over everything. box: x, y, w, h of both pictures (top-left coordinates)."""
-    shut_lock, open_lock = lock_pictures(cls, 110)
+    shut_lock, open_lock = lock_pictures(cls, 140)
     lx, ly = lock_at
-    lock_box = (lx - 55, ly - 55, 110, 110)
+    lock_box = (lx - 70, ly - 70, 140, 140)
     children = [background(back), pic("lid_shut", shut, box), pic("lock", shut_lock, lock_box),
                 pic("lock_open", open_lock, lock_box, visible=False)]
     x, y, w, h = lid_touch or box
@@ -390,7 +365,7 @@ def cage():
                        fg.cage(p, cx, cy, cw, ch, open_=open_, inside=boy, back=True))
     shut = draw("Cage_back", W, H, lambda p: scene(p, False))
     opened = draw("Cage_open", W, H, lambda p: scene(p, True))
-    padlock_pic = draw("Cage_padlock", 110, 120, lambda p: padlock(p, 55, 52, 90, False))
+    padlock_pic = draw("Cage_padlock", 110, 120, lambda p: k.padlock(p, 55, 52, 90, False))
     # In the hunt the code shows the gingerbread figure on "bread" instead of the bread.
     draw("Cage_ginger", 110, 110, lambda p: fg.gingerbread(p, 55, 106, 100))
     sk.write_view(FOLDER, "Cage", None, [
@@ -407,7 +382,7 @@ def cage():
                        k.cloud(p, 140, 120), k.cloud(p, 520, 90, 0.8),
                        *[k.el("rect", x=x, y=0, width=22, height=H, rx=8, fill=k.metal(p, "lavender"), **k.outline("lavender", 2))
                          for x in (60, 558)],
-                       padlock(p, 320, 400, 330, open_))
+                       k.padlock(p, 320, 400, 330, open_))
     sk.write_view(FOLDER, "CageKey", None, [
         background(draw("CageKey_back", W, H, lambda p: lock_back(p, False))),
         target("obj", (260, 400, 120, 160)),

@@ -131,27 +131,6 @@ def socket_pair(name, w, h, fill="cream", radius=16):
     return draw_pair(name, w, h, lambda p: well(p, 2, 0, w - 4, h - 3, fill, radius))
 
 
-def padlock(p, cx, cy, size, open_):
-    """A golden padlock, its shackle lifted and turned aside when open."""
-    s = size / 100.0
-    body = k.rounded(p, cx - 42 * s, cy - 10 * s, 84 * s, 70 * s, "lemon", radius=14 * s)
-    hole = k.group(k.el("circle", cx=cx, cy=cy + 16 * s, r=9 * s, fill=k.INK),
-                   k.el("rect", x=cx - 4 * s, y=cy + 18 * s, width=8 * s, height=22 * s, rx=3 * s, fill=k.INK))
-    if open_:
-        shackle = "M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (cx - 26 * s, cy - 10 * s, cy - 52 * s, 26 * s, 26 * s, cx + 26 * s,
-                                                        cy - 52 * s, cy - 40 * s)
-        shackle_g = k.el("path", d=shackle, fill="none", stroke=k.colour("grey", 2), stroke_width=14 * s, stroke_linecap="round",
-                         transform="rotate(-28 %s %s)" % (cx - 26 * s, cy - 10 * s))
-    else:
-        shackle = "M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (cx - 26 * s, cy - 8 * s, cy - 34 * s, 26 * s, 26 * s, cx + 26 * s,
-                                                        cy - 34 * s, cy - 8 * s)
-        shackle_g = k.el("path", d=shackle, fill="none", stroke=k.colour("grey", 2), stroke_width=14 * s, stroke_linecap="round")
-    turn = "rotate(-28 %s %s)" % (cx - 26 * s, cy - 10 * s) if open_ else None
-    shine = k.el("path", d=shackle, fill="none", stroke="#ffffff", stroke_width=4 * s, opacity=0.5, stroke_linecap="round",
-                 transform=turn)
-    return k.group(shackle_g, shine, body, hole, k.glint(cx - 30 * s, cy - 2 * s, 26 * s, 10 * s))
-
-
 def sparkle(cx, cy, r, fill="#ffffff"):
     d = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
         cx, cy - r, cx, cy, cx + r, cy, cx, cy, cx, cy + r, cx, cy, cx - r, cy, cx, cy, cx, cy - r)
@@ -172,7 +151,7 @@ def solved_picture():
             out.append(k.el("path", d="M%.1f %.1f L%.1f %.1f" % (150 + 70 * math.cos(r), 150 + 70 * math.sin(r),
                                                                   150 + 120 * math.cos(r), 150 + 120 * math.sin(r)),
                             stroke="#ffffff", stroke_width=6, stroke_linecap="round", opacity=0.8))
-        out.append(padlock(p, 150, 160, 130, open_=True))
+        out.append(k.padlock(p, 150, 160, 130, open_=True))
         out += [sparkle(60, 70, 18), sparkle(245, 95, 14), sparkle(235, 235, 20, "#fff6c2"), sparkle(70, 230, 12)]
         return k.group(*out)
     return draw("Lock_solved", size, size, build)
