@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the candy buttons of the play scene's own screens into res/GameScene/Images: the footer's back,
-left and right buttons, the menu's, the hint view's and the settings' buttons, each at the size its scene
-file gives it, with its pressed picture (darker, 2 px lower). The words stay the buttons' titles.
+"""Draws the candy buttons and the cards of the play scene's own screens into res/GameScene/Images: the
+footer's back, left and right buttons, the menu's, the hint view's and the settings' buttons, each at the
+size its scene file gives it, with its pressed picture (darker, 2 px lower), and the iced cards the menu,
+the settings and the hint view lie on. The words stay the buttons' titles and the screens' texts.
     python3 tools/make_aids_pictures.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
 Standard library only, over tools/art/svgkit.py.
 """
@@ -34,10 +35,28 @@ def face(width, height, fill):
     return p
 
 
+# (width, height): the cards of the menu, the settings and the hint view.
+CARDS = [(520, 620), (520, 600), (624, 380)]
+
+
+def card(width, height):
+    """A cream card with a candy-pink rim, icing along its top and a soft shadow."""
+    p = k.Picture(width, height)
+    p.add(k.el("rect", x=10, y=14, width=width - 14, height=height - 16, rx=36, fill=k.SHADOW, opacity=0.25, filter=k.blur(p, 6)),
+          k.el("rect", x=4, y=4, width=width - 12, height=height - 12, rx=36, fill=k.surface(p, "pink"), **k.outline("pink")),
+          k.el("rect", x=18, y=30, width=width - 40, height=height - 48, rx=26, fill=k.surface(p, "cream", light=0.6, dark=0.04),
+               **k.outline("cream", 2)),
+          k.icing_drips(36, 26, width - 72, depth=16, count=max(6, width // 52)),
+          k.highlight_stroke("M40 16 H%d" % (width // 2), 5, 0.5))
+    return p
+
+
 def main():
     sk.use_res()
     for width, height, fill in BUTTONS:
         k.write_pair(sk.res_path("GameScene", "Images", file_name(width, height, fill) + ".svg"), face(width, height, fill))
+    for width, height in CARDS:
+        card(width, height).write(sk.res_path("GameScene", "Images", "aid_card_%dx%d.svg" % (width, height)))
 
 
 if __name__ == "__main__":
