@@ -22,6 +22,9 @@ BUTTONS = [
     (240, 72, "pink"),              # the menu's close
     (240, 72, "strawberry"),        # the hint view's and the settings' close
     (220, 72, "strawberry"),
+    (88, 88, "cream"),              # the memo pad's tools
+    (96, 88, "cream"),
+    (120, 56, "sky"),               # the memo pad's done
 ]
 
 
