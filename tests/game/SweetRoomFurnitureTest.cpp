@@ -269,6 +269,42 @@ TEST_F(SweetRoomFurnitureTest, TheSpatulaLiftsThePotsLidAndTheNextTapTakesTheOil
     EXPECT_FALSE(widget(pot, "open")->isTouchEnabled());
 }
 
+TEST_F(SweetRoomFurnitureTest, ThePotAndTheDoorDrawWhatTheRecordsHoldAtEveryRefresh) {
+    auto* pot = openView<FireplaceLookup>("FireplaceLookup");
+    EXPECT_TRUE(part(pot, "lid")->isVisible()) << "a full pot has its lid on";
+    EXPECT_TRUE(part(pot, "oleo")->isVisible());
+    hold(Items::PHOTOLER);
+    tapPart(pot, "open");
+    EXPECT_FALSE(part(pot, "lid")->isVisible()) << "the lifted lid is no longer on the pot";
+    pot->loadLayer();
+    EXPECT_EQ(part(pot, "open")->getOpacity(), 255) << "a refresh keeps the lid lifted";
+    EXPECT_TRUE(part(pot, "item")->isVisible());
+    game->removeObjectLayer();
+    testing_support::advance(0.5);
+
+    // Emptied: after a restart the lid lies off and the pot shows no oil and takes no tap.
+    markGot(Items::OLEO);
+    pot = openView<FireplaceLookup>("FireplaceLookup");
+    EXPECT_EQ(part(pot, "open")->getOpacity(), 255);
+    EXPECT_FALSE(part(pot, "lid")->isVisible());
+    EXPECT_FALSE(part(pot, "item")->isVisible());
+    EXPECT_FALSE(part(pot, "oleo")->isVisible());
+    EXPECT_FALSE(widget(pot, "open")->isTouchEnabled());
+    game->removeObjectLayer();
+    testing_support::advance(0.5);
+
+    // The open door, refreshed (as coming back from a close-up does), never shows the shut door's window.
+    auto* fireplace = openView<Fireplace>("Fireplace");
+    EXPECT_TRUE(part(fireplace, "pizza_close")->isVisible()) << "the pizza shows through the shut door's window";
+    EXPECT_FALSE(part(fireplace, "pizza_open")->isVisible());
+    tapPart(fireplace, "open");
+    fireplace->loadLayer();
+    for (const char* hidden : {"xxx/close", "window", "pizza_close", "hand_close"})
+        EXPECT_FALSE(part(fireplace, hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(part(fireplace, "pizza_open")->isVisible());
+    EXPECT_TRUE(part(fireplace, "hand_open")->isVisible());
+}
+
 TEST_F(SweetRoomFurnitureTest, TheScaleWeighsTheRedTheGreenAndTheBlueSweetInTurn) {
     auto* scale = openView<Scale>("Scale");
     engine::Node* needle = part(scale, "needle");

@@ -5,11 +5,17 @@ their pictures (res/ObjectLayers/View5/Images/, every name prefixed with its vie
     python3 tools/rooms/furniture.py          (CF_RES_DIR=DIR to write into another res/ folder)
 
 Views: CircleTableView, CircleTable, FireplaceView, Fireplace, FireplaceLookup, Scale, CornView, Corn,
-CornOleo, StreetSuitcase, StreetPhoneView, StreetPhone. Every tap target is a button with a word on it or
-beside it; a node whose opacity is its state (a lid, a door, an oil puddle) has visible content of its
-own; particle emitters that the code starts and stops do not start by themselves. The clues drawn here:
-the scale's dial (marks 1-10 clockwise from the top, the needle starting at 287 degrees; a red, a green and
-a blue sweet), the witch's tombstone (star, sun, moon) and the girl's four candles (3, 5, 2, 4 flames).
+CornOleo, StreetSuitcase, StreetPhoneView, StreetPhone. A node whose opacity is its state (a lid, a door,
+an oil puddle) has visible content of its own; particle emitters that the code starts and stops do not
+start by themselves. The clues drawn here: the scale's dial (marks 1-10 clockwise from the top, the needle
+starting at 287 degrees; a red, a green and a blue sweet), the witch's tombstone (star, sun, moon) and the
+girl's four candles (3, 5, 2, 4 flames).
+
+The round table and the fireplace are drawn on the art kit (SVG) as the places are: one picture of the
+place with what never changes, a plain tap target over what the view opens, and every picture the code
+shows or hides laid over it untouchable, so a tap on it reaches the target beneath (the pizza and the hand
+in the fire lead into the fireplace, where they are reached). The pot's lid, the fireplace's door, the
+dome and the candles each draw every state they have. The other views are still drawn as before.
 """
 import functools
 import math
@@ -18,8 +24,15 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import scenekit as sk  # noqa: E402
+from art import svgkit as k  # noqa: E402
+import figures as fg  # noqa: E402
+import places as pl  # noqa: E402
 
 FOLDER = "View5"
+W, H = sk.VIEW_W, sk.VIEW_H
+
+# draw(name, w, h, *builders): an SVG picture of this folder, drawn back to front by builders(Picture).
+draw = functools.partial(sk.draw_svg, FOLDER)
 
 
 # --- pictures -----------------------------------------------------------------------------------------
@@ -28,116 +41,9 @@ FOLDER = "View5"
 picture = functools.partial(sk.view_picture, FOLDER)
 
 
-def candle(c):
-    c.rect(8, 10, 16, 50, sk.WAX)
-    c.rect(15, 4, 2, 8, sk.DARK)
-
-
-def dome(c):
-    """The upper half of a glass bell on its rim (the candles show through)."""
-    top = [(150 + 144 * math.cos(a), 216 - 200 * math.sin(a)) for a in [i * math.pi / 40 for i in range(41)]]
-    for (x0, y0), (x1, y1) in zip(top, top[1:]):
-        c.line(x0, y0, x1, y1, 4, (150, 190, 220, 255))
-    c.line(60, 150, 80, 60, 4, (235, 245, 255, 255))
-    c.rect(0, 214, 300, 16, (170, 200, 220, 200))
-    c.circle(150, 12, 10, (170, 200, 220, 255))
-
-
-def dome_broken(c):
-    c.rect(0, 214, 300, 16, (170, 200, 220, 200))
-    for x0, y0, x1, y1, x2, y2 in ((10, 214, 40, 150, 60, 214), (240, 214, 270, 170, 296, 214),
-                                   (90, 228, 110, 205, 130, 228), (170, 228, 200, 200, 215, 228)):
-        c.polygon([(x0, y0), (x1, y1), (x2, y2)], (150, 190, 220, 255))
-
-
-def hammer(c):
-    c.rect(26, 30, 10, 90, sk.DARK_WOOD)
-    c.rect(0, 4, 62, 30, sk.SILVER)
-
-
-def match(c):
-    c.rect(5, 10, 6, 80, (230, 200, 150, 255))
-    c.circle(8, 8, 7, (200, 40, 40, 255))
-
-
-def tombstone(c):
-    """The witch's grave: star, sun, moon, left to right (the yellow chest's bottom drawer)."""
-    grey, face = (150, 150, 160, 255), (120, 120, 132, 255)
-    c.ellipse(75, 60, 70, 58, grey)
-    c.rect(5, 60, 140, 120, grey)
-    c.rect(15, 24, 120, 10, face)
-    c.star(32, 100, 20, (245, 205, 60, 255))
-    c.circle(75, 100, 13, (240, 120, 40, 255))
-    for i in range(8):
-        a = i * math.pi / 4
-        c.line(75 + 16 * math.cos(a), 100 + 16 * math.sin(a), 75 + 22 * math.cos(a), 100 + 22 * math.sin(a), 3,
-               (240, 120, 40, 255))
-    c.circle(118, 100, 16, (245, 230, 120, 255))
-    c.circle(126, 94, 14, grey)
-
-
-def candy_cane(c):
-    for i in range(12):
-        color = (230, 50, 60, 255) if i % 2 == 0 else sk.ICING
-        c.rect(10, 20 + i * 8, 14, 8, color)
-    c.circle(26, 20, 16, (230, 50, 60, 255))
-    c.clear_circle(26, 20, 8)
-    c.clear_rect(26, 14, 18, 12)
-    c.polygon([(10, 116), (24, 116), (14, 124)], sk.ICING)
-
-
-def oil_jar(c):
-    c.rect(14, 0, 16, 10, sk.DARK)
-    c.ellipse(22, 36, 20, 26, sk.OIL)
-    c.ellipse(16, 28, 5, 8, (255, 240, 170, 255))
-
-
 def oil_puddle(c):
     c.ellipse(110, 45, 108, 42, (220, 180, 50, 230))
     c.ellipse(80, 35, 30, 10, (255, 240, 170, 200))
-
-
-def pizza(c):
-    c.circle(60, 60, 58, (230, 170, 90, 255))
-    c.circle(60, 60, 50, (220, 70, 50, 255))
-    for x, y in ((40, 40), (80, 45), (55, 80), (85, 78), (30, 70)):
-        c.circle(x, y, 6, (250, 235, 180, 255))
-
-
-def hand(c):
-    c.ellipse(40, 50, 28, 24, sk.SKIN)
-    for i, x in enumerate((18, 30, 42, 54)):
-        c.rect(x, 8 + (i % 2) * 4, 10, 36, sk.SKIN)
-    c.rect(62, 38, 22, 10, sk.SKIN)
-
-
-def pot(c):
-    c.ellipse(110, 30, 100, 24, (90, 90, 100, 255))
-    c.rect(10, 30, 200, 110, (110, 110, 120, 255))
-    c.ellipse(110, 140, 100, 24, (110, 110, 120, 255))
-    c.rect(0, 50, 14, 16, (90, 90, 100, 255))
-    c.rect(206, 50, 14, 16, (90, 90, 100, 255))
-
-
-def lid(c):
-    c.ellipse(110, 30, 106, 26, (130, 130, 140, 255))
-    c.rect(96, 0, 28, 12, sk.DARK)
-
-
-def steam(c):
-    for x, y, r in ((30, 70, 16), (48, 44, 18), (34, 16, 13), (70, 60, 14)):
-        c.circle(x, y, r, (240, 240, 240, 200))
-
-
-def bottle(c):
-    c.rect(12, 0, 12, 12, (70, 120, 220, 255))
-    c.rect(4, 12, 28, 58, (170, 210, 250, 255))
-
-
-def peel_pizza(c):
-    c.rect(0, 26, 120, 10, (160, 110, 60, 255))
-    c.ellipse(150, 30, 40, 28, (210, 170, 110, 255))
-    c.circle(150, 30, 20, (220, 70, 50, 255))
 
 
 def sweet(color):
@@ -205,22 +111,6 @@ def phone(c):
 
 def pictures():
     p = {}
-    p["candle"] = picture("CircleTable", "candle", 32, 60, candle)
-    p["dome"] = picture("CircleTable", "dome", 300, 230, dome)
-    p["dome_broken"] = picture("CircleTable", "dome_broken", 300, 230, dome_broken)
-    p["hammer"] = picture("CircleTable", "hammer", 62, 120, hammer)
-    p["match"] = picture("CircleTable", "match", 16, 90, match)
-    p["rip"] = picture("CircleTable", "rip", 150, 180, tombstone)
-    p["candy"] = picture("CircleTable", "candy", 46, 126, candy_cane)
-    p["jar"] = picture("CircleTable", "oleo", 44, 64, oil_jar)
-    p["pizza"] = picture("CircleTableView", "pizza", 120, 120, pizza)
-    p["hand"] = picture("Fireplace", "hand", 86, 76, hand)
-    p["broom"] = picture("FireplaceView", "broom", 40, 140, sk.broom)
-    p["pot"] = picture("FireplaceLookup", "pot", 220, 166, pot)
-    p["lid"] = picture("FireplaceLookup", "lid", 220, 58, lid)
-    p["steam"] = picture("FireplaceLookup", "steam", 90, 90, steam)
-    p["bottle"] = picture("Fireplace", "bottle", 36, 70, bottle)
-    p["peel"] = picture("Fireplace", "peel", 190, 60, peel_pizza)
     p["sweet_red"] = picture("Scale", "sweet_red", 80, 40, sweet((220, 40, 50, 255)))
     p["sweet_green"] = picture("Scale", "sweet_green", 80, 40, sweet((60, 170, 70, 255)))
     p["sweet_blue"] = picture("Scale", "sweet_blue", 80, 40, sweet((60, 100, 220, 255)))
@@ -250,135 +140,347 @@ PARTICLES = {
 }
 
 
-def fireplace_behind(p, origin, scale_):
-    """The fireplace seen behind the round table: its fire, the pizza and the hand in it, the pot's oil."""
-    x, y = origin
-    w, h = 200 * scale_, 180 * scale_
-    return [
-        sk.panel(None, [x, y], [w + 30, h + 30], fill=list(sk.BRICK)),
-        sk.panel(None, [x, y - 10 * scale_], [w, h - 30 * scale_], fill=list(sk.SOOT)),
-        sk.label("壁炉", [x, y + h / 2 + 28], size=16),
-        sk.captioned("pizza_fireplace", p["pizza"], [x - 40 * scale_, y - 30 * scale_], [60 * scale_, 60 * scale_]),
-        sk.captioned("hand_fireplace", p["hand"], [x + 50 * scale_, y - 40 * scale_], [50 * scale_, 44 * scale_]),
-        sk.emitter("particle_fireplace", [x, y - 70 * scale_], PARTICLES["small_fire"], auto=True),
-        sk.image(None, p["pot"], [x, y + h / 2 + 50 * scale_], [110 * scale_, 80 * scale_]),
-        sk.captioned("oleo", p["jar"], [x + 50 * scale_, y + h / 2 + 90 * scale_], [26 * scale_, 38 * scale_], "油"),
-    ]
+# --- the fireplace: its approach, its door and the pot on it (SVG, boxes from the upper left) -------------
+
+FIRE_EMBERS = sk.fire_settings(rate=80, life=0.9, speed=80, spread=[130, 8], size=28)
 
 
-def candles_at(p, wicks, candle_size, prefix_names=True):
-    """Candles whose wicks stand at the given points, each with its flame emitter "1" to "4"."""
-    nodes = []
-    w, h = candle_size
-    for i, (x, y) in enumerate(wicks):
-        nodes.append(sk.image(None, p["candle"], [x, y - h / 2 + h * 0.06], [w, h]))
-    for i, (x, y) in enumerate(wicks):
-        nodes.append(sk.emitter(str(i + 1), [x, y + 4], PARTICLES["flame"]))
-    return nodes
+def pot_body(p, x, y, w):
+    """The iron pot, its rim's left end at x, y, w wide (0.56 w deep), with its two handles."""
+    h = w * 0.56
+    ry = w * 0.08
+    return k.group(
+        k.shadow(p, x + w * 0.56, y + h, w * 0.52, 10),
+        *[k.el("ellipse", cx=hx, cy=y + h * 0.3, rx=w * 0.07, ry=w * 0.05, fill="none", stroke=k.colour("grey", 2), stroke_width=w * 0.03)
+          for hx in (x - w * 0.02, x + w * 1.02)],
+        k.el("path", d="M%s %s H%s V%s Q%s %s %s %s Q%s %s %s %s Z" % (
+            x, y, x + w, y + h * 0.55, x + w, y + h, x + w / 2, y + h, x, y + h, x, y + h * 0.55),
+            fill=k.metal(p, "grey"), **k.outline("grey")),
+        k.highlight_stroke("M%s %s V%s" % (x + w * 0.12, y + h * 0.2, y + h * 0.6), weight=w * 0.04, opacity=0.5),
+        k.el("ellipse", cx=x + w / 2, cy=y, rx=w / 2 + 6, ry=ry, fill=k.metal(p, "grey"), **k.outline("grey")))
 
 
-# The match's stops in the close-up: a candle stands at each.
+def pot_lid(p, cx, y, w):
+    """The pot's lid sitting on its rim at y (cx its middle, w wide), its knob on top."""
+    return k.group(
+        k.el("path", d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (cx - w / 2, y, cx - w * 0.4, y - w * 0.26, cx, y - w * 0.26,
+                                                           cx + w * 0.4, y - w * 0.26, cx + w / 2, y),
+             fill=k.metal(p, "grey"), **k.outline("grey")),
+        k.highlight_stroke("M%s %s Q%s %s %s %s" % (cx - w * 0.34, y - w * 0.06, cx - w * 0.28, y - w * 0.2, cx - w * 0.1, y - w * 0.23),
+                           weight=w * 0.03, opacity=0.7),
+        k.candy_disc(p, cx, y - w * 0.28, w * 0.07, "chocolate"))
+
+
+def oil_drips(p, w, h):
+    """Golden oil run out under the lid and down the pot's side."""
+    gold = k.vertical(p, "#ffe27a", "#e0a92a")
+    return k.group(k.el("path", d="M%s 0 H%s V%s Q%s %s %s %s Q%s %s %s %s Z" % (
+        w * 0.15, w * 0.85, h * 0.7, w * 0.85, h, w / 2, h, w * 0.15, h, w * 0.15, h * 0.7), fill=gold, stroke="#c98a1a", stroke_width=2),
+        k.glint(w * 0.3, h * 0.2, w * 0.2, h * 0.3, opacity=0.8, angle=0))
+
+
+def oil_jar_svg(p, w, h):
+    """A glass jar of golden oil with its cork."""
+    return k.group(k.el("rect", x=w * 0.1, y=h * 0.2, width=w * 0.8, height=h * 0.78, rx=w * 0.18, fill=k.glass(p), **k.outline("grey", 2)),
+                   k.el("rect", x=w * 0.14, y=h * 0.42, width=w * 0.72, height=h * 0.53, rx=w * 0.14, fill=k.vertical(p, "#ffe27a", "#e0a92a")),
+                   k.el("rect", x=w * 0.3, y=h * 0.02, width=w * 0.4, height=h * 0.2, rx=4, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+                   k.glint(w * 0.2, h * 0.3, w * 0.14, h * 0.4, opacity=0.8, angle=0))
+
+
+def fire_pizza(p, size):
+    """The pizza lying in the fire, with its olives."""
+    r = size * 0.44
+    c = size / 2
+    return k.group(pl.pizza(p, c, c, r), *[pl.olive(c + r * fx, c + r * fy, size * 0.08) for fx, fy in
+                                           ((-0.4, -0.3), (0.35, -0.35), (0.05, 0.1), (-0.3, 0.45), (0.45, 0.35))])
+
+
+def hand_picture(size):
+    return lambda p: k.emoji("hand-with-fingers-splayed-default", 0, 0, size)
+
+
+def logs(p, x, y, w):
+    """The grate and the logs on it, x, y the grate's left end, w wide."""
+    return k.group(k.emoji("wood", x + w * 0.18, y - w * 0.52, w * 0.64),
+                   k.el("rect", x=x, y=y, width=w, height=12, rx=5, fill=k.metal(p, "grey"), **k.outline("grey", 2)),
+                   *[k.el("rect", x=x + w * f, y=y + 8, width=10, height=26, rx=3, fill=k.colour("grey", 2)) for f in (0.1, 0.86)])
+
+
+def bricks(p, x, y, w, h):
+    """A brick face with its mortar lines."""
+    return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+                   k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.wafer(p, "strawberry", 26), opacity=0.3))
+
+
+def hearth_hole(p, x, y, w, h):
+    """The dark hollow of the fireplace, arched at the top (x, y its upper left)."""
+    return k.el("path", d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (x, y + h, y + w / 2, w / 2, w / 2, x + w, y + w / 2, y + h),
+                fill=k.vertical(p, "#1f1210", "#4a2a1e"), stroke=k.colour("strawberry", 2), stroke_width=3)
+
+
+def broom_picture(length, angle=-5):
+    return lambda p: fg.broom_markup(p, 30, length - 4, length - 10, angle=angle)
+
+
+def fireplace_view(_):
+    back = draw("FireplaceView_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=560, wall="pink", paper="stripes"),
+                lambda p: bricks(p, 100, 250, 440, 400),
+                lambda p: hearth_hole(p, 170, 330, 300, 320),
+                lambda p: logs(p, 220, 610, 200),
+                lambda p: k.el("rect", x=76, y=226, width=488, height=32, rx=6, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
+                lambda p: pot_body(p, 250, 150, 140),
+                lambda p: pot_lid(p, 320, 150, 150))
+    pizza = draw("FireplaceView_pizza", 100, 100, lambda p: fire_pizza(p, 100))
+    hand = draw("FireplaceView_hand", 84, 84, hand_picture(84))
+    drips = draw("FireplaceView_oleo", 24, 50, lambda p: oil_drips(p, 24, 50))
+    broom = draw("FireplaceView_broom", 60, 230, broom_picture(230))
+    return sk.write_view(FOLDER, "FireplaceView", None, [
+        sk.backdrop(back),
+        sk.plain_target("fireplace", (90, 250, 450, 400)),
+        sk.plain_target("pot", (230, 90, 180, 136)),
+        # What lies in the fire leads into the fireplace, where it is reached.
+        sk.placed("pizza", pizza, (180, 520, 100, 100)),
+        sk.placed("hand", hand, (366, 530, 84, 84)),
+        sk.emitter("particle", [320, H - 600], FIRE_EMBERS, auto=True),
+        sk.placed("oleo", drips, (364, 168, 24, 50)),
+        sk.placed("broom", broom, (544, 420, 60, 230), touch=True),
+    ])
+
+
+DOOR = (110, 190, 420, 450)      # the fireplace's mouth and its door, in the door's close-up
+WINDOW = (150, 450, 340, 160)    # the door's window, where the pizza and the hand show
+
+
+def fireplace_door(p):
+    x, y, w, h = DOOR
+    wx, wy, ww, wh = WINDOW
+    leaf = "M%s %s H%s V%s H%s Z" % (x, y, x + w, y + h, x)
+    hole = "M%s %s V%s H%s V%s Z" % (wx, wy, wy + wh, wx + ww, wy)
+    return k.group(k.shadow(p, x + w * 0.56, y + h, w * 0.5, 12),
+                   k.el("path", d=leaf + hole, fill=k.wood(p, "chocolate", plank=70), fill_rule="evenodd", **k.outline("chocolate")),
+                   k.el("path", d=hole, fill="none", stroke=k.colour("grey", 2), stroke_width=10),
+                   *[k.el("circle", cx=cx, cy=cy, r=7, fill=k.metal(p), **k.outline("grey", 2))
+                     for cx in (x + 24, x + w - 24) for cy in (y + 24, y + h / 2, y + h - 24)],
+                   k.el("rect", x=x + w - 60, y=y + 150, width=22, height=90, rx=10, fill=k.metal(p, "lemon"), **k.outline("lemon")))
+
+
+def fireplace_leaf(p):
+    """The door swung open to the left, seen edge-on."""
+    return k.group(k.el("path", d="M104 12 L10 60 V420 L104 466 Z", fill=k.wood(p, "chocolate", plank=40), **k.outline("chocolate")),
+                   k.el("path", d="M92 280 L24 306 V410 L92 430 Z", fill=k.colour("grey", 2), opacity=0.8),
+                   k.el("rect", x=30, y=170, width=14, height=70, rx=6, fill=k.metal(p, "lemon"), **k.outline("lemon", 2)))
+
+
+def fireplace(_):
+    x, y, w, h = DOOR
+    wx, wy, ww, wh = WINDOW
+    back = draw("Fireplace_back", W, H, lambda p: bricks(p, -10, 60, W + 20, H - 60),
+                lambda p: k.el("rect", width=W, height=70, fill=k.stripes(p, "#ffffff", "pink", 24, 90)),
+                lambda p: pot_body(p, 250, -14, 140),
+                lambda p: k.el("rect", x=-10, y=62, width=W + 20, height=34, rx=6, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
+                lambda p: k.el("rect", x=x - 20, y=y - 20, width=w + 40, height=h + 40, rx=24, fill=k.surface(p, "grey"), **k.outline("grey")),
+                lambda p: k.el("rect", x=x, y=y, width=w, height=h, rx=12, fill=k.vertical(p, "#1f1210", "#4a2a1e")),
+                lambda p: logs(p, 200, 590, 240),
+                lambda p: k.el("rect", x=x - 40, y=y + h + 20, width=w + 80, height=40, rx=8, fill=k.surface(p, "grey"), **k.outline("grey")))
+    pizza = draw("Fireplace_pizza", 120, 120, lambda p: fire_pizza(p, 120))
+    hand = draw("Fireplace_fire_hand", 100, 100, hand_picture(100))
+    door = draw("Fireplace_door", W, H, fireplace_door)
+    glass = draw("Fireplace_glass", ww, wh, lambda p: k.group(k.el("rect", width=ww, height=wh, fill=k.glass(p), opacity=0.35),
+                                                             k.highlight_stroke("M20 %s L70 20" % (wh - 30), weight=10, opacity=0.5),
+                                                             k.highlight_stroke("M60 %s L110 20" % (wh - 20), weight=5, opacity=0.4)))
+    leaf = draw("Fireplace_leaf", 110, 480, fireplace_leaf)
+    peel = draw("Fireplace_peel", 360, 90, lambda p: k.group(
+        k.el("rect", x=130, y=36, width=226, height=20, rx=9, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+        k.el("ellipse", cx=75, cy=46, rx=72, ry=40, fill=k.wood(p, "wafer"), **k.outline("wafer"))))
+    bottle = draw("Fireplace_water", 50, 100, lambda p: k.group(
+        k.el("path", d="M18 4 H32 V26 Q46 34 46 50 V92 Q46 98 40 98 H10 Q4 98 4 92 V50 Q4 34 18 26 Z", fill=k.glass(p), **k.outline("sky", 2)),
+        k.el("path", d="M6 56 H44 V92 Q44 96 40 96 H10 Q6 96 6 92 Z", fill=k.vertical(p, "#9fd6f7", "#4a9fd8")),
+        k.glint(10, 40, 8, 40, angle=0)))
+    drips = draw("Fireplace_oleo", 24, 50, lambda p: oil_drips(p, 24, 50))
+    pizza_box, hand_box = (170, 470, 120, 120), (380, 496, 100, 100)
+    return sk.write_view(FOLDER, "Fireplace", None, [
+        sk.backdrop(back),
+        sk.emitter("particle", [320, H - 590], FIRE_EMBERS),
+        sk.placed("pizza_open", pizza, pizza_box),
+        # The shut door: through its window the pizza, the hand and the fire show.
+        sk.group("xxx", children=[sk.backdrop(door) | {"name": "close"}]),
+        sk.placed("pizza_close", pizza, pizza_box),
+        sk.placed("hand_close", hand, hand_box),
+        sk.placed("window", glass, WINDOW),
+        # The open door (its state is its opacity): the leaf swung to the left.
+        sk.node("Button", "open", pos=sk.from_top(*DOOR), size=[w, h], opacity=0,
+                children=[sk.image(None, leaf, [-55, h / 2 + 10], [110, 480])]),
+        sk.placed("hand_open", hand, hand_box, touch=True),
+        sk.placed("action", peel, (160, 514, 360, 90), opacity=0),
+        sk.placed("pet", bottle, (430, 300, 50, 100), opacity=0),
+        sk.emitter("water", [435, H - 380], PARTICLES["spray"]),
+        sk.placed("oleo", drips, (364, 10, 24, 50)),
+    ])
+
+
+def fireplace_lookup(_):
+    back = draw("FireplaceLookup_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink", paper="stripes"),
+                lambda p: bricks(p, 30, 500, 580, 260),
+                lambda p: hearth_hole(p, 170, 580, 300, 180),
+                lambda p: logs(p, 230, 720, 180),
+                lambda p: k.el("rect", x=10, y=466, width=620, height=40, rx=6, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
+                lambda p: pot_body(p, 170, 300, 300))
+    lid_pic = draw("FireplaceLookup_lid", 340, 110, lambda p: pot_lid(p, 170, 102, 320))
+    opened = draw("FireplaceLookup_open", 450, 280, lambda p: k.group(
+        k.el("ellipse", cx=280, cy=102, rx=150, ry=22, fill="#241612"),
+        k.group(pot_lid(p, 0, 0, 320), transform="translate(70 200) rotate(-70) scale(0.6)")))
+    drips = draw("FireplaceLookup_oleo", 36, 80, lambda p: oil_drips(p, 36, 80))
+    jar = draw("FireplaceLookup_item", 80, 100, lambda p: oil_jar_svg(p, 80, 100))
+    steam = draw("FireplaceLookup_smoke", 100, 100, lambda p: k.group(
+        *[k.el("circle", cx=cx, cy=cy, r=r, fill="#ffffff", opacity=0.75, filter=k.blur(p, 4)) for cx, cy, r in
+          ((34, 76, 18), (56, 50, 20), (38, 22, 15), (74, 72, 15))]))
+    broom = draw("FireplaceLookup_broom", 60, 480, broom_picture(480, angle=-3))
+    return sk.write_view(FOLDER, "FireplaceLookup", None, [
+        sk.backdrop(back),
+        sk.emitter("particle", [320, 16], FIRE_EMBERS),
+        sk.placed("lid", lid_pic, (150, 200, 340, 110)),
+        sk.placed("oleo", drips, (398, 300, 36, 80)),
+        # The lifted lid (its state is its opacity): the pot's dark mouth, the lid leaning beside it; the oil
+    # shows as its jar ("item") until it is taken.
+        sk.node("Button", "open", pos=sk.from_top(40, 200, 450, 280), size=[450, 280], opacity=0,
+                children=[sk.image(None, opened, [225, 140], [450, 280])]),
+        sk.placed("item", jar, (280, 222, 80, 100)),
+        sk.placed("smoke", steam, (270, 130, 100, 100)),
+        sk.placed("broom", broom, (556, 250, 60, 480), touch=True),
+    ])
+
+
+# --- the round table: from afar and close up (SVG, boxes from the upper left) ----------------------------
+
+def wax_candle(p, wick_x, wick_y, w, h):
+    """A candle whose wick stands at wick_x, wick_y, w wide and h tall below it."""
+    x = wick_x - w / 2
+    return k.group(k.el("rect", x=x, y=wick_y + 4, width=w, height=h, rx=w * 0.3, fill=k.surface(p, "cream"), **k.outline("cream", 2)),
+                   k.el("path", d="M%s %s q%s %s %s 0" % (x + w * 0.1, wick_y + 8, w * 0.4, w * 0.3, w * 0.8), fill="none",
+                        stroke="#ffffff", stroke_width=2, opacity=0.8),
+                   k.el("rect", x=wick_x - 1.5, y=wick_y - 4, width=3, height=10, fill=k.INK))
+
+
+def glass_dome(p, w, h, broken=False):
+    """The glass bell on its silver rim, w x h; broken, only its rim and the shards on it are left."""
+    base = h - 12
+    rim = k.el("rect", x=0, y=base, width=w, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2))
+    if broken:
+        shards = [(0.04, 0.32, 0.2), (0.3, 0.22, 0.42), (0.62, 0.4, 0.78), (0.8, 0.2, 0.96)]
+        return k.group(rim, *[k.el("path", d="M%s %s L%s %s L%s %s Z" % (w * a, base, w * (a + b * 0.4), base - h * b, w * c, base),
+                                   fill=k.glass(p), stroke="#ffffff", stroke_width=2) for a, b, c in shards])
+    top = h * 0.46
+    return k.group(k.el("path", d="M4 %s V%s A%s %s 0 0 1 %s %s V%s Z" % (base, top, w / 2 - 4, top - 6, w - 4, top, base),
+                        fill=k.glass(p), stroke="#ffffff", stroke_width=3, opacity=0.85),
+                   k.el("circle", cx=w / 2, cy=8, r=7, fill=k.metal(p), **k.outline("grey", 2)),
+                   k.highlight_stroke("M%s %s Q%s %s %s %s" % (w * 0.18, top + h * 0.1, w * 0.2, h * 0.2, w * 0.42, h * 0.1), weight=w * 0.04,
+                                      opacity=0.8),
+                   rim)
+
+
+def candy_cane(p, w, h):
+    """A red and white candy cane standing, its hook at the top."""
+    d = "M%s %s V%s A%s %s 0 0 1 %s %s" % (w * 0.3, h - 6, w * 0.36, w * 0.3, w * 0.3, w - w * 0.1, w * 0.36)
+    return k.group(k.el("path", d=d, fill="none", stroke="#ffffff", stroke_width=w * 0.26, stroke_linecap="round"),
+                   k.el("path", d=d, fill="none", stroke=k.colour("strawberry"), stroke_width=w * 0.26, stroke_dasharray="%s %s" % (w * 0.18, w * 0.18)))
+
+
+def hammer_picture(p):
+    return k.group(k.el("rect", x=26, y=30, width=12, height=88, rx=5, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+                   k.el("rect", x=2, y=4, width=58, height=30, rx=6, fill=k.metal(p), **k.outline("grey", 2)))
+
+
+def match_picture(p):
+    return k.group(k.el("rect", x=5, y=10, width=6, height=78, rx=2, fill=k.surface(p, "wafer"), **k.outline("wafer", 1.5)),
+                   k.el("ellipse", cx=8, cy=9, rx=7, ry=9, fill=k.glossy(p, "strawberry"), **k.outline("strawberry", 1.5)))
+
+
+def fire_corner(p, x, y, w):
+    """The fireplace seen behind the table, x, y its upper left, w wide (0.95 w tall), the pot on its shelf."""
+    h = w * 0.95
+    return k.group(bricks(p, x, y, w, h), hearth_hole(p, x + w * 0.16, y + h * 0.3, w * 0.68, h * 0.7),
+                   logs(p, x + w * 0.28, y + h * 0.92, w * 0.44),
+                   k.el("rect", x=x - w * 0.06, y=y - w * 0.07, width=w * 1.12, height=w * 0.08, rx=4, fill=k.wood(p, "chocolate"), **k.outline("chocolate", 2)),
+                   pot_body(p, x + w * 0.34, y - w * 0.24, w * 0.32), pot_lid(p, x + w * 0.5, y - w * 0.24, w * 0.34))
+
+
+def fire_corner_nodes(x, y, w):
+    """What changes in the fireplace behind the table: its pizza, its hand, its fire and the pot's oil."""
+    h = w * 0.95
+    s = w / 200
+    return [sk.placed("pizza_fireplace", draw("CircleTableView_fire_pizza", 100, 100, lambda p: fire_pizza(p, 100)),
+                      (x + w * 0.2, y + h * 0.66, 50 * s, 50 * s)),
+            sk.placed("hand_fireplace", draw("CircleTableView_fire_hand", 84, 84, hand_picture(84)), (x + w * 0.55, y + h * 0.68, 44 * s, 44 * s)),
+            sk.emitter("particle_fireplace", [x + w / 2, H - (y + h * 0.9)], sk.fire_settings(rate=60, life=0.7, speed=50 * s + 10,
+                                                                                                 spread=[60 * s, 6], size=22 * s), auto=True),
+            sk.placed("oleo", draw("CircleTable_oleo_drip", 24, 50, lambda p: oil_drips(p, 24, 50)),
+                      (x + w * 0.6, y - w * 0.2, 12 * s + 4, 25 * s + 6))]
+
+
+# The match's stops in the close-up (a candle stands at each), from the lower left as the match moves.
 TABLE_WICKS = [(117, 396), (202, 388), (169, 500), (321, 514)]
+DOME_BOX = (50, 150, 340, 290)
 
 
-def circle_table_view(p):
-    far_wicks = [(320 + (x - 220) * 0.45, 330 + (y - 450) * 0.45) for x, y in TABLE_WICKS]
-    return sk.write_view(FOLDER, "CircleTableView", sk.WALL, [
-        sk.ground(200, sk.FLOOR),
-        sk.heading("圆桌"),
-        *fireplace_behind(p, (120, 520), 0.8),
-        sk.button("table", [320, 300], [500, 300], children=[
-            sk.panel(None, [250, 110], [480, 150], fill=[230, 200, 230, 255]),
-            sk.panel(None, [250, 20], [40, 40], fill=sk.DARK_WOOD),
-            sk.label("圆桌 · 点击看近处", [250, 12], size=20)]),
-        *candles_at(p, far_wicks, (16, 30)),
-        sk.image("dome", p["dome"], [300, 340], [150, 115]),
-        sk.image("open", p["dome_broken"], [300, 340], [150, 115]),
-        sk.captioned("rip", p["rip"], [450, 350], [70, 84], "墓碑"),
-        sk.captioned("candy", p["candy"], [450, 410], [22, 60]),
-        sk.button("pizza", [150, 320], [120, 90], children=[
-            sk.image(None, p["pizza"], [60, 50], [80, 80]), sk.label("比萨", [60, 0], size=18)]),
+def circle_table_view(_):
+    # The candles stand as in the close-up, seen from farther away.
+    far = [(340 + (x - 220) * 0.5, 400 + (H - y - 296) * 0.5) for x, y in TABLE_WICKS]
+    back = draw("CircleTableView_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=420, wall="pink", paper="stripes"),
+                lambda p: fire_corner(p, 20, 240, 170),
+                lambda p: k.shadow(p, 360, 690, 170, 16),
+                lambda p: k.el("path", d="M310 470 L296 680 H384 L370 470 Z", fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+                lambda p: k.el("ellipse", cx=340, cy=684, rx=90, ry=16, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+                lambda p: k.el("ellipse", cx=340, cy=452, rx=286, ry=80, fill=k.colour("pink", 2)),
+                lambda p: k.el("ellipse", cx=340, cy=440, rx=286, ry=80, fill=k.surface(p, "pink"), **k.outline("pink")),
+                lambda p: k.el("ellipse", cx=340, cy=436, rx=250, ry=62, fill=k.colour("pink", 0), opacity=0.5),
+                lambda p: k.el("ellipse", cx=170, cy=470, rx=64, ry=20, fill=k.surface(p, "white"), **k.outline("white", 2)),
+                *[lambda p, x=x, y=y: wax_candle(p, x, y, 16, 34) for x, y in sorted(far, key=lambda w: w[1])])
+    dome = draw("CircleTable_dome", 340, 290, lambda p: glass_dome(p, 340, 290))
+    broken = draw("CircleTable_dome_broken", 340, 290, lambda p: glass_dome(p, 340, 290, broken=True))
+    rip = draw("CircleTable_rip", 200, 200, lambda p: pl.tombstone(p, 10, 196, 180))
+    candy = draw("CircleTable_candy", 46, 110, lambda p: candy_cane(p, 46, 110))
+    pizza_pic = draw("CircleTableView_pizza", 120, 120, lambda p: pl.pizza(p, 60, 66, 50, slices=5, flag=True))
+    dx, dy, dw, dh = DOME_BOX
+    fx, fy = 340 - dw * 0.25, 400 - (296 - dy) * 0.5
+    return sk.write_view(FOLDER, "CircleTableView", None, [
+        sk.backdrop(back),
+        *fire_corner_nodes(20, 240, 170),
+        sk.plain_target("table", (54, 300, 572, 400)),
+        *[sk.emitter(str(i + 1), [x, H - y + 2], PARTICLES["flame"]) for i, (x, y) in enumerate(far)],
+        sk.placed("dome", dome, (fx, fy, dw / 2, dh / 2)),
+        sk.placed("open", broken, (fx, fy, dw / 2, dh / 2)),
+        sk.placed("rip", rip, (470, 520, 160, 160)),
+        sk.placed("candy", candy, (450, 600, 34, 82)),
+        # The pizza on its plate: a close look at it reads the olives.
+        sk.node("Button", "pizza", pos=sk.from_top(110, 404, 120, 84), size=[120, 84],
+                children=[sk.image(None, pizza_pic, [60, 50], [84, 84])]),
     ])
 
 
-def circle_table(p):
-    return sk.write_view(FOLDER, "CircleTable", [236, 214, 236, 255], [
-        sk.heading("圆桌（选中道具后点桌子）"),
-        sk.panel(None, [320, 380], [620, 360], fill=[230, 200, 230, 255]),
-        *fireplace_behind(p, (560, 620), 0.45),
-        *candles_at(p, TABLE_WICKS, (32, 60)),
-        sk.image("dome", p["dome"], [220, 440], [300, 230]),
-        sk.image("open", p["dome_broken"], [220, 440], [300, 230]),
-        sk.emitter("particle", [220, 440], PARTICLES["shards"]),
-        sk.captioned("rip", p["rip"], [500, 300], [150, 180], "魔女的墓碑"),
-        sk.captioned("item", p["candy"], [500, 420], [46, 126], touch=True),
-        sk.image("hammer", p["hammer"], [460, 470], [62, 120], opacity=0, anchor=[0.5, 0.1]),
-        sk.image("match", p["match"], [480, 250], [16, 90], opacity=0, anchor=[0.5, 0.92],
+def circle_table(_):
+    back = draw("CircleTable_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink", paper="stripes"),
+                lambda p: fire_corner(p, 470, 40, 150),
+                lambda p: k.el("ellipse", cx=300, cy=470, rx=360, ry=250, fill=k.colour("pink", 2)),
+                lambda p: k.el("ellipse", cx=300, cy=450, rx=360, ry=250, fill=k.surface(p, "pink"), **k.outline("pink")),
+                lambda p: k.el("ellipse", cx=300, cy=440, rx=320, ry=210, fill=k.colour("pink", 0), opacity=0.5),
+                lambda p: k.shadow(p, 240, DOME_BOX[1] + DOME_BOX[3] - 4, 180, 16),
+                # Each candle stands on the table inside the rim, the farther ones taller, up to their wick.
+                *[lambda p, x=x, y=y: wax_candle(p, x, H - y, 32, (395 if H - y < 300 else 418) - (H - y)) for x, y in
+                  sorted(TABLE_WICKS, key=lambda w: -w[1])])
+    hammer = draw("CircleTable_hammer", 62, 120, hammer_picture)
+    match_ = draw("CircleTable_match", 16, 90, match_picture)
+    return sk.write_view(FOLDER, "CircleTable", None, [
+        sk.backdrop(back),
+        *fire_corner_nodes(470, 40, 150),
+        *[sk.emitter(str(i + 1), [x, y + 4], PARTICLES["flame"]) for i, (x, y) in enumerate(TABLE_WICKS)],
+        sk.placed("dome", "CircleTable_dome.png", DOME_BOX),
+        sk.placed("open", "CircleTable_dome_broken.png", DOME_BOX),
+        sk.emitter("particle", sk.from_top(*DOME_BOX), PARTICLES["shards"]),
+        sk.placed("rip", "CircleTable_rip.png", (420, 430, 220, 220)),
+        sk.placed("item", "CircleTable_candy.png", (396, 560, 52, 124), touch=True),
+        sk.image("hammer", hammer, [460, 470], [62, 120], opacity=0, anchor=[0.5, 0.1]),
+        sk.image("match", match_, [480, 250], [16, 90], opacity=0, anchor=[0.5, 0.92],
                  children=[sk.emitter("particle", [8, 82], PARTICLES["flame"])]),
-    ])
-
-
-def fireplace_view(p):
-    return sk.write_view(FOLDER, "FireplaceView", sk.WALL, [
-        sk.ground(140, sk.FLOOR),
-        sk.heading("壁炉"),
-        sk.button("fireplace", [300, 300], [400, 320], children=[
-            sk.panel(None, [200, 160], [400, 320], fill=list(sk.BRICK)),
-            sk.panel(None, [200, 130], [300, 220], fill=list(sk.SOOT)),
-            sk.label("壁炉 · 点击看里面", [200, 300], size=20, color=[255, 255, 255])]),
-        sk.emitter("particle", [300, 200], PARTICLES["fire"], auto=True),
-        sk.captioned("pizza", p["pizza"], [240, 240], [90, 90]),
-        sk.captioned("hand", p["hand"], [370, 230], [76, 66]),
-        sk.button("pot", [300, 540], [200, 150], children=[
-            sk.image(None, p["pot"], [100, 80], [180, 136]), sk.label("锅", [100, 80], size=24)]),
-        sk.captioned("oleo", p["jar"], [370, 640], [30, 44], "油"),
-        sk.captioned("broom", p["broom"], [560, 220], [40, 140], "扫帚", touch=True),
-    ])
-
-
-def fireplace(p):
-    door_pos, door_size = [320, 330], [380, 320]
-    return sk.write_view(FOLDER, "Fireplace", list(sk.BRICK), [
-        sk.heading("壁炉的门"),
-        # The inside, behind the door.
-        sk.panel(None, door_pos, door_size, fill=list(sk.SOOT)),
-        sk.emitter("particle", [320, 210], PARTICLES["fire"]),
-        sk.captioned("pizza_open", p["pizza"], [390, 260], [110, 110]),
-        # The shut door with its window; through the window the pizza and the hand.
-        sk.group("xxx", children=[
-            sk.panel("close", door_pos, door_size, fill=sk.DARK_WOOD,
-                     children=[sk.text(None, "门 · 点击打开", [190, 60], size=24)])]),
-        sk.panel("window", [320, 380], [260, 110], fill=[255, 230, 170, 255]),
-        sk.captioned("hand_close", p["hand"], [190, 380], [60, 52]),
-        sk.captioned("pizza_close", p["pizza"], [380, 380], [80, 80]),
-        # The open door (its state is its opacity): the leaf swung to the left, over the window's hand.
-        sk.button("open", door_pos, door_size, opacity=0, children=[
-            sk.prop(None, [60, 160], [120, 320], [120, 80, 50, 255], "门开着", word_size=18)]),
-        sk.captioned("hand_open", p["hand"], [310, 210], [86, 76], touch=True),
-        sk.image("action", p["peel"], [380, 250], [190, 60], opacity=0),
-        sk.image("pet", p["bottle"], [420, 450], [36, 70], opacity=0),
-        sk.emitter("water", [400, 420], PARTICLES["spray"]),
-        sk.captioned("oleo", p["jar"], [320, 600], [36, 52], "锅里有油"),
-        sk.label("先开门；再用比萨铲或打开的水", [320, 130], size=18, color=[255, 255, 255]),
-    ])
-
-
-def fireplace_lookup(p):
-    return sk.write_view(FOLDER, "FireplaceLookup", sk.WALL, [
-        sk.heading("锅"),
-        sk.panel(None, [320, 110], [420, 100], fill=list(sk.BRICK)),
-        sk.image(None, p["pot"], [320, 280], [360, 270]),
-        sk.emitter("particle", [320, 140], PARTICLES["fire"]),
-        sk.image(None, p["lid"], [320, 420], [360, 94]),
-        sk.captioned("oleo", p["jar"], [430, 440], [30, 44], "油"),
-        # The lifted lid (its state is its opacity): the pot's dark mouth and the lid held up beside it.
-        sk.button("open", [320, 430], [380, 130], opacity=0, children=[
-            sk.panel(None, [190, 50], [340, 60], fill=[40, 40, 48, 255]),
-            sk.image(None, p["lid"], [300, 120], [200, 52], rotation=-20)]),
-        sk.captioned("item", p["jar"], [320, 470], [60, 86], "油"),
-        sk.image("smoke", p["steam"], [320, 520], [90, 90]),
-        sk.captioned("broom", p["broom"], [570, 230], [40, 140], "扫帚", touch=True),
-        sk.label("锅盖 · 用锅铲打开", [320, 600], size=20),
     ])
 
 

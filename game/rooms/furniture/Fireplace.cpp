@@ -48,17 +48,25 @@ bool Fireplace::init() {
     water_ = RoomState::emitter(*this, "water", front);
     RoomState::setRunning(water_, false);
     setItemEvent(ItemManager::HAND, handOpen_);
-    handOpen_->setVisible(false);
     setWidgetEvent(open_, [this] { onDoor(); });
     loadLayer();
     return true;
 }
 
+// What shows, shut or open, follows the door and the records alone: the same things lie where they lay,
+// seen through the window while the door is shut and in the open once it swings.
 void Fireplace::loadLayer() {
-    handClose_->setVisible(!RoomState::got(ItemManager::HAND));
+    const bool open = RoomState::isOpaque(open_);
+    const bool pizza = !RoomState::done(ProgressManager::FIREPLACE_PIZZA_PEEL);
+    const bool hand = !RoomState::got(ItemManager::HAND);
+    close_->setVisible(!open);
+    window_->setVisible(!open);
+    pizzaClose_->setVisible(!open && pizza);
+    handClose_->setVisible(!open && hand);
+    pizzaOpen_->setVisible(open && pizza);
+    handOpen_->setVisible(open && hand);
     handOpen_->setTouchEnabled(RoomState::used(ItemManager::WATER));
     RoomState::setRunning(fire_, FurnitureState::fireBurning());
-    pizzaClose_->setVisible(!RoomState::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
     oleo_->setVisible(!RoomState::got(ItemManager::OLEO));
 }
 
@@ -71,12 +79,7 @@ void Fireplace::onDoor() {
 
 void Fireplace::open() {
     RoomState::setOpaque(open_, true);
-    close_->setVisible(false);
-    pizzaClose_->setVisible(false);
-    window_->setVisible(false);
-    pizzaOpen_->setVisible(!RoomState::done(ProgressManager::FIREPLACE_PIZZA_PEEL));
-    handOpen_->setVisible(!RoomState::got(ItemManager::HAND));
-    handOpen_->setTouchEnabled(RoomState::used(ItemManager::WATER));
+    loadLayer();
     SoundManager::getInstance()->soundEffect(Sound::DOOR_OPEN_LIGHT, 1);
 }
 
@@ -92,6 +95,7 @@ void Fireplace::takePizza() {
             items->showItemViewLayer(ItemManager::PIZZA_PEEL);
             items->loadTexture();
             SoundManager::getInstance()->soundEffect(Sound::ITEM_GET, 1);
+            loadLayer();
         }),
         engine::FadeOut::create(kPeelFadeOut)));
 }
@@ -104,8 +108,7 @@ void Fireplace::pourWater() {
         engine::Delay::create(kSprayStarts), engine::CallFunc::create([this] { water_->start(); }),
         engine::Delay::create(kSpraySeconds), engine::CallFunc::create([this] {
             water_->stop();
-            fire_->stop();
-            handOpen_->setTouchEnabled(true);
+            loadLayer();
         })));
     pet_->runAction(engine::Sequence::create(
         engine::FadeIn::create(kBottleFadeIn),

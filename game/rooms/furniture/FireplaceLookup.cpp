@@ -24,18 +24,28 @@ bool FireplaceLookup::init() {
     open_ = find<engine::Button>("open", front);
     item_ = find<engine::Node>(ObjectName::ITEM, front);
     oleo_ = find<engine::Node>("oleo", front);
+    lid_ = find<engine::Node>("lid", front);
     smoke_ = find<engine::Node>("smoke", front);
+    smokeY_ = smoke_->getPositionY();
     fire_ = RoomState::emitter(*this, "particle", front);
     setItemEvent(FurnitureState::broomItem(), findWidget("broom", front));
     setWidgetEvent(open_, [this] { onLid(); });
     loadLayer();
-    item_->setVisible(false);
     return true;
 }
 
+// The lid lies off once the oil has been taken, so an emptied pot never looks full again; while it is
+// on, nothing of the oil but the drip down the side shows.
 void FireplaceLookup::loadLayer() {
+    const bool emptied = RoomState::got(ItemManager::OLEO);
+    const bool lifted = emptied || RoomState::isOpaque(open_);
+    RoomState::setOpaque(open_, lifted);
+    open_->setTouchEnabled(!emptied);
+    lid_->setVisible(!lifted);
+    item_->setVisible(lifted && !emptied);
+    oleo_->setVisible(!lifted);
+    smoke_->setPositionY(smokeY_ + (lifted ? STEAM_RISE : 0));
     RoomState::setRunning(fire_, FurnitureState::fireBurning());
-    oleo_->setVisible(!RoomState::got(ItemManager::OLEO));
 }
 
 void FireplaceLookup::onLid() {
@@ -46,9 +56,7 @@ void FireplaceLookup::onLid() {
 void FireplaceLookup::lift() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, kLidVolume);
     RoomState::setOpaque(open_, true);
-    item_->setVisible(true);
-    oleo_->setVisible(false);
-    smoke_->setPositionY(smoke_->getPositionY() + STEAM_RISE);
+    loadLayer();
 }
 
 void FireplaceLookup::takeOil() {
@@ -57,7 +65,6 @@ void FireplaceLookup::takeOil() {
         ItemManager* items = ItemManager::getInstance();
         items->removeItem(ItemManager::PHOTOLER);
         items->addItem(ItemManager::OLEO);
-        item_->setVisible(false);
-        open_->setTouchEnabled(false);
+        loadLayer();
     })));
 }

@@ -29,6 +29,8 @@ private:
     engine::Widget* open_ = nullptr;
     engine::Node* item_ = nullptr;
     engine::Node* oleo_ = nullptr;
+    engine::Node* lid_ = nullptr;                       // the lid on the pot, hidden once lifted
     engine::Node* smoke_ = nullptr;
+    float smokeY_ = 0;                                  // the steam's height while the lid is on
     engine::ParticleEmitter* fire_ = nullptr;
 };
