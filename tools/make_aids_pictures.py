@@ -38,8 +38,8 @@ def face(width, height, fill):
     return p
 
 
-# (width, height): the cards of the menu, the settings and the hint view.
-CARDS = [(520, 620), (520, 600), (624, 380)]
+# (width, height): the cards of the menu, the settings, the hint view and the item close-up.
+CARDS = [(520, 620), (520, 600), (624, 380), (560, 560)]
 
 
 def card(width, height):

@@ -55,8 +55,9 @@ def item_list():
 def item_view():
     def close(pos, size, **keys):
         return node("Button", "close", image="item_close.png", pressed="item_close_pressed.png", pos=pos, size=size, **keys)
-    panel = node("Panel", "itemViewLayer", pos=[320, 468], size=[560, 560], fill=[255, 248, 236, 255], touch=False,
-                 children=[close([524, 524], [56, 56])])
+    # The panel itself is clear: its iced card (tools/make_aids_pictures.py) lies under the item's widget.
+    panel = node("Panel", "itemViewLayer", pos=[320, 468], size=[560, 560], fill=[255, 248, 236, 0], touch=False,
+                 children=[image("card", "aid_card_560x560.png", [280, 280], [560, 560]), close([524, 524], [56, 56])])
     return node("Node", "ItemViewLayer", size=[640, 936], children=[panel, close([580, 956], [72, 72], visible=False)])
 
 
