@@ -15,6 +15,7 @@
 #include "game/data/ProgressManager.h"
 #include "game/framework/NodeLookup.h"
 #include "game/framework/SoundManager.h"
+#include "game/framework/WayBack.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool HintViewLayer::initWithHint(Hint* hint) {
     const char* file = Constants::HintViewLayer::NAME;
     panel_ = NodeLookup::require<engine::Node>(root_, file, Constants::HintViewLayer::TEXTURE);
     number_ = NodeLookup::require<engine::Text>(root_, file, kNumber);
-    close_ = NodeLookup::require<engine::Button>(panel_, file, Constants::HintViewLayer::CLOSE);
+    close_ = WayBack::require(panel_, file, Constants::HintViewLayer::CLOSE);
     text_ = NodeLookup::require<engine::Text>(panel_, file, Constants::HintViewLayer::TEXT);
 
     number_->setString(std::to_string(hint->getHintId()));

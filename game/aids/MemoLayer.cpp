@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/framework/WayBack.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ MemoLayer::~MemoLayer() {
 
 engine::Node* MemoLayer::findNode(engine::Node* parent, const char* name) const {
     engine::Node* node = parent ? parent->getChildByName(name) : nullptr;
-    if (!node) engine::log("%s: node '%s' is missing", LAYER_NAME, name);
+    if (!node) engine::log("%s: missing node '%s'", LAYER_NAME, name);
     return node;
 }
 
@@ -126,7 +127,10 @@ void MemoLayer::bindTools() {
     engine::Widget* white = tool(kWhite);
     trash_ = dynamic_cast<engine::Button*>(tool(kTrash));
     marker_ = findNode(toolBar_, kMarker);
-    setWidgetEvent(tool(kClose), [this] { close(); });
+    // Without its tool bar the pad closes on a tap anywhere (the root's own "close" is the done button).
+    engine::Widget* closeTool = toolBar_ ? WayBack::require<engine::Widget>(toolBar_, LAYER_NAME, kClose)
+                                         : WayBack::add(root_, LAYER_NAME, kToolBar);
+    setWidgetEvent(closeTool, [this] { close(); });
     setWidgetEvent(black, [this, black] { selectPen(black, BLACK_PEN, BLACK_PEN_WIDTH); });
     setWidgetEvent(white, [this, white] { selectPen(white, WHITE_PEN, WHITE_PEN_WIDTH); });
     setWidgetEvent(tool(kUndo), [this] { remove(); });

@@ -21,6 +21,7 @@
 #include "game/framework/NodeLookup.h"
 #include "game/framework/PlayStage.h"
 #include "game/framework/SoundManager.h"
+#include "game/framework/WayBack.h"
 #include "game/host/AdManager.h"
 #include "game/host/NativeLauncher.h"
 
@@ -74,7 +75,7 @@ bool MenuLayer::init() {
     addChild(root_);
     buttonSound(SoundManager::fileName::YES_BTN);
 
-    close_ = button(root_, Names::CLOSE);
+    close_ = WayBack::require<engine::Widget>(root_, Names::NAME, Names::CLOSE);
     back_ = button(root_, Names::BACK);
     hint_ = button(root_, Names::HINT);
     retry_ = button(root_, Names::RETRY);

@@ -10,6 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/framework/NodeLookup.h"
 #include "game/framework/SoundManager.h"
+#include "game/framework/WayBack.h"
 #include "game/host/NativeLauncher.h"
 
 namespace Names = Constants::SettingLayer;
@@ -41,7 +42,7 @@ bool SettingLayer::init() {
     root_->setOpacity(255);
     addChild(root_);
 
-    engine::Widget* close = findWidget(root_, Names::CLOSE);
+    engine::Widget* close = WayBack::require<engine::Widget>(root_, Names::NAME, Names::CLOSE);
     setWidgetEvent(close, [this, close] {
         close->setTouchEnabled(false);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, kButtonVolume);

@@ -10,6 +10,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/NodeLookup.h"
 #include "game/framework/PlayStage.h"
+#include "game/framework/WayBack.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ bool TutorialLayer::init() {
     runAction(engine::EaseInOut::create(engine::FadeTo::create(kFadeSeconds, kDimmedOpacity), kEaseRate));
 
     skipButton_ = NodeLookup::require<engine::Button>(root, file, kSkip);
-    touchTarget_ = NodeLookup::require<engine::Button>(root, file, kTouch);
+    // Without its page-turning target, a tap anywhere turns the page, so the pages still lead out.
+    touchTarget_ = WayBack::require(root, file, kTouch, WayBack::ON_TOP);
     skipButton_->setOpacity(0);
     skipButton_->runAction(
         engine::Sequence::create(engine::Delay::create(kAppearDelay), engine::FadeIn::create(kFadeSeconds)));

@@ -16,6 +16,7 @@
 #include "game/framework/Pizza.h"
 #include "game/framework/PlayStage.h"
 #include "game/framework/Water.h"
+#include "game/framework/WayBack.h"
 
 namespace Names = Constants::ItemViewLayer;
 
@@ -94,7 +95,10 @@ bool ItemViewLayer::initWithItemType(int item) {
     engine::Node* root = engine::SceneReader::load(Names::NAME);
     addChild(root);
     panel_ = NodeLookup::require<engine::Node>(root, Names::NAME, Names::LAYER);
-    outerClose_ = NodeLookup::require<engine::Button>(root, Names::NAME, Names::CLOSE);
+    // Either close button lets the player out; a file with neither closes on a tap anywhere else.
+    const bool innerInFile = dynamic_cast<engine::Button*>(panel_->getChildByName(Names::CLOSE)) != nullptr;
+    outerClose_ = innerInFile ? NodeLookup::require<engine::Button>(root, Names::NAME, Names::CLOSE)
+                              : WayBack::require(root, Names::NAME, Names::CLOSE);
     bindCloseButtons();
 
     widget_ = createItem(item);
