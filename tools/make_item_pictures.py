@@ -393,7 +393,8 @@ def parts():
         ("Mixer_drink.png", CLOSE_UP, CLOSE_UP, mixer_drink),
         # The lid off: the jar's top without it (card where it sat) and the lid lying beside the base.
         ("Mixer_open.png", CLOSE_UP, CLOSE_UP, lambda p: erase(p, 120, 48, 200, 44)
-         + el("path", d="M138 92 L302 92", stroke=k.edge("sky"), stroke_width=k.OUTLINE) + mixer_lid(p, 360, 380)),
+         + el("path", d="M138 92 L302 92", stroke=k.edge("sky"), stroke_width=k.OUTLINE)
+         + k.group(mixer_lid(p, 0, 0), transform="translate(372 250) rotate(12) scale(0.6)")),
         ("Mixer_shadow.png", CLOSE_UP, CLOSE_UP, lambda p: el("ellipse", cx=220, cy=220, rx=160, ry=180, fill=k.SHADOW, opacity=0.35, filter=k.blur(p, 16))),
         # The painted roller covers whatever the close-up showed (the mixer or the white roller).
         ("Roller_paint.png", CLOSE_UP, CLOSE_UP, lambda p: card(p) + roller(p, "strawberry")),
