@@ -5,22 +5,27 @@ corner with the elephant and the pedal bin, the bin itself and the cardboard box
 
     python3 tools/rooms/devices.py        (CF_RES_DIR=<res> to write elsewhere)
 
-Run it after changing a layout and commit what it writes. Every hot spot is a button with a fill and a
-Chinese word, or a picture that says what it is, so the views play without art; items are the
-inventory's own pictures. A part whose opacity is its state (a lid, the pressed pedal, the painted
+Run it after changing a layout and commit what it writes. The vending machine's views are drawn on the
+art kit (SVG) as the places are: one picture of the machine with what never changes, plain tap targets
+over what opens, and what the code shows or hides laid over it (the lit lamp segments, the display's
+words, the bottle, the reels' digits). The other views are still hot spots with a fill and a Chinese
+word; their items are the inventory's own pictures. A part whose opacity is its state (a lid, the pressed pedal, the painted
 heart) is a filled panel or a picture over the other state drawn beneath it.
 
 The clues drawn here:
-- VendingMachine, VendingMachineEx: lamps "1", "2", "3" left to right (numbered under them), each of
-  three segments "1" … "3" from the bottom up; the code lights them (the ice machine's order).
-- VendingMachineInsert: four reels "1" … "4", white windows left to right; the code writes their digits.
+- VendingMachine, VendingMachineEx: lamps "1", "2", "3" left to right (the numbers printed under them),
+  each of three segments "1" … "3" from the bottom up; the code lights them (the ice machine's order).
+- VendingMachineInsert: four reels "1" … "4", white windows left to right; the code writes their digits
+  (80 px).
 """
+import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import scenekit as sk  # noqa: E402
+from art import svgkit as k  # noqa: E402
 
 FOLDER = "Game"
 
@@ -61,78 +66,143 @@ def write(cls, words, fill, children):
     sk.write_view(FOLDER, cls, fill, [sk.title(words)] + children)
 
 
-# --- The vending machine ---------------------------------------------------------------------------------
+# --- The vending machine (SVG, boxes from the upper left) ------------------------------------------------
 
-def lamp(number, pos, size):
-    """Lamp `number`: a dark frame, three dark segments from the bottom up and over each its lit twin "k"
-    (shown by the code's fades); the lamp's number under it."""
-    w, h = size
+W, H = sk.VIEW_W, sk.VIEW_H
+draw = functools.partial(sk.draw_svg, FOLDER)
+DRINKS = ("cup-with-straw", "beverage-box", "bubble-tea", "potable-water")
+
+
+def lamp_frames(p, xs, top, w, h, digit_y, digit_size):
+    """The lamps' dark frames, each with its three dark segments, and the number printed under each
+    (1, 2, 3 left to right)."""
+    out = []
+    for i, cx in enumerate(xs):
+        out.append(k.el("rect", x=cx - w / 2, y=top, width=w, height=h, rx=w * 0.16, fill=k.surface(p, "#3a3440"), **k.outline("#3a3440")))
+        for box in segment_boxes(cx, top, w, h):
+            out.append(k.el("rect", x=box[0], y=box[1], width=box[2], height=box[3], rx=6, fill="#6a6470"))
+        out.append(k.el("circle", cx=cx, cy=digit_y - digit_size * 0.35, r=digit_size * 0.62, fill="#ffffff", **k.outline("white", 2)))
+        out.append(k.text(cx, digit_y, str(i + 1), size=digit_size))
+    return k.group(*out)
+
+
+def segment_boxes(cx, top, w, h):
+    """The three segments of a lamp, from the bottom up, as boxes from the upper left."""
     gap = h * 0.08
     seg_h = (h - 4 * gap) / 3
-    kids = [sk.panel("lamp_frame", [w / 2, h / 2], size, fill=LAMP_FRAME)]
-    for k in range(1, 4):
-        y = gap + (k - 1) * (seg_h + gap) + seg_h / 2
-        kids.append(sk.panel("lamp_dark%d" % k, [w / 2, y], [w - 2 * gap, seg_h], fill=LAMP_OFF))
-    for k in range(1, 4):
-        y = gap + (k - 1) * (seg_h + gap) + seg_h / 2
-        kids.append(sk.panel(str(k), [w / 2, y], [w - 2 * gap, seg_h], fill=LAMP_ON, opacity=0))
-    kids.append(sk.text("lamp_number", str(number), [w / 2, -20], size=24, color=WHITE_TEXT))
-    return sk.group(str(number), [pos[0] - w / 2, pos[1] - h / 2], size, children=kids)
+    return [(cx - w / 2 + gap, top + h - gap - (s + 1) * seg_h - s * gap, w - 2 * gap, seg_h) for s in range(3)]
 
 
-def lamps(y, size, xs):
-    return [lamp(i + 1, [x, y], size) for i, x in enumerate(xs)]
+def lamp_nodes(xs, top, w, h):
+    """Lamp k's node "k" holding its three lit segments "1" … "3" from the bottom up (the code fades them)."""
+    lit = draw("VendingMachine_segment", 100, 40, lambda p: k.group(
+        k.el("rect", x=2, y=2, width=96, height=36, rx=8, fill=k.glossy(p, "lemon"), stroke="#ffffff", stroke_width=3),
+        k.glint(10, 6, 30, 8)))
+    nodes = []
+    for i, cx in enumerate(xs):
+        kids = [sk.image(str(s + 1), lit, [bx + bw / 2 - (cx - w / 2), (top + h) - (by + bh / 2)], [bw, bh], opacity=0)
+                for s, (bx, by, bw, bh) in enumerate(segment_boxes(cx, top, w, h))]
+        nodes.append(sk.group(str(i + 1), [cx - w / 2, H - (top + h)], [w, h], children=kids))
+    return nodes
+
+
+def machine_body(p, x, y, w, h):
+    return k.group(k.shadow(p, x + w * 0.55, y + h, w * 0.55, 14),
+                   k.rounded(p, x, y, w, h, "sky", radius=26),
+                   k.highlight_stroke("M%s %s V%s" % (x + 16, y + 40, y + h - 60), weight=8, opacity=0.4))
+
+
+def display(p, x, y, w, h):
+    return k.el("rect", x=x, y=y, width=w, height=h, rx=10, fill=k.vertical(p, "#1f4a36", "#2f6a4e"), stroke="#1a3328", stroke_width=3)
+
+
+def coin_slot(p, x, y, w, h):
+    """The coin slot's plate with its slit and the return button."""
+    return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=12, fill=k.metal(p), **k.outline("grey")),
+                   k.el("rect", x=x + w * 0.42, y=y + h * 0.14, width=w * 0.16, height=h * 0.5, rx=w * 0.06, fill="#241a1a"),
+                   k.candy_disc(p, x + w / 2, y + h * 0.82, min(w, h) * 0.09, "strawberry"))
+
+
+def water_bottle(p):
+    """The corked bottle of water the machine gives (60 x 120)."""
+    return k.group(k.shadow(p, 34, 116, 24, 4, deviation=3),
+                   k.el("path", d="M22 16 H38 V34 Q56 44 56 62 V108 Q56 116 48 116 H12 Q4 116 4 108 V62 Q4 44 22 34 Z",
+                        fill=k.glass(p), **k.outline("sky", 2)),
+                   k.el("path", d="M6 66 H54 V108 Q54 114 48 114 H12 Q6 114 6 108 Z", fill=k.vertical(p, "#9fd6f7", "#4a9fd8")),
+                   k.el("rect", x=20, y=2, width=20, height=18, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+                   k.glint(12, 50, 8, 44, angle=0))
 
 
 def vending_machine():
-    body = sk.panel("body", [320, 370], [440, 600], fill=MACHINE, children=[
-        sk.panel("showcase", [220, 250], [360, 110], fill=[220, 236, 250, 255], children=[
-            sk.panel("drink%d" % i, [50 + 65 * i, 55], [40, 84], fill=c)
-            for i, c in enumerate([sk.RED, sk.YELLOW, sk.GREEN, sk.PINK, sk.BLUE])]),
-        sk.panel("display", [220, 155], [320, 50], fill=DISPLAY),
-    ])
-    write("VendingMachine", "自动售货机", sk.SKY, [
-        body,
-        sk.text("lamps_word", "灯", [320, 650], size=22, color=WHITE_TEXT),
-    ] + lamps(580, [70, 90], [220, 320, 420]) + [
-        sk.text("label", "谢谢惠顾！", [320, 225], size=28, color=GLOW),
-        sk.hot_spot("ex", [245, 440], [210, 70], "操作面板", fill=MACHINE_DARK, title_color=WHITE_TEXT),
-        sk.hot_spot("insert", [445, 440], [130, 70], "投币口", fill=sk.SHADOW, title_color=WHITE_TEXT),
-        sk.hot_spot("pocket", [320, 125], [300, 100], "取物口", fill=sk.SHADOW, title_color=WHITE_TEXT),
-        sk.image("item", "Water.png", [430, 125], [90, 90]),
+    xs = (215, 320, 425)
+    back = draw("VendingMachine_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=470, path=False),
+                lambda p: machine_body(p, 110, 30, 420, 690),
+                lambda p: lamp_frames(p, xs, 56, 80, 110, 214, 30),
+                lambda p: k.el("rect", x=150, y=232, width=340, height=160, rx=12, fill=k.glass(p), **k.outline("grey", 2)),
+                lambda p: k.group(*[k.emoji(d, 166 + i * 80, 262, 68) for i, d in enumerate(DRINKS)]),
+                lambda p: k.group(*[k.candy_disc(p, 200 + i * 80, 362, 11, "strawberry") for i in range(4)]),
+                lambda p: display(p, 170, 408, 300, 54),
+                lambda p: k.el("rect", x=150, y=482, width=230, height=84, rx=12, fill=k.surface(p, "white"), **k.outline("white")),
+                lambda p: k.group(*[k.candy_disc(p, 185 + i * 54, 524, 16, c) for i, c in enumerate(("mint", "lemon", "strawberry", "pink"))]),
+                lambda p: coin_slot(p, 404, 478, 96, 100),
+                lambda p: k.el("rect", x=170, y=600, width=300, height=96, rx=14, fill=k.vertical(p, "#241a1a", "#4a3a3a"), **k.outline("grey")),
+                lambda p: k.el("rect", x=176, y=604, width=288, height=30, rx=10, fill=k.glass(p), opacity=0.6))
+    return sk.write_view(FOLDER, "VendingMachine", None, [
+        sk.backdrop(back),
+        sk.plain_target("ex", (140, 40, 360, 530)),
+        sk.plain_target("insert", (396, 470, 112, 116)),
+        sk.plain_target("pocket", (160, 592, 320, 112)),
+        *lamp_nodes(xs, 56, 80, 110),
+        sk.text("label", "谢谢惠顾！", [320, H - 447], size=30, color=GLOW),
+        sk.placed("item", draw("VendingMachine_water", 60, 120, water_bottle), (380, 600, 50, 100)),
     ])
 
 
 def vending_machine_ex():
-    write("VendingMachineEx", "操作面板", MACHINE, [
-        sk.panel("panel", [320, 420], [520, 420], fill=MACHINE_DARK),
-        sk.text("lamps_word", "灯会依次亮起", [320, 600], size=24, color=WHITE_TEXT),
-    ] + lamps(450, [110, 140], [170, 320, 470]) + [
-        sk.panel("display", [320, 130], [360, 60], fill=DISPLAY),
-        sk.text("label", "谢谢惠顾！", [320, 130], size=28, color=GLOW),
-        sk.hot_spot("coin", [320, 270], [220, 80], "投币口", fill=sk.SHADOW, title_color=WHITE_TEXT),
+    xs = (170, 320, 470)
+    back = draw("VendingMachineEx_back", W, H, lambda p: k.el("rect", width=W, height=H, fill=k.surface(p, "sky")),
+                lambda p: k.el("rect", x=40, y=60, width=560, height=420, rx=24, fill=k.surface(p, "white"), **k.outline("white")),
+                lambda p: lamp_frames(p, xs, 110, 120, 170, 360, 40),
+                lambda p: display(p, 140, 520, 360, 70),
+                lambda p: coin_slot(p, 220, 610, 200, 110))
+    return sk.write_view(FOLDER, "VendingMachineEx", None, [
+        sk.backdrop(back),
+        *lamp_nodes(xs, 110, 120, 170),
+        sk.text("label", "谢谢惠顾！", [320, H - 566], size=36, color=GLOW),
+        sk.plain_target("coin", (210, 600, 220, 130)),
     ])
 
 
+REELS = (170, 270, 370, 470)
+
+
 def vending_machine_insert():
-    reels = [sk.panel("reels", [320, 520], [440, 160], fill=MACHINE_DARK)]
-    for i, x in enumerate([170, 270, 370, 470]):
-        reels.append(sk.panel("window%d" % (i + 1), [x, 520], [80, 120], fill=sk.WHITE))
-    for i, x in enumerate([170, 270, 370, 470]):
-        reels.append(sk.text(str(i + 1), "", [x, 520], size=72, color=[30, 30, 30]))
-    write("VendingMachineInsert", "投币口", MACHINE, reels + [
-        sk.text("reels_word", "转盘", [320, 625], size=24, color=WHITE_TEXT),
-        sk.hot_spot("obj", [320, 270], [280, 140], "投币口", fill=sk.SHADOW, title_color=WHITE_TEXT, children=[
-            sk.panel("slot", [140, 40], [160, 12], fill=[10, 10, 10, 255])]),
-        sk.image("action_", "Coin.png", [320, 340], [100, 100]),
+    def reels(p):
+        out = [k.el("rect", x=100, y=60, width=440, height=200, rx=20, fill=k.surface(p, "#3a3440"), **k.outline("#3a3440"))]
+        for x in REELS:
+            out.append(k.el("rect", x=x - 42, y=90, width=84, height=140, rx=10, fill=k.vertical(p, "#dcdcdc", "#ffffff", "#dcdcdc"), **k.outline("grey", 2)))
+        return k.group(*out)
+    back = draw("VendingMachineInsert_back", W, H, lambda p: k.el("rect", width=W, height=H, fill=k.surface(p, "sky")), reels,
+                lambda p: coin_slot(p, 170, 320, 300, 360))
+    coin = draw("VendingMachineInsert_coin", 100, 100, lambda p: k.emoji("coin", 0, 0, 100))
+    return sk.write_view(FOLDER, "VendingMachineInsert", None, [
+        sk.backdrop(back),
+        *[sk.text(str(i + 1), "", [x, H - 160], size=80, color=[40, 30, 30]) for i, x in enumerate(REELS)],
+        sk.plain_target("obj", (160, 310, 320, 380)),
+        sk.placed("action_", coin, (270, 300, 100, 100)),
     ])
 
 
 def vending_machine_pocket():
-    write("VendingMachinePocket", "取物口", MACHINE, [
-        sk.panel("pocket", [320, 330], [480, 280], fill=sk.SHADOW),
-        sk.text("label", "出货了！请取走。", [320, 560], size=30, color=GLOW),
-        sk.pickup("item", "Water.png", [320, 330], "水", size=150),
+    back = draw("VendingMachinePocket_back", W, H, lambda p: k.el("rect", width=W, height=H, fill=k.surface(p, "sky")),
+                lambda p: display(p, 140, 90, 360, 80),
+                lambda p: k.el("rect", x=60, y=240, width=520, height=360, rx=28, fill=k.vertical(p, "#241a1a", "#4a3a3a"), **k.outline("grey")),
+                lambda p: k.group(k.el("path", d="M60 240 H580 L540 170 H100 Z", fill=k.glass(p), **k.outline("grey", 2))))
+    return sk.write_view(FOLDER, "VendingMachinePocket", None, [
+        sk.backdrop(back),
+        sk.text("label", "谢谢惠顾！", [320, H - 142], size=40, color=GLOW),
+        sk.node("Button", "item", pos=sk.from_top(250, 300, 140, 280), size=[140, 280], image=draw(
+            "VendingMachinePocket_water", 140, 280, lambda p: k.group(water_bottle(p), transform="scale(2.333)"))),
     ])
 
 
