@@ -1,5 +1,8 @@
 # Runs one scenario script through candy-forest and judges the run.
 # cmake -DEXE=<candy-forest> -DSCRIPT=<file.scn> -DRES=<folder holding res/> -DWORK=<scratch folder> -P RunScenario.cmake
+# A run that is not a script file (the demo, a bad command line) gives its words in place of SCRIPT and
+# says how to judge it with the same words as a script's header, each given once:
+# cmake -DEXE=... -DRES=... -DWORK=... -DARGS="--demo" -DEXIT=0 -DOUTPUT="text" -P RunScenario.cmake
 #
 # WORK is emptied first; the run gets WORK/data/ as a fresh --data-dir and WORK/shots as --shots, and is
 # left there afterwards for a look. The comment lines at the top of the script (before its first
@@ -11,11 +14,14 @@
 #   # no-output: TEXT    neither may contain TEXT
 #   # file: NAME         the run must have written WORK/shots/NAME (a ".png" must be a PNG)
 cmake_minimum_required(VERSION 3.25)
-foreach(required EXE SCRIPT RES WORK)
+foreach(required EXE RES WORK)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "RunScenario.cmake needs -D${required}=...")
     endif()
 endforeach()
+if((DEFINED SCRIPT AND DEFINED ARGS) OR (NOT DEFINED SCRIPT AND NOT DEFINED ARGS))
+    message(FATAL_ERROR "RunScenario.cmake needs either -DSCRIPT=... or -DARGS=...")
+endif()
 
 set(expected_exit 0)
 set(extra_args "")
@@ -23,7 +29,19 @@ set(use_stdin OFF)
 set(wanted_outputs "")
 set(unwanted_outputs "")
 set(wanted_files "")
-file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
+set(lines "")
+if(DEFINED SCRIPT)
+    file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
+else()
+    # The same header lines a script would carry, built from the -D words.
+    list(APPEND lines "# args: ${ARGS}")
+    if(DEFINED EXIT)
+        list(APPEND lines "# exit: ${EXIT}")
+    endif()
+    if(DEFINED OUTPUT)
+        list(APPEND lines "# output: ${OUTPUT}")
+    endif()
+endif()
 foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
     if(line STREQUAL "")
@@ -51,7 +69,10 @@ endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data ${WORK}/shots)
 set(run ${EXE} --data-dir ${WORK}/data/ --res-dir ${RES} --shots ${WORK}/shots ${extra_args})
-if(use_stdin)
+if(NOT DEFINED SCRIPT)
+    execute_process(COMMAND ${run} WORKING_DIRECTORY ${WORK}
+        RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+elseif(use_stdin)
     execute_process(COMMAND ${run} --script - INPUT_FILE ${SCRIPT} WORKING_DIRECTORY ${WORK}
         RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
 else()
@@ -90,5 +111,9 @@ foreach(name IN LISTS wanted_files)
     endif()
 endforeach()
 if(problems)
-    message(FATAL_ERROR "scenario ${SCRIPT}:${problems}")
+    if(DEFINED SCRIPT)
+        message(FATAL_ERROR "scenario ${SCRIPT}:${problems}")
+    else()
+        message(FATAL_ERROR "candy-forest ${ARGS}:${problems}")
+    endif()
 endif()
