@@ -4,12 +4,11 @@ their pictures (res/ObjectLayers/View5/Images/, every name prefixed with its vie
 
     python3 tools/rooms/furniture.py          (CF_RES_DIR=DIR to write into another res/ folder)
 
-Views: CircleTableView, CircleTable, FireplaceView, Fireplace, FireplaceLookup, Scale, CornView, Corn,
-CornOleo, StreetSuitcase, StreetPhoneView, StreetPhone. A node whose opacity is its state (a lid, a door,
+Views: CircleTableView, CircleTable, FireplaceView, Fireplace, FireplaceLookup, Scale, StreetSuitcase (the corn
+stand and the phone box are street_stand.py's). A node whose opacity is its state (a lid, a door,
 an oil puddle) has visible content of its own; particle emitters that the code starts and stops do not
 start by themselves. The clues drawn here: the scale's dial (marks 1-10 clockwise from the top, the needle
-starting at 287 degrees; a red, a green and a blue sweet), the witch's tombstone (star, sun, moon) and the
-girl's four candles (3, 5, 2, 4 flames).
+starting at 287 degrees; a red, a green and a blue sweet), and the witch's tombstone (star, sun, moon).
 
 The round table and the fireplace are drawn on the art kit (SVG) as the places are: one picture of the
 place with what never changes, a plain tap target over what the view opens, and every picture the code
@@ -41,11 +40,6 @@ draw = functools.partial(sk.draw_svg, FOLDER)
 picture = functools.partial(sk.view_picture, FOLDER)
 
 
-def oil_puddle(c):
-    c.ellipse(110, 45, 108, 42, (220, 180, 50, 230))
-    c.ellipse(80, 35, 30, 10, (255, 240, 170, 200))
-
-
 def sweet(color):
     def draw(c):
         c.polygon([(0, 10), (16, 20), (0, 30)], color)
@@ -72,43 +66,6 @@ def needle(c):
     c.circle(10, 120, 8, (210, 40, 40, 255))
 
 
-def screw(c):
-    c.circle(30, 30, 28, (120, 120, 130, 255))
-    c.circle(30, 30, 24, sk.SILVER)
-    c.line(14, 30, 46, 30, 6, sk.DARK)
-
-
-def girl_with_candles(c):
-    """The girl, fed, holding four candles in a row with 3, 5, 2, 4 flames, left to right."""
-    c.circle(120, 30, 26, sk.GIRL_HAIR)
-    c.circle(120, 38, 20, sk.SKIN)
-    c.circle(113, 36, 3, sk.DARK)
-    c.circle(127, 36, 3, sk.DARK)
-    c.line(113, 48, 127, 48, 3, sk.DARK)
-    c.polygon([(120, 58), (70, 250), (170, 250)], sk.GIRL_DRESS)
-    for i, flames in enumerate(sk.CANDLE_FLAMES):
-        x = 4 + i * 60
-        c.rect(x, 130, 52, 60, sk.WAX)
-        c.rect(x, 186, 52, 8, sk.SKIN)
-        sk.candle_flames(c, x, 52, 126, flames, 34, margin=3)
-
-
-def phone_box(c):
-    c.rect(0, 0, 200, 400, (210, 50, 50, 255))
-    c.rect(20, 50, 160, 300, (210, 235, 250, 255))
-    for y in (120, 190, 260):
-        c.rect(20, y, 160, 6, (210, 50, 50, 255))
-    c.rect(94, 50, 6, 300, (210, 50, 50, 255))
-
-
-def phone(c):
-    c.rect(0, 0, 240, 360, (60, 60, 70, 255))
-    c.rect(20, 20, 200, 80, (170, 200, 150, 255))
-    for row in range(4):
-        for col in range(3):
-            c.circle(50 + col * 70, 150 + row * 55, 20, (220, 220, 228, 255))
-
-
 def pictures():
     p = {}
     p["sweet_red"] = picture("Scale", "sweet_red", 80, 40, sweet((220, 40, 50, 255)))
@@ -116,13 +73,6 @@ def pictures():
     p["sweet_blue"] = picture("Scale", "sweet_blue", 80, 40, sweet((60, 100, 220, 255)))
     p["dial"] = picture("Scale", "dial", 340, 340, dial)
     p["needle"] = picture("Scale", "needle", 20, 130, needle)
-    p["screw"] = picture("Corn", "screw", 60, 60, screw)
-    p["ginger"] = picture("CornOleo", "ginger", 60, 72, sk.gingerbread)
-    p["puddle"] = picture("CornOleo", "puddle", 220, 90, oil_puddle)
-    p["girl"] = picture("CornView", "girl", 240, 256, girl_with_candles)
-    p["boy"] = picture("CornView", "boy", 90, 170, sk.boy)
-    p["phone_box"] = picture("StreetPhoneView", "box", 200, 400, phone_box)
-    p["phone"] = picture("StreetPhone", "phone", 240, 360, phone)
     return p
 
 
@@ -505,60 +455,6 @@ def scale(p):
     ])
 
 
-def corn_view(p):
-    return sk.write_view(FOLDER, "CornView", sk.STREET, [
-        sk.ground(200, sk.ROAD),
-        sk.heading("玉米摊"),
-        sk.panel(None, [370, 330], [260, 220], fill=[245, 205, 60, 255],
-                 children=[sk.text(None, "玉米摊", [130, 150], size=26)]),
-        sk.panel(None, [280, 200], [30, 30], fill=sk.BLACK),
-        sk.panel(None, [460, 200], [30, 30], fill=sk.BLACK),
-        sk.button("obj", [370, 470], [280, 70], title="盖子", title_size=24, fill=[220, 170, 40, 255]),
-        sk.captioned("1", p["screw"], [260, 470], [34, 34]),
-        sk.captioned("2", p["screw"], [480, 470], [34, 34]),
-        # The crack: held, it shows the inside ("action_"); opaque once the lid is off.
-        sk.label("缝隙 · 按住偷看", [320, 240], size=16),
-        sk.button("break", [320, 290], [110, 70], opacity=0, children=[
-            sk.prop(None, [55, 35], [110, 70], [255, 240, 180, 255], "侧板松了", word_size=16)]),
-        sk.panel(None, [320, 290], [60, 6], fill=list(sk.DARK)),
-        sk.prop("action_", [320, 610], [340, 110], [255, 250, 220, 255], "偷看：里面装满了玉米", word_size=20,
-             opacity=0),
-        # The oil spot beside the stand; the puddle is its content once poured.
-        sk.panel(None, [500, 110], [180, 60], fill=[150, 144, 136, 255]),
-        sk.label("地上的斑点", [500, 64], size=16),
-        sk.button("oleo", [500, 110], [180, 70], opacity=0, children=[
-            sk.image(None, p["puddle"], [90, 35], [180, 70])]),
-        sk.button("street", [590, 420], [100, 380], title="街道 →", fill=[200, 196, 186, 255], title_size=20),
-        sk.captioned("girl", p["girl"], [120, 360], [240, 256], "女孩拿着蜡烛"),
-        sk.captioned("boy", p["boy"], [530, 290], [70, 130], "男孩"),
-        sk.button("suitcase", [110, 150], [120, 70], title="行李箱", fill=[160, 100, 70, 255], title_size=18),
-    ])
-
-
-def corn(p):
-    return sk.write_view(FOLDER, "Corn", sk.STREET, [
-        sk.heading("玉米摊的盖子"),
-        sk.prop(None, [320, 380], [520, 300], [220, 170, 40, 255], "用螺丝刀拧下两颗螺丝", word_size=22),
-        sk.button("1", [170, 380], [90, 90], image_file=p["screw"]),
-        sk.button("2", [470, 380], [90, 90], image_file=p["screw"]),
-    ])
-
-
-def corn_oleo(p):
-    return sk.write_view(FOLDER, "CornOleo", sk.ROAD, [
-        sk.heading("玉米摊旁边的地面"),
-        sk.panel(None, [320, 360], [320, 200], fill=[130, 130, 138, 255],
-                 children=[sk.text(None, "井盖", [160, 100], size=26)]),
-        # The lid lifted aside (its state is its opacity): a dark hole and the lid beside it.
-        sk.button("open", [320, 360], [420, 280], opacity=0, children=[
-            sk.panel(None, [210, 140], [320, 200], fill=[30, 30, 34, 255]),
-            sk.panel(None, [370, 250], [160, 40], fill=[130, 130, 138, 255])]),
-        sk.image("oleo", p["puddle"], [320, 360], [440, 180]),
-        sk.captioned("bread", p["ginger"], [320, 360], [60, 72], touch=True),
-        sk.label("把油倒在这里", [320, 150], size=20),
-    ])
-
-
 def street_suitcase(p):
     return sk.write_view(FOLDER, "StreetSuitcase", sk.ROAD, [
         sk.heading("行李箱"),
@@ -568,31 +464,8 @@ def street_suitcase(p):
     ])
 
 
-def street_phone_view(p):
-    return sk.write_view(FOLDER, "StreetPhoneView", sk.STREET, [
-        sk.ground(160, sk.ROAD),
-        sk.heading("电话亭"),
-        sk.image(None, p["phone_box"], [320, 370], [220, 440]),
-        sk.label("电话亭 · 点击进去", [320, 120], size=20),
-        # The phone box's tap target; in the hunt a figure stands in it (its opacity shows it).
-        sk.button("bread", [320, 370], [220, 440], children=[
-            sk.image(None, p["ginger"], [110, 160], [70, 84])]),
-    ])
-
-
-def street_phone(p):
-    # The face zooms onto the phone: it scales about its centre, where the phone hangs.
-    return sk.write_view(FOLDER, "StreetPhone", [210, 235, 250, 255], [
-        sk.heading("电话"),
-        sk.button("obj", [320, 368], [260, 380], children=[
-            sk.image(None, p["phone"], [130, 190], [240, 360])]),
-        sk.label("点击电话", [320, 140], size=20),
-    ], anchor=[0.5, 0.5], pos=[320, 368])
-
-
 # Each builder writes its view's scene file and gives its path.
-VIEWS = (circle_table_view, circle_table, fireplace_view, fireplace, fireplace_lookup, scale, corn_view, corn,
-         corn_oleo, street_suitcase, street_phone_view, street_phone)
+VIEWS = (circle_table_view, circle_table, fireplace_view, fireplace, fireplace_lookup, scale, street_suitcase)
 
 
 def main():
