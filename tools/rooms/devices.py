@@ -26,6 +26,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
+import figures as fg  # noqa: E402
 
 FOLDER = "Game"
 
@@ -206,68 +207,121 @@ def vending_machine_pocket():
     ])
 
 
-# --- The forklift ----------------------------------------------------------------------------------------
+# --- The forklift (SVG, boxes from the upper left) --------------------------------------------------------
 
-def cage_picture(name, pos, words, children=()):
-    w, h = 200, 150
-    bars = [sk.panel("%s_bar%d" % (name, i), [20 + 32 * i, h / 2], [8, h], fill=sk.DARK_STEEL) for i in range(6)]
-    return sk.panel(name, pos, [w, h], fill=[210, 214, 222, 255], children=bars + [
-        sk.text(name + "_boy", "男孩", [w / 2, h / 2 - 10], size=24),
-        sk.text(name + "_word", words, [w / 2, h - 18], size=20),
-    ] + list(children))
+FORK = (230, 650, 280)      # the forklift: left end, ground, length
+CAGE_W, CAGE_H = 96, 108
+
+
+def cage_on_fork(p, fork_up, open_=False, boy=True):
+    """The boy's cage sitting on the fork, raised or lowered; open, its door swung out and the boy gone."""
+    sx, sy = fg.fork_seat(*FORK, fork_up=fork_up)
+    inside = "" if open_ or not boy else fg.boy(p, sx + CAGE_W / 2 + 2, sy - 4, CAGE_H - 16, mood="sad", mark=False)
+    return fg.cage(p, sx + 2, sy - CAGE_H, CAGE_W, CAGE_H, open_=open_, inside=inside, back=True)
+
+
+def lever_stick(p, x, y, pulled):
+    """The fork's lever standing in the cab at x, y (its foot): upright, or pulled down towards the driver."""
+    angle = 62 if pulled else 0
+    return k.group(k.el("rect", x=-5, y=-70, width=10, height=70, rx=4, fill=k.metal(p), **k.outline("grey", 2)),
+                   k.candy_disc(p, 0, -74, 13, "strawberry"),
+                   transform="translate(%s %s) rotate(%s)" % (x, y, angle))
+
+
+def match_box(p, x, y, w):
+    """A small red match box (0.6 w tall), a few match heads showing."""
+    h = w * 0.6
+    return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=5, fill=k.surface(p, "strawberry"), **k.outline("strawberry", 2)),
+                   k.el("rect", x=x + w * 0.1, y=y + h * 0.25, width=w * 0.8, height=h * 0.5, rx=3, fill=k.colour("cream", 0)),
+                   *[k.el("circle", cx=x + w * (0.25 + 0.17 * i), cy=y + h * 0.5, r=w * 0.06, fill=k.colour("chocolate", 2)) for i in range(4)])
+
+
+def peel_markup(p, x, y, length):
+    """The wooden pizza peel held upright, its blade at the top, x, y the foot of its handle."""
+    return k.group(k.el("rect", x=x - 5, y=y - length * 0.7, width=10, height=length * 0.7, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+                   k.el("ellipse", cx=x, cy=y - length * 0.82, rx=length * 0.17, ry=length * 0.2, fill=k.wood(p, "wafer"), **k.outline("wafer")))
 
 
 def forklift():
-    write("Forklift", "叉车", sk.GRASS, [
-        sk.panel("mast", [400, 400], [30, 560], fill=sk.DARK_STEEL),
-        sk.panel("body", [190, 220], [260, 180], fill=sk.FORKLIFT),
-        sk.panel("wheel1", [110, 120], [70, 70], fill=sk.SHADOW),
-        sk.panel("wheel2", [270, 120], [70, 70], fill=sk.SHADOW),
-        cage_picture("up", [400, 570], "笼子在高处"),
-        sk.image("match", "MatchBox.png", [400, 672], [60, 60]),
-        cage_picture("down", [400, 190], "笼子放下来了"),
-        sk.panel("open", [530, 190], [50, 150], fill=sk.DARK_STEEL, children=[
-            sk.text("open_word", "开", [25, 75], size=22, color=WHITE_TEXT)]),
-        sk.image("bread", "Bread.png", [460, 170], [60, 60]),
-        area("cage", [400, 410], [220, 580]),
-        sk.hot_spot("fork", [150, 380], [130, 90], "拉杆", fill=sk.WOOD, title_color=WHITE_TEXT),
-        sk.panel("lever", [150, 300], [150, 50], fill=[130, 40, 40, 255], children=[
-            sk.text("lever_word", "拉杆扳下了", [75, 25], size=20, color=WHITE_TEXT)]),
-        sk.hot_spot("witch", [570, 480], [120, 200], "魔女", fill=WITCH, title_color=WHITE_TEXT),
-        sk.image("broom", "Broom.png", [570, 340], [90, 90]),
-        sk.image("peel", "PizzaPeel.png", [570, 340], [90, 90]),
+    x, ground, w = FORK
+    lever_foot = (x + w * 0.4, ground - w * 0.3)
+    back = draw("Forklift_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=430, path=False),
+                lambda p: k.gumdrop_tree(p, 90, 440, 180, fill="mint", fade=0.4), lambda p: k.lollipop_tree(p, 580, 440, 200, fill="pink", fade=0.3))
+    up = draw("Forklift_up", W, H, lambda p: fg.forklift(p, x, ground, w, fork_up=True, cage_part=cage_on_fork(p, True)),
+              lambda p: lever_stick(p, *lever_foot, pulled=False))
+    down = draw("Forklift_down", W, H, lambda p: fg.forklift(p, x, ground, w, fork_up=False, cage_part=cage_on_fork(p, False)))
+    lx, ly = fg.fork_seat(x, ground, w, fork_up=False)
+    opened = draw("Forklift_open", 200, 140, lambda p: fg.cage(p, 60, 20, CAGE_W, CAGE_H, open_=True, back=True))
+    lever = draw("Forklift_lever", 120, 100, lambda p: lever_stick(p, 30, 90, pulled=True))
+    mx, my = fg.fork_seat(x, ground, w, fork_up=True)
+    box = draw("Forklift_match", 60, 40, lambda p: match_box(p, 2, 2, 56))
+    ginger = draw("Forklift_bread", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
+    witch = draw("Forklift_witch", 160, 250, lambda p: fg.witch(p, 80, 246, 230, mood="calm", mark=False))
+    (hlx, hly), (hrx, hry) = fg.hands(80, 246, 230)
+    peel = draw("Forklift_peel", 70, 160, lambda p: peel_markup(p, 35, 156, 150))
+    broom = draw("Forklift_broom", 60, 170, lambda p: fg.broom_markup(p, 30, 166, 160, angle=-6))
+    wx, wy = 470, 404
+    return sk.write_view(FOLDER, "Forklift", None, [
+        sk.backdrop(back),
+        sk.backdrop(up) | {"name": "up"},
+        sk.backdrop(down) | {"name": "down"},
+        sk.placed("open", opened, (lx + 2 - 60, ly - CAGE_H - 20, 200, 140)),
+        sk.placed("bread", ginger, (lx + CAGE_W / 2 - 28, ly - 76, 56, 67)),
+        sk.placed("lever", lever, (lever_foot[0] - 30, lever_foot[1] - 90, 120, 100)),
+        # The match box lies on top of the mast, out of reach but seen from below.
+        sk.placed("match", box, (x + w * 0.08 - 8, ground - w * 1.45 - 38, 60, 40)),
+        # The cage, raised or lowered, and the lever in the cab.
+        sk.plain_target("cage", (mx - 20, my - CAGE_H - 60, CAGE_W + 60, ground - (my - CAGE_H - 60))),
+        sk.plain_target("fork", (lever_foot[0] - 50, lever_foot[1] - 110, 150, 130)),
+        # The witch beside the forklift: what she holds leads to her, as she does.
+        sk.node("Button", "witch", pos=sk.from_top(wx, wy, 160, 250), size=[160, 250],
+                children=[sk.image(None, witch, [80, 125], [160, 250])]),
+        sk.placed("peel", peel, (wx + hlx - 35, wy + hly - 150, 70, 160)),
+        sk.placed("broom", broom, (wx + hrx - 30, wy + hry - 150, 60, 170)),
     ])
 
 
 def forklift_lever():
-    write("ForkliftLever", "叉车的拉杆", sk.FORKLIFT, [
-        sk.panel("base", [320, 200], [300, 60], fill=sk.SHADOW),
-        sk.panel("up", [320, 380], [60, 300], fill=[130, 40, 40, 255], children=[
-            sk.panel("up_knob", [30, 290], [90, 50], fill=sk.SHADOW),
-            sk.text("up_word", "拉杆", [30, 150], size=22, color=WHITE_TEXT)]),
-        sk.panel("lever", [430, 240], [260, 50], fill=[130, 40, 40, 255], children=[
-            sk.panel("lever_knob", [250, 25], [50, 80], fill=sk.SHADOW),
-            sk.text("lever_word", "扳下了", [110, 25], size=22, color=WHITE_TEXT)]),
-        sk.image("action", "CandyBroken.png", [360, 560], [130, 130]),
-        area("touch", [320, 390], [240, 380]),
-        sk.text("stiff", "拉杆很紧，用手扳不动", [320, 110], size=24),
-        sk.panel("face", [500, 600], [210, 120],
-                 fill=sk.SKY, children=[
-                     sk.text("face_word", "笼子放下来了！", [105, 80], size=22),
-                     sk.text("face_boy", "男孩：谢谢！", [105, 36], size=22)]),
+    back = draw("ForkliftLever_back", W, H, lambda p: k.el("rect", width=W, height=H, fill=k.surface(p, "lemon")),
+                lambda p: k.el("rect", x=60, y=60, width=520, height=600, rx=30, fill=k.surface(p, "lemon"), **k.outline("lemon")),
+                lambda p: k.el("rect", x=190, y=500, width=260, height=70, rx=16, fill=k.metal(p), **k.outline("grey")),
+                lambda p: k.el("rect", x=280, y=486, width=80, height=30, rx=10, fill=k.colour("grey", 2)))
+    stick = lambda pulled: lambda p: k.group(lever_stick(p, 0, 0, pulled), transform="translate(%s 260) scale(3)" % (140 if pulled else 200))  # noqa: E731
+    up = draw("ForkliftLever_up", 400, 300, stick(False))
+    pulled = draw("ForkliftLever_lever", 400, 300, stick(True))
+    cane = draw("ForkliftLever_cane", 130, 130, lambda p: k.emoji("candy", 0, 0, 130))
+    thanks = draw("ForkliftLever_face", 260, 150, lambda p: k.group(
+        k.speech_bubble(p, 70, 10, 180, 86, ["谢谢！"], tail=(100, 120), size=36),
+        fg.boy(p, 36, 148, 100, mood="glad", mark=False)))
+    return sk.write_view(FOLDER, "ForkliftLever", None, [
+        sk.backdrop(back),
+        sk.placed("up", up, (120, 236, 400, 300)),
+        sk.placed("lever", pulled, (120, 236, 400, 300), opacity=0),
+        sk.placed("action", cane, (280, 130, 130, 130)),
+        sk.plain_target("touch", (140, 100, 400, 480)),
+        # Once the fork is down, the boy in the lowered cage thanks the player.
+        sk.placed("face", thanks, (360, 560, 260, 150), opacity=0),
     ])
 
 
 def forklift_lookup():
-    bars = [sk.panel("bar%d" % i, [30 + 52 * i, 140], [10, 280], fill=sk.DARK_STEEL) for i in range(9)]
-    write("ForkliftLookup", "抬头看笼子", sk.SKY, [
-        sk.panel("cage", [320, 430], [460, 280], fill=[210, 214, 222, 255], children=bars + [
-            sk.text("cage_boy", "男孩", [230, 120], size=30)]),
-        sk.panel("roof", [320, 590], [480, 30], fill=sk.DARK_STEEL),
-        sk.node("Button", "obj", pos=[460, 635], size=[100, 100], image="MatchBox.png", children=[
-            sk.text("obj_name", "火柴盒", [50, 112], size=20)]),
-        sk.image("action", "MagicHand.png", [320, 420], [180, 180]),
-        sk.text("high", "太高了，手够不着", [320, 160], size=26),
+    def scene(p):
+        return k.group(k.el("rect", width=W, height=H, fill=k.vertical(p, "#9fd6f7", "#e6f6ff")),
+                       k.cloud(p, 140, 120, 1.0), k.cloud(p, 520, 90, 0.8),
+                       k.el("rect", x=250, y=250, width=26, height=H, fill=k.metal(p), **k.outline("grey")),
+                       k.el("rect", x=310, y=250, width=26, height=H, fill=k.metal(p), **k.outline("grey")),
+                       k.el("rect", x=236, y=244, width=114, height=14, rx=5, fill=k.colour("grey", 2)),
+                       k.el("rect", x=10, y=520, width=250, height=22, rx=6, fill=k.metal(p), **k.outline("grey")),
+                       fg.cage(p, 24, 290, 220, 230, inside=fg.boy(p, 134, 516, 200, mood="sad", mark=False), back=True))
+    back = draw("ForkliftLookup_back", W, H, scene)
+    box = draw("ForkliftLookup_obj", 110, 70, lambda p: match_box(p, 4, 4, 100))
+    hand = draw("ForkliftLookup_action", 180, 300, lambda p: k.group(
+        k.el("rect", x=82, y=120, width=16, height=176, rx=7, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)),
+        k.emoji("hand-with-fingers-splayed-default", 20, 0, 140), k.emoji("star", 100, 200, 56)))
+    return sk.write_view(FOLDER, "ForkliftLookup", None, [
+        sk.backdrop(back),
+        sk.node("Button", "obj", pos=sk.from_top(238, 176, 110, 70), size=[110, 70], image=box),
+        sk.placed("action", hand, (230, 150, 180, 300)),
     ])
 
 
