@@ -60,6 +60,8 @@ TEST_F(BonusListLayerTest, TheCountIsTheFiguresMarkedGotInTheTable) {
         {{{1101, "1"}}, 1},
         {{{1101, "1"}, {1105, "1"}, {1109, "1"}}, 3},
         {{{1019, "1"}, {1100, "1"}}, 0},          // an item and the last id below the figures
+        {{{1199, "1"}}, 1},                       // figure ids run below 1200
+        {{{1200, "1"}}, 0},
         {{{1102, ""}, {1103, "true"}}, 2},        // anything but "0" reads got
         {{{1101, "1"}, {1101, "0"}}, 0},
     };
@@ -67,7 +69,9 @@ TEST_F(BonusListLayerTest, TheCountIsTheFiguresMarkedGotInTheTable) {
         restart();
         std::string trace;
         for (const auto& [id, cell] : c.cells) {
-            items()->setValue(std::to_string(id), Keys::Item::IS_GET, cell);
+            const std::string key = std::to_string(id);
+            if (items()->getIndexByID(key) < 0) items()->addValue({key, "0", "0", "ROW_" + key});
+            items()->setValue(key, Keys::Item::IS_GET, cell);
             trace += std::to_string(id) + "=" + cell + " ";
         }
         SCOPED_TRACE(trace);
@@ -169,6 +173,7 @@ TEST_F(BonusListLayerTest, TheNinthFindBlocksEverythingAndGoesOnToTheClearScene)
     counter->addGinger(BonusListLayer::LOCATION_CAGE);
     EXPECT_EQ(picture(counter), "number_9.png");
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    engine::RefPtr<engine::Node> block(GameManager::getInstance()->getTouchBlockLayer());
     EXPECT_TRUE(GameInspector::blocked());
     EXPECT_EQ(DataManager::getInstance()->getTime(), 321) << "the play scene saved its counters";
     EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 45);
@@ -182,6 +187,12 @@ TEST_F(BonusListLayerTest, TheNinthFindBlocksEverythingAndGoesOnToTheClearScene)
     advance(0.2);
     EXPECT_EQ(SceneManager::getInstance()->getCurrentType(), SceneManager::CLEAR);
     EXPECT_TRUE(engine::Director::instance().isInTransition());
+
+    // Input stays blocked for 3 s from the find: still at 2.9 s, over at 3.1 s.
+    advance(0.8);
+    EXPECT_NE(block->getParent(), nullptr) << "2.9 s after the find";
+    advance(0.2);
+    EXPECT_EQ(block->getParent(), nullptr) << "3.1 s after the find";
 }
 
 TEST_F(BonusListLayerTest, WithoutItsSceneFileTheCounterStillCountsAndNamesWhatIsMissing) {

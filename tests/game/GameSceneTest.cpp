@@ -302,7 +302,11 @@ TEST_F(GameSceneTest, MemoSwipeThresholds) {
     const struct {
         float fromX, toX;
         bool opens;
-    } cases[] = {{620, 570, true}, {590, 400, false}, {620, 590, false}, {620, 580, false}};
+    } cases[] = {
+        {620, 570, true}, {590, 400, false}, {620, 590, false},
+        {620, 580, false}, {620, 579, true},     // 40 points is not far enough, 41 is
+        {600, 500, false}, {601, 500, true},     // starting at 600 is not the edge, 601 is
+    };
     for (const auto& c : cases) {
         restartPlay();
         runReturningGame();

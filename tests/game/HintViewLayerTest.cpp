@@ -3,6 +3,10 @@
 // the last row once every hint is obsolete, and closing (not while the memo pad is shown).
 #include "game/aids/HintViewLayer.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/FileSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/constants/CsvConstants.h"
@@ -85,30 +89,41 @@ TEST_F(HintViewLayerTest, OnlyTheFirstStoredAsteriskBecomesAComma) {
     }
 }
 
-TEST_F(HintViewLayerTest, ALabelAsWideAsThePanelIsLoggedByItsHintNumber) {
-    // Fixed-width metrics: a CJK character is as wide as the font size.
-    HintViewLayer* probe = askForHint();
-    ASSERT_NE(probe, nullptr);
-    const float fontSize = probe->getTextLabel()->getFontSize();
-    probe->close();
-    const int fitting = static_cast<int>((HintViewLayer::OVERFLOW_WIDTH - 1) / fontSize);
-    const int spilling = static_cast<int>(HintViewLayer::OVERFLOW_WIDTH / fontSize) + 1;
+// A label 610 points wide or wider spills off the panel: logged by its hint number, shown all the same.
+TEST_F(HintViewLayerTest, ALabel610PointsWideOrWiderIsLoggedByItsHintNumber) {
+    // The view's own scene file with its text at size 2, found ahead of the shipped one: under fixed-width
+    // metrics a Latin letter is then 1 point wide, so a label is exactly as wide as its letters are many.
+    engine::FileSystem& files = engine::FileSystem::instance();
+    std::string scene = files.readResource(Constants::HintViewLayer::NAME);
+    const std::string shippedSize = "\"fontSize\": 21";
+    const size_t at = scene.find(shippedSize);
+    ASSERT_NE(at, std::string::npos) << "the text's size in " << Constants::HintViewLayer::NAME;
+    scene.replace(at, shippedSize.size(), "\"fontSize\": 2");
+    const std::string folder = testing::TempDir() + "hint_overflow/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + Constants::HintViewLayer::NAME) << scene;
+    const std::vector<std::string> shipped = files.getSearchPaths();
+    std::vector<std::string> paths{folder};
+    paths.insert(paths.end(), shipped.begin(), shipped.end());
+    files.setSearchPaths(paths);
+
     struct Case {
-        int characters;
+        int width;
         bool logged;
     };
-    for (const Case& c : {Case{fitting, false}, Case{spilling, true}}) {
-        SCOPED_TRACE(c.characters);
-        std::string text;
-        for (int i = 0; i < c.characters; ++i) text += "糖";
+    for (const Case& c : {Case{609, false}, Case{610, true}, Case{611, true}}) {
+        SCOPED_TRACE(c.width);
+        const std::string text(c.width, 'a');
         hints()->setValue("3000", Keys::Hint::TEXT, text);
         engine::LogBook::takeNew();
         HintViewLayer* view = askForHint();
         ASSERT_NE(view, nullptr);
+        ASSERT_FLOAT_EQ(view->getTextLabel()->getContentSize().width, c.width) << "the fixture's metrics";
         EXPECT_EQ(view->getTextLabel()->getString(), text) << "shown all the same";
         EXPECT_EQ(logged("はみだし3000"), c.logged);
         view->close();
     }
+    files.setSearchPaths(shipped);
 }
 
 TEST_F(HintViewLayerTest, APausedTrackPlaysOnWhenAHintIsShown) {

@@ -1,5 +1,6 @@
 // The inventory bar: slots filled and emptied, their looks, the restore from the table, the slot taps
 // with their four cases, positions, and the menu button.
+#include <algorithm>
 #include <array>
 
 #include "InventoryFixture.h"
@@ -17,13 +18,25 @@ using Slots = std::array<int, ItemListLayer::SLOT_COUNT>;
 bool looksSelected(int slot) {
     ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
     return bar->getSlotButton(slot)->getColor() == engine::Color3B::WHITE &&
-           bar->getSlotImage(slot)->getOpacity() == ItemListLayer::SELECTED_OPACITY;
+           bar->getSlotImage(slot)->getOpacity() == 255;
 }
 
 bool looksIdle(int slot) {
     ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
     return bar->getSlotButton(slot)->getColor() == engine::Color3B::GRAY &&
-           bar->getSlotImage(slot)->getOpacity() == ItemListLayer::IDLE_OPACITY;
+           bar->getSlotImage(slot)->getOpacity() == 64;
+}
+
+// The input blockers on the current scene (their global z-order is 1000), for telling one from another.
+void collectBlockers(engine::Node* node, std::vector<engine::Node*>* found) {
+    if (node->getGlobalZOrder() == 1000) found->push_back(node);
+    for (engine::Node* child : node->getChildren()) collectBlockers(child, found);
+}
+
+std::vector<engine::Node*> blockers() {
+    std::vector<engine::Node*> found;
+    collectBlockers(SceneManager::getInstance()->getCurrentScene(), &found);
+    return found;
 }
 
 }  // namespace
@@ -148,7 +161,15 @@ TEST_F(ItemListLayerTest, SlotTapsSelectThenOpenThenSwitchCloseUps) {
     EXPECT_EQ(openView()->getItemType(), Items::KEY);
 
     engine::RefPtr<ItemViewLayer> keyView(openView());
+    const std::vector<engine::Node*> before = blockers();
     tapSlot(2);
+    std::vector<engine::Node*> added = blockers();
+    std::erase_if(added, [&](engine::Node* node) {
+        return std::find(before.begin(), before.end(), node) != before.end() ||
+               node == GameManager::getInstance()->getTouchBlockLayer();   // the closing view's own
+    });
+    ASSERT_EQ(added.size(), 1u) << "the switch block";
+    engine::RefPtr<engine::Node> switchBlock(added[0]);
     EXPECT_TRUE(keyView->isClosing());
     EXPECT_FALSE(tapGetsThrough());
     frames(11);
@@ -160,8 +181,11 @@ TEST_F(ItemListLayerTest, SlotTapsSelectThenOpenThenSwitchCloseUps) {
     EXPECT_EQ(openView()->getItemType(), Items::COIN);
     EXPECT_NE(openView(), keyView.get());
     EXPECT_EQ(bar()->getSelectedItem(), Items::COIN);
-    advance(0.5);
-    EXPECT_TRUE(tapGetsThrough()) << "the switch block lasts 0.5 s";
+    frames(15);
+    EXPECT_NE(switchBlock->getParent(), nullptr) << "the switch block is still on 0.45 s after the tap";
+    frames(6);
+    EXPECT_EQ(switchBlock->getParent(), nullptr) << "the switch block is over 0.55 s after the tap";
+    EXPECT_TRUE(tapGetsThrough());
 
     ItemViewLayer* coinView = openView();
     tapSlot(2);
@@ -215,7 +239,7 @@ TEST_F(ItemListLayerTest, TheMenuButtonTurnsWithinASecondOnceTheOleoIsSpent) {
         bool cleared;
         float rotation;
     };
-    for (const Case& c : {Case{true, false, ItemListLayer::MENU_TURN}, Case{false, false, 0}, Case{true, true, 0}}) {
+    for (const Case& c : {Case{true, false, -90}, Case{false, false, 0}, Case{true, true, 0}}) {
         SCOPED_TRACE(testing::Message() << "oleo used " << c.oleoUsed << ", cleared " << c.cleared);
         restartFresh();
         if (c.oleoUsed) markUsedInMemory(Items::OLEO);

@@ -83,7 +83,7 @@ TEST_F(ItemViewLayerTest, OpeningSpringsThePanelAndTakesTheNavigationButtons) {
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(GameManager::getInstance()->isItemViewOpen);
     engine::Node* panel = view->getPanel();
-    EXPECT_FLOAT_EQ(panel->getScale(), ItemViewLayer::OPEN_SCALE);
+    EXPECT_FLOAT_EQ(panel->getScale(), 0.8f);
     EXPECT_EQ(panel->getOpacity(), 0);
     EXPECT_EQ(view->getContentSize(), (engine::Size{640, 936}));
     EXPECT_EQ(view->getWidget()->getPosition(),
@@ -94,10 +94,10 @@ TEST_F(ItemViewLayerTest, OpeningSpringsThePanelAndTakesTheNavigationButtons) {
 
     frames(6);
     EXPECT_EQ(panel->getOpacity(), 255);
-    EXPECT_NEAR(panel->getScale(), ItemViewLayer::OVERSHOOT_SCALE, 0.01);
+    EXPECT_NEAR(panel->getScale(), 1.05, 0.01);
     EXPECT_FALSE(navigationVisible(game));
     EXPECT_TRUE(outerClose()->isVisible());
-    EXPECT_FLOAT_EQ(outerClose()->getPositionY(), closeY - ItemViewLayer::CLOSE_DROP);
+    EXPECT_FLOAT_EQ(outerClose()->getPositionY(), closeY - 100);
     frames(6);
     EXPECT_FLOAT_EQ(panel->getScale(), 1.0f);
     EXPECT_FALSE(tapGetsThrough());
@@ -125,7 +125,7 @@ TEST_F(ItemViewLayerTest, ClosingFliesToTheItemsSlotAndGivesTheButtonsBack) {
     frames(12);
     EXPECT_EQ(view->getParent(), nullptr);
     EXPECT_FLOAT_EQ(panel->getPositionX(), bar()->getSlotButton(2)->getPositionX());
-    EXPECT_FLOAT_EQ(panel->getPositionY(), 936 + ItemViewLayer::FLIGHT_ABOVE);
+    EXPECT_FLOAT_EQ(panel->getPositionY(), 936 + 170);
     EXPECT_FLOAT_EQ(panel->getScale(), 0);
     view.reset();
     panel.reset();

@@ -34,7 +34,7 @@ TEST_F(MemoManagerTest, UnavailablePadOpensNothingUntilMadeAvailable) {
     memo->show();
     ASSERT_NE(sheet(), nullptr);
     EXPECT_EQ(sheet()->getParent(), scene());
-    EXPECT_EQ(sheet()->getLocalZOrder(), MemoManager::SHEET_Z);
+    EXPECT_EQ(sheet()->getLocalZOrder(), 200);
 }
 
 TEST_F(MemoManagerTest, AnUnavailablePadStaysShutEvenWhenItsSheetExists) {

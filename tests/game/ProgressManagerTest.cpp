@@ -1,6 +1,7 @@
 // Progress: completing conditions, choosing and opening the current hint, and the two resets.
 #include "game/data/ProgressManager.h"
 
+#include "engine/base/Log.h"
 #include "game/data/Condition.h"
 #include "game/data/CsvData.h"
 #include "game/data/Hint.h"
@@ -59,6 +60,14 @@ TEST_F(ProgressManagerTest, ConditionsAreFoundByPositionAndSaved) {
     progress->complateCondition(ProgressManager::GAME_CLEAR);    // again: same value, saved again
     EXPECT_TRUE(progress->getConditions()[1]->isComplate());
     EXPECT_EQ(progress->getCondition(ProgressManager::CIRCLE_TABLE_SHOWN), nullptr);   // the table is short
+    // The table holds 2001 to 2003: its last row is found, the first id past it and the one before the
+    // first are no rows (logged, nothing read past the list).
+    EXPECT_NE(progress->getCondition(ProgressManager::RESERVED_2003), nullptr);
+    for (int id : {2004, 2000}) {
+        engine::LogBook::takeNew();
+        EXPECT_EQ(progress->getCondition(static_cast<ProgressManager::ConditionType>(id)), nullptr) << id;
+        EXPECT_TRUE(engine::LogBook::contains("no row for condition " + std::to_string(id))) << id;
+    }
 
     restart();
     EXPECT_TRUE(ProgressManager::getInstance()->getCondition(ProgressManager::GAME_CLEAR)->isComplate());
