@@ -30,6 +30,11 @@ constexpr const char* kTurnTimer = "menuTurn";
 constexpr float kTurnInterval = 1.0f;
 constexpr float kSelectVolume = 0.5f;
 constexpr float kPickupVolume = 1.0f;
+// The menu button as the scene file has it, for a file that lacks it.
+const engine::Vec2 kMenuPlace{596, 150};
+constexpr engine::Size kMenuSize{76, 76};
+constexpr const char* kMenuPicture = "item_menu.png";
+constexpr const char* kMenuPressed = "item_menu_pressed.png";
 constexpr float kSwitchBlock = 0.5f;            // input blocked while one close-up makes way for another
 constexpr float kSwitchDelay = 0.2f;            // the next close-up opens once the last one has flown off
 constexpr const char* kThumbnailSuffix = ".png";
@@ -63,7 +68,9 @@ bool ItemListLayer::init() {
         images_[slot - 1] = image;
     }
 
-    menu_ = NodeLookup::require<engine::Button>(list, Names::NAME, Names::MENU);
+    // The way to the menu (and from there to the title) stays, whatever the file lacks.
+    menu_ = NodeLookup::requireButton(list, Names::NAME, Names::MENU,
+                                      {"", kMenuPlace, kMenuSize, 0, kMenuPicture, kMenuPressed});
     setWidgetEvent(menu_, [] {
         if (PlayStage* game = PlayStage::current()) game->openMenu();
     });

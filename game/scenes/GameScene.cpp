@@ -72,26 +72,12 @@ Unfinished unfinishedEnding() {
     return phone->isComplate() ? Unfinished::Escape : Unfinished::None;
 }
 
-// A footer button from the scene file. A file without it gets a plain titled button made here at its usual
-// place (logged), above whatever the file has there, so the player can still turn and go back.
-struct FooterButton {
-    const char* name;
-    const char* title;
-    float x;
-};
+// The footer's buttons, made plain in code at their usual places when the scene file lacks them.
 constexpr float kFooterLeftX = 100, kFooterBackX = 320, kFooterRightX = 540, kFooterButtonY = 200;
 constexpr engine::Size kFooterButtonSize{150, 120};
 constexpr float kFooterTitleSize = 34;
-constexpr int kAboveTheFile = 100;
-engine::Button* requireFooterButton(engine::Node* footer, const FooterButton& wanted) {
-    if (auto* button = dynamic_cast<engine::Button*>(footer->getChildByName(wanted.name))) return button;
-    engine::Button* plain = NodeLookup::require<engine::Button>(footer, Names::NAME, wanted.name);
-    plain->setContentSize(kFooterButtonSize);
-    plain->setPosition(wanted.x, kFooterButtonY);
-    plain->setTitleText(wanted.title);
-    plain->setTitleFontSize(kFooterTitleSize);
-    plain->setLocalZOrder(kAboveTheFile);
-    return plain;
+engine::Button* requireFooterButton(engine::Node* footer, const char* name, const char* title, float x) {
+    return NodeLookup::requireButton(footer, Names::NAME, name, {title, {x, kFooterButtonY}, kFooterButtonSize, kFooterTitleSize});
 }
 
 // A widget of any kind from the scene file; a missing one is logged and an empty image stands in.
@@ -188,9 +174,9 @@ void GameScene::loadSceneFile() {
         root->addChild(blocker);
         touchBlocker_ = blocker;
     }
-    leftButton_ = requireFooterButton(footer_, {Names::LEFT, "< 左", kFooterLeftX});
-    rightButton_ = requireFooterButton(footer_, {Names::RIGHT, "右 >", kFooterRightX});
-    backButton_ = requireFooterButton(footer_, {Names::BACK, "返回", kFooterBackX});
+    leftButton_ = requireFooterButton(footer_, Names::LEFT, "< 左", kFooterLeftX);
+    rightButton_ = requireFooterButton(footer_, Names::RIGHT, "右 >", kFooterRightX);
+    backButton_ = requireFooterButton(footer_, Names::BACK, "返回", kFooterBackX);
     decoration1_ = NodeLookup::require<engine::Node>(root, Names::NAME, "1");
     decoration2_ = NodeLookup::require<engine::Node>(root, Names::NAME, "2");
     cloud1_ = requireWidget(root, "cloud1");

@@ -15,6 +15,7 @@
 #include "game/aids/SettingLayer.h"
 #include "game/aids/TutorialLayer.h"
 #include "game/data/Hint.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/ItemViewLayer.h"
 #include "game/framework/SoundManager.h"
 #include "game/rooms/HomeLayer.h"
@@ -156,14 +157,21 @@ TEST_F(BrokenSceneFilesTest, EveryOverlayStillClosesWithoutItsKeyNodes) {
     }
 }
 
-// The footer's turns and its way back, made in code when the play scene's file lacks them: titled as the
-// file titles them, at their places, and answering a tap.
-TEST_F(BrokenSceneFilesTest, TheFooterButtonsAreMadeInCodeWhenTheFileLacksThem) {
+// The footer's turns and its way back, and the bar's way to the menu, made in code when the play scene's
+// files lack them: titled as the files title them, at their places, and answering a tap.
+TEST_F(BrokenSceneFilesTest, ThePlaySceneMakesItsOwnButtonsWhenTheFilesLackThem) {
     struct Case {
+        const char* file;
         const char* name;
-        const char* title;
+        const char* title;      // of the button made in code (the menu's is its picture)
     };
-    for (const Case& c : {Case{"left", "< 左"}, Case{"right", "右 >"}, Case{"back", "返回"}}) {
+    const Case cases[] = {
+        {"GameScene.csb", "left", "< 左"},
+        {"GameScene.csb", "right", "右 >"},
+        {"GameScene.csb", "back", "返回"},
+        {"ItemListLayer.csb", "menu", ""},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* game = dynamic_cast<GameScene*>(openScene(SceneManager::GAME));
         ASSERT_NE(game, nullptr);
@@ -171,23 +179,30 @@ TEST_F(BrokenSceneFilesTest, TheFooterButtonsAreMadeInCodeWhenTheFileLacksThem) 
         ASSERT_NE(intact, nullptr);
         const engine::Vec2 place = centre(intact);
 
-        breakFile("GameScene.csb", {c.name});
+        breakFile(c.file, {c.name});
         engine::LogBook::takeNew();
         game = dynamic_cast<GameScene*>(openScene(SceneManager::GAME));
         ASSERT_NE(game, nullptr);
-        EXPECT_TRUE(logged(engine::LogBook::takeNew(), std::string("GameScene.csb: missing node '") + c.name + "'"));
+        EXPECT_TRUE(logged(engine::LogBook::takeNew(), std::string(c.file) + ": missing node '" + c.name + "'"));
         game->addObjectLayer(HomeLayer::create());      // a second view, for the way back
-        advance(3);
+        advance(3);                                     // the buttons come back after the scene's fade
         game->setBtnVisble(true, true, true);
-        engine::Button* plain = std::string(c.name) == "left"    ? game->getLeftButton()
-                                : std::string(c.name) == "right" ? game->getRightButton()
-                                                                 : game->getBackButton();
-        EXPECT_EQ(plain->getTitleText(), c.title);
-        EXPECT_NEAR(centre(plain).x, place.x, 1);
-        EXPECT_NEAR(centre(plain).y, place.y, 1);
+        auto* made = dynamic_cast<engine::Button*>(find(game, c.name));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->getTitleText(), c.title);
+        if (std::string(c.name) == "menu") {
+            EXPECT_EQ(made->getNormalPicture(), "item_menu.png");
+        }
+        EXPECT_NEAR(centre(made).x, place.x, 1);
+        EXPECT_NEAR(centre(made).y, place.y, 1);
         audio->takeEffects();
         tapAt(place);
-        EXPECT_EQ(effectFiles(), std::vector<std::string>{SoundManager::fileName::SWITCHNG});
+        if (std::string(c.name) == "menu") {
+            EXPECT_TRUE(GameManager::getInstance()->isMenuOpen) << "the menu opened";
+            for (MenuLayer* menu : layersOf<MenuLayer>()) menu->close();
+        } else {
+            EXPECT_EQ(effectFiles(), std::vector<std::string>{SoundManager::fileName::SWITCHNG});
+        }
         if (std::string(c.name) == "back") {
             EXPECT_EQ(game->getStack().size(), 1u) << "went back";
         }
