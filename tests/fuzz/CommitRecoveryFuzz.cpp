@@ -5,6 +5,7 @@
 // its bytes afterwards, and nothing outside the data folder is touched.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 
 namespace {
 
-fuzz::ScratchFolder* scratch = nullptr;
+std::unique_ptr<fuzz::ScratchFolder> scratch;    // removed at exit
 const std::vector<std::string> kTables = {"Item.csv", "Condition.csv", "Hint_1.0.0.csv"};
 std::vector<std::string> shipped;   // the tables' shipped texts, in kTables order
 
@@ -59,7 +60,7 @@ void checkTables() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
-    scratch = new fuzz::ScratchFolder("commit");
+    scratch = std::make_unique<fuzz::ScratchFolder>("commit");
     for (const std::string& table : kTables) shipped.push_back(fuzz::readWhole(fuzz::sourcePath("res/CsvData/" + table)));
     engine::FileSystem::instance().setWritableDir(dataDir());
     // The recovery checks a staged table against the shipped one, found through the resources.

@@ -4,6 +4,7 @@
 // look-ups of picture names.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -14,12 +15,12 @@
 #include "engine/scene/Node.h"
 
 namespace {
-fuzz::ScratchFolder* resources = nullptr;
+std::unique_ptr<fuzz::ScratchFolder> resources;    // removed at exit
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
-    resources = new fuzz::ScratchFolder("scene");
+    resources = std::make_unique<fuzz::ScratchFolder>("scene");
     engine::FileSystem::instance().setResourceRoot(resources->path());
     return 0;
 }

@@ -4,6 +4,7 @@
 // load must be there at the next one, beside everything the first load read.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -11,13 +12,13 @@
 #include "engine/platform/Settings.h"
 
 namespace {
-fuzz::ScratchFolder* scratch = nullptr;
+std::unique_ptr<fuzz::ScratchFolder> scratch;    // removed at exit
 const std::string kBackupSeparator = "\n=====\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
-    scratch = new fuzz::ScratchFolder("settings");
+    scratch = std::make_unique<fuzz::ScratchFolder>("settings");
     engine::FileSystem::instance().setWritableDir(scratch->path());
     return 0;
 }
