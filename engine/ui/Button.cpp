@@ -27,9 +27,21 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
     if (!fixedSize_) Node::setContentSize(normal_.size());
 }
 
+namespace {
+// A held button with no pressed picture shows its normal one at this share of its brightness, so no
+// press goes unseen.
+constexpr int kPressedShade = 178;
+Color4B shaded(Color4B colour) {
+    auto dim = [](uint8_t c) { return static_cast<uint8_t>((c * kPressedShade + 127) / 255); };
+    return {dim(colour.r), dim(colour.g), dim(colour.b), colour.a};
+}
+}  // namespace
+
+bool Button::isShowingPressed() const { return enabled_ && isHighlighted(); }
+
 const StretchedPicture& Button::shown() const {
     if (!enabled_ && !disabled_.empty()) return disabled_;
-    if (enabled_ && isHighlighted() && !pressed_.empty()) return pressed_;
+    if (isShowingPressed() && !pressed_.empty()) return pressed_;
     return normal_;
 }
 
@@ -53,7 +65,9 @@ void Button::setTitleColor(const Color3B& color) { titleColor_ = color; }
 
 void Button::draw(DrawList& list, const Affine& world) {
     const Size& box = getContentSize();
-    shown().draw(list, world, box, Tint::of(*this));
+    const StretchedPicture& picture = shown();
+    const bool darken = isShowingPressed() && &picture == &normal_;
+    picture.draw(list, world, box, darken ? shaded(Tint::of(*this)) : Tint::of(*this));
     if (title_.empty()) return;
     Texture* text = Fonts::instance().render(title_, titleSize_, 0, TextAlign::Center);
     if (!text) return;

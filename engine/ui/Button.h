@@ -1,6 +1,7 @@
 // Button: a widget with normal, pressed and disabled pictures and an optional title text. Touchable by
-// default. It shows its pressed picture while highlighted and its disabled picture while not enabled
-// (each falling back to the normal one when not given). A disabled button takes no touches. The title is
+// default. It shows its pressed picture while held (highlighted) and its disabled picture while not
+// enabled; without a disabled picture it shows the normal one, and without a pressed picture it shows
+// the normal one darker, so every press is seen. A disabled button takes no touches. The title is
 // drawn centred, in its font size and colour (times the node tint).
 // Needs: Widget, TextureCache, Fonts.
 #pragma once
@@ -20,6 +21,7 @@ public:
                       const std::string& disabled = "");
     const std::string& getNormalPicture() const { return normal_.name(); }
     const std::string& getShownPicture() const;                 // the picture the button draws now
+    bool isShowingPressed() const;                              // held and enabled: the pressed look
     void setEnabled(bool enabled);                              // disabling ends a touch under way
     bool isEnabled() const { return enabled_; }
     void setContentSize(const Size& size) override;             // fixes the size

@@ -106,6 +106,7 @@ struct ButtonCase {
     bool enabled;
     bool touchDown;         // a touch held inside the button
     std::string shown;
+    Color4B colour;         // under the button's own {200, 100, 255} tint
 };
 
 class ButtonPictureTest : public WidgetDrawingTest, public ::testing::WithParamInterface<ButtonCase> {};
@@ -114,6 +115,7 @@ TEST_P(ButtonPictureTest, ShowsThePictureOfItsState) {
     const ButtonCase& c = GetParam();
     Button* button = Button::create("widget_wide.png", c.pressed, c.disabled);
     button->setPosition(100, 100);
+    button->setColor({200, 100, 255});
     button->setEnabled(c.enabled);
     scene_->addChild(button);
     if (c.touchDown) down({100, 100});
@@ -122,18 +124,37 @@ TEST_P(ButtonPictureTest, ShowsThePictureOfItsState) {
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].texture->getSource(), c.shown);
     EXPECT_EQ(commands[0].dest, Rect(0, 0, 40, 20));        // every picture over the normal one's size
+    EXPECT_EQ(commands[0].color, c.colour);
 }
+
+// Held without a pressed picture, the normal one is drawn at about 70 % of its brightness.
+constexpr Color4B kTint{200, 100, 255, 255}, kDarker{140, 70, 178, 255};
 
 INSTANTIATE_TEST_SUITE_P(
     States, ButtonPictureTest,
-    ::testing::Values(ButtonCase{"Normal", "widget_pressed.png", "widget_square.png", true, false, "widget_wide.png"},
-                      ButtonCase{"Pressed", "widget_pressed.png", "widget_square.png", true, true, "widget_pressed.png"},
-                      ButtonCase{"PressedWithoutPicture", "", "widget_square.png", true, true, "widget_wide.png"},
-                      ButtonCase{"Disabled", "widget_pressed.png", "widget_square.png", false, false, "widget_square.png"},
-                      ButtonCase{"DisabledAndTouched", "widget_pressed.png", "widget_square.png", false, true,
-                                 "widget_square.png"},
-                      ButtonCase{"DisabledWithoutPicture", "widget_pressed.png", "", false, false, "widget_wide.png"}),
+    ::testing::Values(
+        ButtonCase{"Normal", "widget_pressed.png", "widget_square.png", true, false, "widget_wide.png", kTint},
+        ButtonCase{"Pressed", "widget_pressed.png", "widget_square.png", true, true, "widget_pressed.png", kTint},
+        ButtonCase{"PressedWithoutPicture", "", "widget_square.png", true, true, "widget_wide.png", kDarker},
+        ButtonCase{"NotHeldWithoutPicture", "", "", true, false, "widget_wide.png", kTint},
+        ButtonCase{"Disabled", "widget_pressed.png", "widget_square.png", false, false, "widget_square.png", kTint},
+        ButtonCase{"DisabledAndTouched", "widget_pressed.png", "widget_square.png", false, true,
+                   "widget_square.png", kTint},
+        ButtonCase{"DisabledWithoutPicture", "widget_pressed.png", "", false, false, "widget_wide.png", kTint},
+        ButtonCase{"DisabledAndTouchedWithoutPictures", "", "", false, true, "widget_wide.png", kTint}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetDrawingTest, HeldButtonWithoutPressedPictureDrawsDarkerUntilReleased) {
+    Button* button = Button::create("widget_wide.png");
+    button->setPosition(100, 100);
+    scene_->addChild(button);
+    down({100, 100});
+    EXPECT_TRUE(button->isShowingPressed());
+    EXPECT_EQ(drawn(button).at(0).color, (Color4B{178, 178, 178, 255}));
+    up({100, 100});
+    EXPECT_FALSE(button->isShowingPressed());
+    EXPECT_EQ(drawn(button).at(0).color, Color4B::WHITE);
+}
 
 TEST_F(WidgetDrawingTest, ButtonTitleIsDrawnCentredInItsColour) {
     Button* button = Button::create("widget_wide.png");
