@@ -4,11 +4,10 @@ their pictures (res/ObjectLayers/View5/Images/, every name prefixed with its vie
 
     python3 tools/rooms/furniture.py          (CF_RES_DIR=DIR to write into another res/ folder)
 
-Views: CircleTableView, CircleTable, FireplaceView, Fireplace, FireplaceLookup, Scale, StreetSuitcase (the corn
-stand and the phone box are street_stand.py's). A node whose opacity is its state (a lid, a door,
+Views: CircleTableView, CircleTable, FireplaceView, Fireplace, FireplaceLookup (the scale, the corn stand, the
+girl's suitcase and the phone box are street_stand.py's). A node whose opacity is its state (a lid, a door,
 an oil puddle) has visible content of its own; particle emitters that the code starts and stops do not
-start by themselves. The clues drawn here: the scale's dial (marks 1-10 clockwise from the top, the needle
-starting at 287 degrees; a red, a green and a blue sweet), and the witch's tombstone (star, sun, moon).
+start by themselves. The clue drawn here: the witch's tombstone (star, sun, moon).
 
 The round table and the fireplace are drawn on the art kit (SVG) as the places are: one picture of the
 place with what never changes, a plain tap target over what the view opens, and every picture the code
@@ -40,39 +39,8 @@ draw = functools.partial(sk.draw_svg, FOLDER)
 picture = functools.partial(sk.view_picture, FOLDER)
 
 
-def sweet(color):
-    def draw(c):
-        c.polygon([(0, 10), (16, 20), (0, 30)], color)
-        c.polygon([(80, 10), (64, 20), (80, 30)], color)
-        c.ellipse(40, 20, 26, 18, color)
-        c.ellipse(34, 14, 8, 5, (255, 255, 255, 160))
-    return draw
-
-
-def dial(c):
-    c.circle(170, 170, 168, (90, 90, 100, 255))
-    c.circle(170, 170, 158, (255, 255, 250, 255))
-    for v in range(10):
-        a = math.radians(v * 36)
-        x0, y0 = 170 + 140 * math.sin(a), 170 - 140 * math.cos(a)
-        x1, y1 = 170 + 156 * math.sin(a), 170 - 156 * math.cos(a)
-        c.line(x0, y0, x1, y1, 5, sk.DARK)
-    c.circle(170, 170, 10, sk.DARK)
-
-
-def needle(c):
-    """Points up; the pivot is near its lower end (anchor [0.5, 0.08])."""
-    c.polygon([(10, 0), (18, 120), (2, 120)], (210, 40, 40, 255))
-    c.circle(10, 120, 8, (210, 40, 40, 255))
-
-
 def pictures():
     p = {}
-    p["sweet_red"] = picture("Scale", "sweet_red", 80, 40, sweet((220, 40, 50, 255)))
-    p["sweet_green"] = picture("Scale", "sweet_green", 80, 40, sweet((60, 170, 70, 255)))
-    p["sweet_blue"] = picture("Scale", "sweet_blue", 80, 40, sweet((60, 100, 220, 255)))
-    p["dial"] = picture("Scale", "dial", 340, 340, dial)
-    p["needle"] = picture("Scale", "needle", 20, 130, needle)
     return p
 
 
@@ -434,38 +402,8 @@ def circle_table(_):
     ])
 
 
-def scale(p):
-    cx, cy, r = 320, 330, 170
-    numbers = []
-    for v in range(1, 11):
-        a = math.radians((v - 1) * 36)
-        numbers.append(sk.label(str(v), [cx + (r - 52) * math.sin(a), cy + (r - 52) * math.cos(a)], size=24))
-    return sk.write_view(FOLDER, "Scale", sk.WALL, [
-        sk.heading("秤"),
-        sk.button("touch", [320, 400], [440, 560], children=[
-            sk.panel(None, [220, 260], [400, 470], fill=[236, 150, 180, 255]),
-            sk.panel(None, [220, 440], [320, 24], fill=[200, 200, 210, 255])]),
-        sk.image(None, p["dial"], [cx, cy], [2 * r, 2 * r]),
-        *numbers,
-        sk.image("needle", p["needle"], [cx, cy], [20, 130], anchor=[0.5, 0.08], rotation=287),
-        sk.captioned("0", p["sweet_red"], [320, 580], [100, 50]),
-        sk.captioned("1", p["sweet_green"], [320, 580], [100, 50]),
-        sk.captioned("2", p["sweet_blue"], [320, 580], [100, 50]),
-        sk.label("点一下秤：换一颗糖", [320, 80], size=20),
-    ])
-
-
-def street_suitcase(p):
-    return sk.write_view(FOLDER, "StreetSuitcase", sk.ROAD, [
-        sk.heading("行李箱"),
-        sk.prop(None, [320, 360], [420, 280], [160, 100, 70, 255], "行李箱 · 点击打开", word_size=24),
-        sk.button("open", [320, 360], [420, 280], opacity=0, children=[
-            sk.prop(None, [210, 140], [420, 280], [240, 230, 210, 255], "打开了：只有衣服", word_size=24)]),
-    ])
-
-
 # Each builder writes its view's scene file and gives its path.
-VIEWS = (circle_table_view, circle_table, fireplace_view, fireplace, fireplace_lookup, scale, street_suitcase)
+VIEWS = (circle_table_view, circle_table, fireplace_view, fireplace, fireplace_lookup)
 
 
 def main():

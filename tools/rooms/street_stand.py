@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the scene files of the corn stand and the phone box on the street (res/ObjectLayers/View5/) and
-their pictures (res/ObjectLayers/View5/Images/, every name prefixed with its view's class).
+"""Writes the scene files of the corn stand, the girl's suitcase and the phone box on the street, and of the
+scale in the sweet room (res/ObjectLayers/View5/), and their pictures (res/ObjectLayers/View5/Images/, every
+name prefixed with its view's class).
 
     python3 tools/rooms/street_stand.py          (CF_RES_DIR=DIR to write into another res/ folder)
 
@@ -17,8 +18,13 @@ hides or fades laid over it, each drawn in its own look:
 - Corn: the board with the two screw holes; the screws "1" / "2" are buttons over the holes;
 - CornOleo: "open" the lifted cover (a dark hole, the cover aside), "oleo" the puddle, "bread" the figure;
 - StreetPhoneView: "bread" the whole booth as tap target, its picture the figure standing by the phone;
-- StreetPhone: "obj" the phone on the booth's wall.
+- StreetPhone: "obj" the phone on the booth's wall;
+- StreetSuitcase: "open" the case lying open, only clothes inside, over the shut case it is the target of;
+- Scale: the dial, marks 1 to 10 clockwise from the top (mark v at (v - 1) x 36 degrees), "needle" turning
+  about the dial's centre (287 degrees at first, near 9), the sweets "0", "1", "2" (red, green, blue) on
+  the plate, the whole scale "touch".
 """
+import math
 import os
 import sys
 
@@ -98,7 +104,9 @@ def suitcase(p, x, y, w, h):
                    *[k.el("rect", x=x + w * f - 4, y=y + h * 0.18, width=8, height=h * 0.72, fill=k.colour("strawberry", 2),
                           opacity=0.6) for f in (0.3, 0.7)],
                    *[k.el("circle", cx=x + w * f, cy=y + h * 0.94, r=h * 0.06, fill=k.colour("grey", 2)) for f in (0.18, 0.82)],
-                   k.glint(x + 8, y + h * 0.26, w * 0.3, 6))
+                   *[k.el("rect", x=x + w * f - w * 0.05, y=y + h * 0.2, width=w * 0.1, height=h * 0.1, rx=3, fill=k.metal(p, "lemon"),
+                          **k.outline("lemon", 2)) for f in (0.3, 0.7)],
+                   k.highlight_stroke("M%s %s H%s" % (x + 14, y + h * 0.18 + 6, x + w * 0.5)))
 
 
 # --- the corn stand ---------------------------------------------------------------------------------------
@@ -288,8 +296,107 @@ def street_phone():
     ], anchor=[0.5, 0.5], pos=[320, 368])
 
 
+# --- the girl's suitcase --------------------------------------------------------------------------------
+
+CASE = (110, 230, 420, 280)                     # the suitcase in its close-up, shut or open: x, y, w, h
+
+
+def open_suitcase(p, w, h):
+    """The suitcase lying open: its lid standing up behind, clothes folded in the case."""
+    lid_h = h * 0.42
+    return k.group(k.shadow(p, w * 0.55, h - 6, w * 0.5, 12),
+                   k.rounded(p, 10, 4, w - 20, lid_h, "strawberry", radius=16),
+                   k.el("rect", x=28, y=18, width=w - 56, height=lid_h - 28, rx=10, fill=k.surface(p, "pink", 0.2), **k.outline("pink", 2)),
+                   k.rounded(p, 0, lid_h - 4, w, h - lid_h - 10, "strawberry", radius=16),
+                   k.el("rect", x=18, y=lid_h + 8, width=w - 36, height=h - lid_h - 40, rx=10, fill=k.surface(p, "cream"), **k.outline("cream", 2)),
+                   k.emoji("t-shirt", 36, lid_h + 4, 110), k.emoji("dress", 150, lid_h, 116), k.emoji("socks", 270, lid_h + 16, 90),
+                   k.emoji("scarf", 300, 20, 80, opacity=0.9))
+
+
+def street_suitcase():
+    x, y, w, h = CASE
+
+    def scene(p):
+        return k.group(k.room_outdoor(p, W, H, horizon=180, path=False, trees=False),
+                       k.el("rect", x=0, y=430, width=W, height=H - 430, fill=k.surface(p, "wafer")),
+                       suitcase(p, x, y - 40, w, h + 80))
+    back = draw("StreetSuitcase_back", W, H, scene)
+    opened = draw("StreetSuitcase_open", w + 40, h + 80, lambda p: open_suitcase(p, w + 40, h + 80))
+    return sk.write_view(FOLDER, "StreetSuitcase", None, [
+        sk.backdrop(back),
+        # The open case (its state is its opacity) covers the shut one; the shut case is its tap target.
+        sk.node("Button", "open", pos=sk.from_top(x, y - 40, w, h + 80), size=[w, h + 80], opacity=0,
+                children=[sk.image(None, opened, [w / 2, (h + 80) / 2], [w + 40, h + 80])]),
+    ])
+
+
+# --- the scale in the sweet room ------------------------------------------------------------------------
+
+DIAL = (320, 406, 170)                          # centre and radius of the dial, from the top left
+SWEETS = ("strawberry", "mint", "sky")          # the sweets of states 0, 1, 2: red, green, blue
+
+
+def scale_dial(p, r):
+    """The dial face: marks 1 to 10 clockwise from the top (mark v at (v - 1) x 36 degrees), 30 px digits."""
+    c = r
+    out = [k.el("circle", cx=c, cy=c, r=r - 2, fill=k.metal(p), **k.outline("grey")),
+           k.el("circle", cx=c, cy=c, r=r - 14, fill="#fffdf6", stroke=k.colour("grey", 2), stroke_width=3)]
+    for v in range(1, 11):
+        a = math.radians((v - 1) * 36)
+        sx, sy = math.sin(a), -math.cos(a)
+        out.append(k.el("path", d="M%s %s L%s %s" % (c + sx * (r - 44), c + sy * (r - 44), c + sx * (r - 20), c + sy * (r - 20)),
+                        stroke=k.INK, stroke_width=5, stroke_linecap="round"))
+        out.append(k.text(c + sx * (r - 66), c + sy * (r - 66) + 11, str(v), size=32))
+        half = math.radians((v - 1) * 36 + 18)
+        out.append(k.el("circle", cx=c + math.sin(half) * (r - 30), cy=c - math.cos(half) * (r - 30), r=3, fill=k.INK, opacity=0.6))
+    out.append(k.glint(c - r * 0.6, c - r * 0.75, r * 0.5, r * 0.12, opacity=0.5))
+    return k.group(*out)
+
+
+def scale_needle(p, w, h):
+    """The needle, pointing up; its pivot 8 % above its lower end (the node's anchor)."""
+    pivot = h * 0.92
+    return k.group(k.el("path", d="M%s 2 L%s %s L%s %s Z" % (w / 2, w / 2 + 6, pivot, w / 2 - 6, pivot),
+                        fill=k.colour("strawberry", 2), stroke=k.edge("strawberry"), stroke_width=1.5, stroke_linejoin="round"),
+                   k.el("circle", cx=w / 2, cy=pivot, r=w / 2 - 1, fill=k.metal(p, "lemon"), **k.outline("lemon", 2)))
+
+
+def wrapped_sweet(p, w, h, fill):
+    """A round sweet in its wrapper, the twists at both ends."""
+    cx, cy, r = w / 2, h / 2, h * 0.42
+    twist = lambda side: k.el("path", d="M%s %s L%s %s L%s %s Z" % (cx + side * r * 0.8, cy, cx + side * (w / 2 - 2), cy - h * 0.4,
+                                                                      cx + side * (w / 2 - 2), cy + h * 0.4),
+                              fill=k.surface(p, fill), **k.outline(fill, 2))
+    return k.group(k.shadow(p, cx + 4, h - 4, r, 4, deviation=3), twist(-1), twist(1), k.candy_disc(p, cx, cy, r, fill, weight=2))
+
+
+def scale_view():
+    cx, cy, r = DIAL
+
+    def scene(p):
+        return k.group(k.room_indoor(p, W, H, floor_y=560, wall="pink", paper="dots", floor="wafer"),
+                       k.shadow(p, 350, 672, 220, 18),
+                       # Plate on its stem, body with the dial, feet.
+                       k.el("rect", x=300, y=190, width=40, height=50, fill=k.metal(p), **k.outline("grey", 2)),
+                       k.rounded(p, 110, 220, 420, 440, "pink", radius=60),
+                       k.el("ellipse", cx=320, cy=190, rx=150, ry=22, fill=k.metal(p), **k.outline("grey")),
+                       k.el("path", d="M190 182 Q320 170 450 182", fill="none", stroke="#ffffff", stroke_width=4, opacity=0.7),
+                       *[k.el("rect", x=fx, y=650, width=60, height=20, rx=8, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2))
+                         for fx in (150, 430)],
+                       k.group(scale_dial(p, r), transform="translate(%s %s)" % (cx - r, cy - r)))
+    back = draw("Scale_back", W, H, scene)
+    needle = draw("Scale_needle", 24, 100, lambda p: scale_needle(p, 24, 100))
+    sweets = [draw("Scale_sweet_%d" % i, 100, 50, lambda p, fill=fill: wrapped_sweet(p, 100, 50, fill)) for i, fill in enumerate(SWEETS)]
+    return sk.write_view(FOLDER, "Scale", None, [
+        sk.backdrop(back),
+        sk.plain_target("touch", (100, 120, 440, 560)),
+        sk.image("needle", needle, [cx, H - cy], [24, 100], anchor=[0.5, 0.08], rotation=287),
+        *[sk.placed(str(i), pic, (270, 130, 100, 50)) for i, pic in enumerate(sweets)],
+    ])
+
+
 # Each builder writes its view's scene file and gives its path.
-VIEWS = (corn_view, corn, corn_oleo, street_phone_view, street_phone)
+VIEWS = (corn_view, corn, corn_oleo, street_phone_view, street_phone, street_suitcase, scale_view)
 
 
 def main():
