@@ -85,10 +85,28 @@ const std::vector<ViewCase>& cases() {
           {"top solved, shut", {{}, {}, {Progress::BLUE_DRAWER_TOP_UNLOCK, Progress::BLUE_DRAWER_TOP_OPEN}}},
           {"top just solved, open", {{}, {}, {Progress::BLUE_DRAWER_TOP_UNLOCK}}, 1.5f}},
          {{"item1", Items::CARROT}}},
+        {"Atm",
+         "",
+         {{"locked", {}},
+          {"top solved, shut", {{}, {}, {Progress::ATM_TOP_UNLOCK, Progress::ATM_TOP_OPEN}}},
+          {"top just solved, open", {{}, {}, {Progress::ATM_TOP_UNLOCK}}, 1.5f}},
+         {{"item1", Items::MONEY}}},
         {"Cage",
          "",
          {{"locked", {}}, {"opened", {{}, {Items::KEY}}}, {"bread taken", {{Items::BREAD}, {Items::KEY}}}},
          {{"bread", Items::BREAD}}},
+        {"Cage",
+         "",
+         {{"hunt: figure waiting", hunt({Items::KEY, Items::BREAD})},
+          {"hunt: figure found", hunt({Items::KEY, Items::BREAD, Bonus::LOCATION_CAGE})}},
+         {{"bread", Bonus::LOCATION_CAGE}}},
+        {"SweetHouseDoor",
+         "",
+         {{"shut", {}},
+          {"girl on the step", {{}, {Items::ROLLER_RED}}},
+          {"knob just fitted, opening", {{}, {Items::CANDY}}, 2.5f},
+          {"opened before", {{}, {Items::CANDY}, {Progress::SWEET_HOUSE_DOOR_OPEN}}, 0, "knob just fitted, opening"}},
+         {}},
         {"Witch",
          "",
          {{"with her broom", {{}, {}, {Progress::CANDLES_LIT}}},
@@ -96,6 +114,20 @@ const std::vector<ViewCase>& cases() {
           {"in the hunt", hunt()},
           {"given the second broom", hunt({Items::BROOM_2, Bonus::LOCATION_WITCH})}},
          {}},
+        {"ForkliftWitch",
+         "",
+         {{"nothing yet", {}},
+          {"with the peel", {{}, {}, {Progress::GIRL_SUITCASE_UNLOCK}}},
+          {"with her broom", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK}}},
+          {"gone to the sweet room", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK, Progress::CANDLES_LIT}}}},
+         {}},
+        {"IceMan",
+         "",
+         {{"first playthrough", {}}, {"in the hunt", hunt()},
+          {"figure found", hunt({Bonus::LOCATION_ICE_MAN}), 0, "first playthrough"}},
+         {}},
+        {"Unicorn", "", {{"first playthrough", {}}, {"in the hunt", hunt()}, {"fed", hunt({Bonus::LOCATION_UNICORN})}}, {}},
+        {"UnicornView", "", {{"in the hunt", hunt()}, {"fed", hunt({Bonus::LOCATION_UNICORN})}}, {}},
         {"Giraffe",
          "",
          {{"with the fork", {}}, {"without it", {{Items::FORK}}}, {"in the hunt", hunt()},
@@ -230,7 +262,7 @@ TEST_F(ViewStatesTest, APickupIsDrawnExactlyWhenATapPicksItUp) {
             }
         }
     }
-    EXPECT_GE(picked, 7) << "each view's pick-ups are live in its open state";
+    EXPECT_GE(picked, 9) << "each view's pick-ups are live in its open state";
 }
 
 }  // namespace
