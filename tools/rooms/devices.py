@@ -8,8 +8,9 @@ corner with the elephant and the pedal bin, the bin itself and the cardboard box
 Run it after changing a layout and commit what it writes. The vending machine's views are drawn on the
 art kit (SVG) as the places are: one picture of the machine with what never changes, plain tap targets
 over what opens, and what the code shows or hides laid over it (the lit lamp segments, the display's
-words, the bottle, the reels' digits). The other views are still hot spots with a fill and a Chinese
-word; their items are the inventory's own pictures. A part whose opacity is its state (a lid, the pressed pedal, the painted
+words, the bottle, the reels' digits); so are the forklift's, the bin's and the corner's. The cardboard
+box's close-up and the sign are still hot spots with a fill and a Chinese word; their items are the
+inventory's own pictures. A part whose opacity is its state (a lid, the pressed pedal, the painted
 heart) is a filled panel or a picture over the other state drawn beneath it.
 
 The clues drawn here:
@@ -325,37 +326,106 @@ def forklift_lookup():
     ])
 
 
-# --- The trash corner, the bin and the box ---------------------------------------------------------------
+# --- The trash corner, the bin and the box (SVG, boxes from the upper left) -------------------------------
 
-def draw_ginger(file_name):
-    def paint(c):
-        brown, icing = (170, 100, 50, 255), (255, 255, 255, 255)
-        c.circle(40, 22, 16, brown)
-        c.rect(26, 34, 28, 30, brown)
-        c.line(12, 44, 68, 44, 12, brown)
-        c.line(32, 62, 20, 78, 12, brown)
-        c.line(48, 62, 60, 78, 12, brown)
-        c.circle(34, 20, 3, icing)
-        c.circle(46, 20, 3, icing)
-        c.circle(40, 46, 3, icing)
-    return sk.draw_picture(FOLDER, file_name, 80, 84, paint)
+def pedal_bin(p, x, y, w, h):
+    """The pedal bin, shut: its body x, y, w, h (the lid on top, the foot band along the bottom)."""
+    return k.group(k.shadow(p, x + w * 0.58, y + h, w * 0.55, 12),
+                   k.el("path", d="M%s %s H%s L%s %s H%s Z" % (x, y, x + w, x + w - w * 0.07, y + h, x + w * 0.07),
+                        fill=k.metal(p, "mint"), **k.outline("mint")),
+                   k.highlight_stroke("M%s %s V%s" % (x + w * 0.18, y + 20, y + h - 40), weight=8, opacity=0.45),
+                   k.el("ellipse", cx=x + w / 2, cy=y, rx=w / 2 + 6, ry=w * 0.1, fill=k.metal(p, "mint"), **k.outline("mint")),
+                   k.el("rect", x=x + w / 2 - 22, y=y - w * 0.1 - 8, width=44, height=12, rx=5, fill=k.colour("mint", 2)))
+
+
+def bin_foot(p, x, y, w, pressed):
+    """The bin's foot band with its pedal: up, or pressed down to the floor."""
+    band = k.el("rect", x=x, y=y, width=w, height=30, rx=8, fill=k.colour("mint", 2))
+    py = y + (26 if pressed else 6)
+    pedal = k.el("rect", x=x + w * 0.3, y=py, width=w * 0.4, height=14, rx=6, fill=k.metal(p), **k.outline("grey", 2))
+    return k.group(band, pedal)
+
+
+def bin_open(p, w):
+    """The bin's open mouth with the lid swung up behind it (drawn over the shut lid)."""
+    return k.group(k.el("ellipse", cx=w / 2 + 10, cy=150 - w * 0.3, rx=w / 2, ry=w * 0.3, fill=k.metal(p, "mint"), **k.outline("mint")),
+                   k.el("ellipse", cx=w / 2 + 10, cy=160, rx=w / 2 + 8, ry=w * 0.12, fill="#1f2a24", **k.outline("mint")))
+
+
+def cardboard_box(p, x, y, w, h, open_=False):
+    out = [k.shadow(p, x + w * 0.55, y + h, w * 0.55, 10),
+           k.el("rect", x=x, y=y, width=w, height=h, rx=6, fill=k.surface(p, "wafer"), **k.outline("wafer"))]
+    if open_:
+        out += [k.el("rect", x=x + 8, y=y - 2, width=w - 16, height=h * 0.3, fill=k.colour("wafer", 2)),
+                k.el("path", d="M%s %s L%s %s L%s %s Z" % (x, y, x - w * 0.2, y - h * 0.3, x + w * 0.1, y - h * 0.2), fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+                k.el("path", d="M%s %s L%s %s L%s %s Z" % (x + w, y, x + w * 1.2, y - h * 0.3, x + w * 0.9, y - h * 0.2), fill=k.surface(p, "wafer"), **k.outline("wafer", 2))]
+    else:
+        out.append(k.el("rect", x=x + w * 0.42, y=y, width=w * 0.16, height=h, fill=k.colour("cream", 1), opacity=0.9))
+    return k.group(*out)
+
+
+def pizza_box(p, x, y, w, h):
+    return k.group(k.shadow(p, x + w * 0.55, y + h, w * 0.55, 8),
+                   k.el("rect", x=x, y=y, width=w, height=h, rx=6, fill=k.surface(p, "white"), **k.outline("white")),
+                   k.el("circle", cx=x + w / 2, cy=y + h / 2, r=h * 0.32, fill="none", stroke=k.colour("strawberry"), stroke_width=5),
+                   k.emoji("pizza", x + w / 2 - h * 0.22, y + h / 2 - h * 0.22, h * 0.44))
 
 
 def trash_view():
-    ginger = draw_ginger("TrashView_ginger.png")
-    write("TrashView", "大象和垃圾桶", sk.GRASS, [
-        sk.hot_spot("elephant", [130, 380], [200, 300], "大象", fill=ELEPHANT),
-        sk.hot_spot("trash", [330, 290], [140, 220], "垃圾桶", fill=BIN, title_color=WHITE_TEXT),
-        sk.hot_spot("box", [520, 220], [170, 130], "纸箱", fill=CARDBOARD),
-        sk.hot_spot("pizza", [520, 430], [160, 80], "比萨盒", fill=PIZZA_BOX, title_color=WHITE_TEXT),
-        sk.panel("open", [330, 420], [150, 40], fill=BIN_DARK, children=[
-            sk.text("open_word", "开着", [75, 20], size=18, color=WHITE_TEXT)]),
-        sk.image("cutter", "Cutter.png", [330, 452], [50, 50]),
-        sk.panel("open_box", [520, 300], [170, 34], fill=CARDBOARD_DARK, children=[
-            sk.text("open_box_word", "开着", [30, 17], size=18, color=WHITE_TEXT)]),
-        sk.image("candy", "Candy.png", [545, 312], [50, 50]),
-        sk.image("money", "Money.png", [130, 570], [70, 70]),
-        sk.image("bread", ginger, [70, 570], [60, 63]),
+    back = draw("TrashView_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=380, path=False),
+                lambda p: pedal_bin(p, 260, 420, 140, 200), lambda p: bin_foot(p, 270, 606, 120, False),
+                lambda p: cardboard_box(p, 440, 480, 170, 130),
+                lambda p: pizza_box(p, 440, 630, 170, 60))
+    elephant = draw("TrashView_elephant", 240, 260, lambda p: k.figure(p, "elephant", 10, 24, 220))
+    opened = draw("TrashView_open", 180, 200, lambda p: bin_open(p, 150))
+    box_open = draw("TrashView_open_box", 220, 180, lambda p: cardboard_box(p, 25, 50, 170, 130, open_=True))
+    ginger = draw("TrashView_ginger", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
+    return sk.write_view(FOLDER, "TrashView", None, [
+        sk.backdrop(back),
+        sk.node("Button", "elephant", pos=sk.from_top(10, 340, 240, 260), size=[240, 260],
+                children=[sk.image(None, elephant, [120, 130], [240, 260])]),
+        sk.plain_target("trash", (250, 360, 160, 290)),
+        sk.plain_target("box", (430, 440, 190, 180)),
+        sk.plain_target("pizza", (430, 624, 190, 76)),
+        sk.placed("open", opened, (250, 280, 180, 200)),
+        sk.placed("cutter", "Cutter.png", (300, 420, 50, 50)),
+        sk.placed("open_box", box_open, (415, 430, 220, 180)),
+        sk.placed("candy", "Candy.png", (500, 440, 50, 50)),
+        sk.placed("money", "Money.png", (170, 600, 70, 70)),
+        sk.placed("bread", ginger, (60, 610, 56, 67)),
+    ])
+
+
+def trash():
+    bx, by, bw, bh = 110, 300, 220, 280
+    back = draw("Trash_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=520, wall="mint", paper="dots"),
+                lambda p: k.el("rect", x=430, y=70, width=180, height=140, rx=8, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+                lambda p: k.el("rect", x=442, y=82, width=156, height=116, rx=4, fill="#ffffff"),
+                lambda p: k.el("path", d="M470 170 H560 L550 110 H480 Z", fill=k.metal(p, "mint"), **k.outline("mint", 2)),
+                lambda p: pedal_bin(p, bx, by, bw, bh), lambda p: bin_foot(p, bx + 16, by + bh - 10, bw - 32, False),
+                lambda p: k.el("rect", x=400, y=380, width=230, height=18, rx=5, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
+                lambda p: pizza_box(p, 420, 300, 190, 80))
+    shut_box = draw("Trash_box_shut", 220, 180, lambda p: cardboard_box(p, 25, 40, 170, 130))
+    open_box = draw("Trash_box_open", 220, 180, lambda p: cardboard_box(p, 25, 40, 170, 130, open_=True))
+    opened = draw("Trash_open", 260, 260, lambda p: bin_open(p, 230))
+    pressed = draw("Trash_pedal", 200, 40, lambda p: bin_foot(p, 6, 4, bw - 32, True))
+    dumbbell = draw("Trash_dumbbell", 100, 60, lambda p: k.group(
+        k.el("rect", x=20, y=24, width=60, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2)),
+        *[k.el("rect", x=bx_, y=6, width=22, height=48, rx=7, fill=k.surface(p, "#4a4a58"), stroke="#2a2a34", stroke_width=2) for bx_ in (4, 74)]))
+    return sk.write_view(FOLDER, "Trash", None, [
+        sk.backdrop(back),
+        sk.placed("box_shut", shut_box, (400, 480, 220, 180)),
+        sk.node("Button", "box_open", pos=sk.from_top(400, 480, 220, 180), size=[220, 180],
+                children=[sk.image(None, open_box, [110, 90], [220, 180])]),
+        sk.placed("candy", "Candy.png", (470, 500, 80, 80)),
+        # The bin: held, its pedal opens the lid (the open lid is this button's picture).
+        sk.node("Button", "open", pos=sk.from_top(bx - 20, by - 130, bw + 40, bh + 150), size=[bw + 40, bh + 150],
+                children=[sk.image(None, opened, [130, bh + 150 - 40 - 90], [260, 260])]),
+        sk.placed("pedal", pressed, (bx + 10, by + bh - 14, 200, 40)),
+        sk.placed("dumbbell", dumbbell, (bx + 60, by + bh - 20, 100, 60)),
+        sk.pickup("cutter", "Cutter.png", sk.from_top(bx + 70, by - 30, 80, 80), "", size=80) | {"children": []},
+        sk.plain_target("image", (420, 60, 200, 160)),
+        sk.plain_target("pizza", (410, 290, 210, 100)),
     ])
 
 
@@ -367,30 +437,6 @@ def draw_heart(file_name, outline):
         else:
             c.heart(85, 62, 70, (220, 40, 60, 255))
     return sk.draw_picture(FOLDER, file_name, 170, 150, paint)
-
-
-def trash():
-    write("Trash", "垃圾桶", WALL, [
-        # The bin as it stands, shut: the open lid and the pressed pedal are drawn over it.
-        block("bin", [220, 320], [220, 300], "垃圾桶", fill=BIN, title_color=WHITE_TEXT, title_size=28),
-        sk.panel("lid_shut", [220, 485], [240, 30], fill=BIN_DARK),
-        sk.panel("pedal_up", [220, 168], [100, 22], fill=sk.DARK_STEEL),
-        sk.text("pedal_word", "踏板（按住）", [220, 128], size=22),
-        block("box_shut", [510, 200], [200, 150], "纸箱", fill=CARDBOARD),
-        sk.node("Button", "box_open", pos=[510, 200], size=[200, 150], children=[
-            sk.panel("box_open_inside", [100, 75], [200, 150], fill=CARDBOARD_DARK),
-            sk.text("box_open_word", "开着的纸箱", [100, 130], size=20, color=WHITE_TEXT)]),
-        sk.image("candy", "Candy.png", [510, 190], [80, 80]),
-        sk.node("Button", "open", pos=[220, 335], size=[240, 430], children=[
-            sk.panel("open_mouth", [120, 350], [220, 60], fill=[20, 26, 22, 255]),
-            sk.panel("open_lid", [70, 420], [200, 24], fill=BIN_DARK, rotation=-35),
-            sk.text("open_word", "盖子开了", [190, 410], size=20)]),
-        sk.panel("pedal", [220, 158], [100, 14], fill=[30, 30, 36, 255]),
-        sk.image("dumbbell", "Dumbbell.png", [220, 190], [90, 90]),
-        sk.pickup("cutter", "Cutter.png", [220, 480], "美工刀", size=80),
-        sk.hot_spot("image", [520, 600], [170, 120], "墙上的画", fill=sk.PAPER),
-        sk.hot_spot("pizza", [520, 420], [170, 90], "比萨盒", fill=PIZZA_BOX, title_color=WHITE_TEXT),
-    ])
 
 
 def cardboard():
