@@ -100,9 +100,10 @@ TEST_F(ItemViewLayerTest, OpeningSpringsThePanelAndTakesTheNavigationButtons) {
     EXPECT_FLOAT_EQ(outerClose()->getPositionY(), closeY - 100);
     frames(6);
     EXPECT_FLOAT_EQ(panel->getScale(), 1.0f);
-    EXPECT_FALSE(tapGetsThrough());
-    frames(7);
-    EXPECT_TRUE(tapGetsThrough());
+    frames(5);
+    EXPECT_FALSE(tapGetsThrough()) << "input is still held 0.28 s after the opening";
+    frames(2);
+    EXPECT_TRUE(tapGetsThrough()) << "and free 0.32 s after it";
 }
 
 // The close flight ends above the bar at the slot's x, the panel shrunk to nothing; then the close-up is
