@@ -5,9 +5,11 @@
 //  - a live pick-up (a tap at its middle picks it up) draws something;
 //  - a drawn pick-up is live.
 // Cases that fail today while their view is being redrawn sit in kKnownFailures with the reason; a known
-// failure that passes is reported, so the list can shrink.
+// failure that passes is reported, so the list can shrink. With VIEW_STATES_SHOTS=DIR set, each state's
+// frame is written there as a PNG, to be looked at by eye.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -161,6 +163,10 @@ public:
         renderer_ = engine::SdlRenderer::createOffscreen(width_, height_);
     }
     bool ready() const { return renderer_ != nullptr; }
+    // The last frame drawn as DIR/name.png when VIEW_STATES_SHOTS=DIR is set.
+    void keep(const std::string& name) const {
+        if (const char* folder = std::getenv("VIEW_STATES_SHOTS")) renderer_->saveScreenshot(std::string(folder) + "/" + name + ".png");
+    }
 
     // The pixels inside `node`'s box as it lies on the screen, row by row; the frame is drawn first.
     std::vector<uint32_t> inside(const engine::Node* node) {
@@ -225,6 +231,7 @@ TEST_F(ViewStatesTest, DifferentStatesDrawDifferentPictures) {
             Frame frame;
             ASSERT_TRUE(frame.ready()) << "no offscreen renderer";
             drawn.push_back(frame.inside(boxOf(view, c)));
+            frame.keep(std::string(c.view) + " - " + state.name);
         }
         for (size_t a = 0; a < drawn.size(); ++a) {
             for (size_t b = a + 1; b < drawn.size(); ++b) {
