@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
 """The devices' scene files and pictures (res/ObjectLayers/Game): the vending machine with its front
 panel, coin slot and output pocket; the forklift with its lever and the raised cage seen from below; the
-corner with the elephant and the pedal bin, the bin itself and the cardboard box; the sign.
+corner with the elephant and the pedal bin, the bin itself (the cardboard box's close-up and the sign are
+box_and_sign.py's).
 
     python3 tools/rooms/devices.py        (CF_RES_DIR=<res> to write elsewhere)
 
 Run it after changing a layout and commit what it writes. The vending machine's views are drawn on the
 art kit (SVG) as the places are: one picture of the machine with what never changes, plain tap targets
 over what opens, and what the code shows or hides laid over it (the lit lamp segments, the display's
-words, the bottle, the reels' digits); so are the forklift's, the bin's and the corner's. The cardboard
-box's close-up and the sign are still hot spots with a fill and a Chinese word; their items are the
-inventory's own pictures. A part whose opacity is its state (a lid, the pressed pedal, the painted
-heart) is a filled panel or a picture over the other state drawn beneath it.
+words, the bottle, the reels' digits); so are the forklift's, the bin's and the corner's. A part whose
+opacity is its state (a lid, the pressed pedal) is a picture over the other state drawn beneath it.
 
 The clues drawn here:
 - VendingMachine, VendingMachineEx: lamps "1", "2", "3" left to right (the numbers printed under them),
@@ -429,54 +428,6 @@ def trash():
     ])
 
 
-def draw_heart(file_name, outline):
-    def paint(c):
-        if outline:
-            c.heart(85, 62, 70, (120, 100, 90, 255))
-            c.heart(85, 64, 60, tuple(LIGHT_WOOD))
-        else:
-            c.heart(85, 62, 70, (220, 40, 60, 255))
-    return sk.draw_picture(FOLDER, file_name, 170, 150, paint)
-
-
-def cardboard():
-    start, end = (370, 490), (232, 657)
-    length = math.hypot(end[0] - start[0], end[1] - start[1]) + 80
-    # Clockwise degrees that lay a horizontal strip along the cut.
-    angle = math.degrees(math.atan2(start[1] - end[1], end[0] - start[0])) + 180
-    centre = [(start[0] + end[0]) / 2, (start[1] + end[1]) / 2]
-    write("Cardboard", "纸箱", WALL, [
-        sk.panel("box", [320, 450], [480, 440], fill=CARDBOARD, children=[
-            sk.text("box_word", "纸箱", [240, 60], size=30)]),
-        sk.panel("tape", centre, [length, 34], fill=TAPE, rotation=round(angle, 1), children=[
-            sk.text("tape_word", "胶带", [length / 2, 17], size=20)]),
-        sk.node("Button", "open", pos=[320, 450], size=[480, 440], children=[
-            sk.panel("open_inside", [240, 240], [420, 300], fill=CARDBOARD_DARK),
-            sk.panel("open_flap1", [20, 300], [40, 320], fill=CARDBOARD),
-            sk.panel("open_flap2", [460, 300], [40, 320], fill=CARDBOARD),
-            sk.text("open_word", "打开了", [240, 410], size=26)]),
-        sk.pickup("item", "Candy.png", [320, 420], "糖果", size=130),
-        sk.group("action", start, children=[sk.image("obj", "Cutter.png", [0, 0], [110, 110])]),
-    ])
-
-
-# --- The sign --------------------------------------------------------------------------------------------
-
-def sign():
-    outline = draw_heart("Sign_heart_outline.png", outline=True)
-    painted = draw_heart("Sign_heart.png", outline=False)
-    write("Sign", "招牌", sk.SKY, [
-        sk.panel("post1", [170, 200], [24, 300], fill=sk.WOOD),
-        sk.panel("post2", [470, 200], [24, 300], fill=sk.WOOD),
-        sk.panel("board", [320, 510], [500, 300], fill=LIGHT_WOOD, children=[
-            sk.text("board_word", "拍照的地方", [250, 30], size=26),
-            sk.text("mark_word", "记号", [190, 110], size=22)]),
-        sk.image("outline", outline, [260, 585], [170, 150]),
-        sk.node("Button", "mark", pos=[260, 585], size=[170, 150], image=painted),
-        sk.image("action_", "RollerRed.png", [430, 560], [130, 130]),
-    ])
-
-
 def main():
     sk.use_res()
     vending_machine()
@@ -488,8 +439,6 @@ def main():
     forklift_lookup()
     trash_view()
     trash()
-    cardboard()
-    sign()
 
 
 if __name__ == "__main__":
