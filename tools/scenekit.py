@@ -245,6 +245,16 @@ def draw_svg(folder, name, w, h, *builders):
     return save_svg(folder, name, picture)
 
 
+def draw_svg_pair(folder, name, w, h, build):
+    """draw_svg for a button: its picture and the kit's pressed twin "<name>_pressed.svg"; gives the two
+    names a scene file uses, (normal, pressed)."""
+    from art import svgkit
+    picture = svgkit.Picture(w, h)
+    picture.add(build(picture))
+    svgkit.write_pair(picture_path(folder, name + ".svg"), picture)
+    return name + ".png", name + "_pressed.png"
+
+
 def button_pictures(folder, name, w, h, *builders):
     """A button's picture drawn as draw_svg draws it, and its pressed picture (the art kit's: darker, 2 px
     lower), written side by side; gives the button's keys {"image": ..., "pressed": ...}."""

@@ -37,22 +37,15 @@ KNOB_PICTURE = "SweetHouseDoor_knob.png"
 # --- files and nodes ------------------------------------------------------------------------------------
 
 def save(name, picture):
-    picture.write(sk.picture_path(FOLDER, name + ".svg"))
-    return name + ".png"
+    return sk.save_svg(FOLDER, name, picture)
 
 
 def draw(name, w, h, *builders):
-    p = k.Picture(int(w), int(h))
-    for build in builders:
-        p.add(build(p))
-    return save(name, p)
+    return sk.draw_svg(FOLDER, name, int(w), int(h), *builders)
 
 
 def draw_pair(name, w, h, build):
-    p = k.Picture(int(w), int(h))
-    p.add(build(p))
-    k.write_pair(sk.picture_path(FOLDER, name + ".svg"), p)
-    return name + ".png", name + "_pressed.png"
+    return sk.draw_svg_pair(FOLDER, name, int(w), int(h), build)
 
 
 def at(x, y, w, h):

@@ -47,25 +47,19 @@ pictures_written = []
 
 def save(name, picture):
     """Writes res/ObjectLayers/Game/Images/<name>.svg and gives "<name>.png", the name the scene uses."""
-    picture.write(sk.picture_path(FOLDER, name + ".svg"))
     pictures_written.append(name)
-    return name + ".png"
+    return sk.save_svg(FOLDER, name, picture)
 
 
 def draw(name, w, h, *builders):
-    p = k.Picture(int(w), int(h))
-    for build in builders:
-        p.add(build(p))
-    return save(name, p)
+    pictures_written.append(name)
+    return sk.draw_svg(FOLDER, name, int(w), int(h), *builders)
 
 
 def draw_pair(name, w, h, build):
     """A button's picture and its pressed twin; gives (normal, pressed) names."""
-    p = k.Picture(int(w), int(h))
-    p.add(build(p))
-    k.write_pair(sk.picture_path(FOLDER, name + ".svg"), p)
     pictures_written.extend([name, name + "_pressed"])
-    return name + ".png", name + "_pressed.png"
+    return sk.draw_svg_pair(FOLDER, name, int(w), int(h), build)
 
 
 def row(count, spacing, centre=320):
