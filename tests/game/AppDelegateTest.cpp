@@ -72,7 +72,7 @@ TEST_F(AppDelegateTest, AColdStartShowsTheTitleAtOnceAfterTheStartUpSteps) {
     app.initContextAttributes(attributes);
     EXPECT_EQ(attributes.depth, 24);
     EXPECT_EQ(attributes.stencil, 8);
-    EXPECT_EQ(attributes.alpha, 8);
+    for (int bits : {attributes.red, attributes.green, attributes.blue, attributes.alpha}) EXPECT_EQ(bits, 8);
 
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     auto& director = engine::Director::instance();
@@ -84,7 +84,20 @@ TEST_F(AppDelegateTest, AColdStartShowsTheTitleAtOnceAfterTheStartUpSteps) {
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
     EXPECT_TRUE(engine::Device::isKeepScreenOn());
 
-    const std::vector<std::string> folders(Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end());
+    // The 38 resource folders, in the order the game looks in them.
+    const std::vector<std::string> folders = {
+        "res", "res/TitleScene", "res/TitleScene/Images", "res/GameScene", "res/GameScene/SettingLayer",
+        "res/ClearScene", "res/ClearScene/Images", "res/GameScene/Images", "res/GameScene/Images/menu_icon/Buttons",
+        "res/GameScene/Images/menu_icon/Labels", "res/GameScene/Images/number", "res/ObjectLayers",
+        "res/ObjectLayers/Game", "res/ObjectLayers/Game/Images", "res/ObjectLayers/Bonus",
+        "res/ObjectLayers/Bonus/Images", "res/ObjectLayers/Images", "res/ObjectLayers/View1",
+        "res/ObjectLayers/View1/Images", "res/ObjectLayers/View2", "res/ObjectLayers/View2/Images",
+        "res/ObjectLayers/View3", "res/ObjectLayers/View3/Images", "res/ObjectLayers/View4",
+        "res/ObjectLayers/View4/Images", "res/ObjectLayers/View5", "res/ObjectLayers/View5/Images",
+        "res/ObjectLayers/View6", "res/ObjectLayers/View6/Images", "res/ObjectLayers/Expansions",
+        "res/ObjectLayers/Images/fusuma", "res/ObjectLayers/Bonus/Button", "res/Items", "res/Items/Images",
+        "res/Images", "res/Sound", "res/Particle", "res/CsvData"};
+    ASSERT_EQ(folders.size(), 38u);
     std::vector<std::string> appended;
     for (const std::string& folder : folders) appended.push_back(folder + "/");
     EXPECT_EQ(engine::FileSystem::instance().getSearchPaths(), appended);

@@ -11,6 +11,7 @@
 #include "game/framework/ItemListLayer.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/ItemViewLayer.h"
+#include "game/aids/AidsInspector.h"
 #include "game/app/GameInspector.h"
 #include "tests/game/AidsFixture.h"
 
@@ -119,6 +120,26 @@ TEST_F(BonusListLayerTest, ARepeatedFindShowsTheFigureAgainButCountsOnce) {
     EXPECT_EQ(BonusListLayer::getGingerCount(), 1);
     EXPECT_EQ(picture(counter), "number_1.png");
     EXPECT_EQ(layersOf<ItemViewLayer>().size(), 2u);
+}
+
+// The runner's "ginger ID" reports finds of the nine figures, 1101 to 1109, and no other id.
+TEST_F(BonusListLayerTest, TheGingerCommandTakesTheNineFigureIdsOnly) {
+    clearGame();
+    counterOn(SceneManager::GAME);
+    const struct {
+        const char* id;
+        const char* answer;
+        int count;
+    } cases[] = {
+        {"1100", "ginger: 1100 is not a figure id (1101 to 1109)", 0},
+        {"1101", "", 1},
+        {"1109", "", 2},
+        {"1110", "ginger: 1110 is not a figure id (1101 to 1109)", 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AidsInspector::ginger({c.id}), c.answer) << c.id;
+        EXPECT_EQ(BonusListLayer::getGingerCount(), c.count) << c.id;
+    }
 }
 
 TEST_F(BonusListLayerTest, TheSecondMagicHandIsSpentOnceGiraffeAndIceManAreBothFound) {

@@ -79,7 +79,7 @@ TEST_P(ClearSceneVariantTest, TheMusicFadesThenTheStageClearMusicPlaysOnce) {
     at(2.05);
     EXPECT_TRUE(engine::Audio::get().isMusicPlaying());
     EXPECT_EQ(engine::Audio::get().getMusicFile(), SoundManager::fileName::BGM_STAGE_CLEAR);
-    EXPECT_FLOAT_EQ(engine::Audio::get().getMusicVolume(), SoundManager::BGM_CLEAR_VOLUME);
+    EXPECT_FLOAT_EQ(engine::Audio::get().getMusicVolume(), 0.7f);
     EXPECT_FALSE(audio->isMusicLooping());
 }
 
@@ -107,6 +107,8 @@ TEST_P(ClearSceneVariantTest, ThePictureZoomsThenTheNextButtonComesWithTheVoice)
     EXPECT_NEAR(back->getScale(), 0.75f, 0.01f);
     at(10.0);
     EXPECT_NEAR(back->getScale(), 0.5f, 0.01f);
+    at(10.17);      // the close-up takes 0.2 s
+    EXPECT_LT(back->getScale(), v.closeUpScale - 0.1f);
     at(10.25);
     EXPECT_FLOAT_EQ(back->getScale(), v.closeUpScale);
     EXPECT_FLOAT_EQ(back->getPositionX(), v.closeUp.x);

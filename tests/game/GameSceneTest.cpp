@@ -5,6 +5,7 @@
 #include "PlayFixture.h"
 #include "engine/ui/Widget.h"
 #include "engine/scene/Scene.h"
+#include "game/app/Interface.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/CsvConstants.h"
 #include "game/framework/ItemListLayer.h"
@@ -211,6 +212,31 @@ TEST_F(GameSceneTest, TurnButtonsTurnTheHubAndScrollTheCloudsRound) {
             EXPECT_EQ(effectFiles(), Names{kSwitch});
         }
     }
+}
+
+// A turn slides each cloud one wall (640) over 0.2 s, eased in and out at rate 2.
+TEST_F(GameSceneTest, TheCloudsSlideOneWallIn0Point2Seconds) {
+    GameScene* game = runReturningGame();
+    engine::Widget* cloud = game->getCloud(1);
+    const float from = cloud->getPositionX();
+    tapNode(game->getRightButton());
+    testing_support::frames(3);         // a quarter of the time, an eighth of the way
+    EXPECT_NEAR(cloud->getPositionX(), from - 640.0f / 8, 1);
+    testing_support::frames(8);         // just before 0.2 s
+    EXPECT_GT(cloud->getPositionX(), from - 640);
+    testing_support::frames(1);
+    EXPECT_EQ(cloud->getPositionX(), from - 640);
+}
+
+TEST_F(GameSceneTest, TheTouchForwarderFeedsThisSceneFromGlobalZ255) {
+    GameScene* game = runReturningGame();
+    std::vector<Interface*> forwarders;
+    for (engine::Node* child : game->getChildren()) {
+        if (auto* forwarder = dynamic_cast<Interface*>(child)) forwarders.push_back(forwarder);
+    }
+    ASSERT_EQ(forwarders.size(), 1u);
+    EXPECT_EQ(forwarders[0]->getScene(), game);
+    EXPECT_EQ(forwarders[0]->getGlobalZOrder(), 255);
 }
 
 TEST_F(GameSceneTest, SetBtnVisbleTakesLeftRightBackInThatOrder) {

@@ -78,10 +78,14 @@ TEST_F(ObjectLayerTest, TheNewFaceSlidesInFromItsSide) {
         EXPECT_EQ(hub->currentFace, c.next);
         EXPECT_EQ(visibleFaces(hub), (std::vector<int>{0, c.next}));
         EXPECT_EQ(hub->faces[c.next]->getPositionX(), c.start);
-        testing_support::frames(6);     // half-way: ease-in-out is at one half there
+        testing_support::frames(3);     // a quarter of 0.2 s: ease-in-out at rate 2 has gone an eighth
+        EXPECT_NEAR(hub->faces[c.next]->getPositionX(), c.start * 7 / 8, 0.5);
+        testing_support::frames(3);     // half-way: one half
         EXPECT_NEAR(hub->faces[c.next]->getPositionX(), c.start / 2, 0.5);
         EXPECT_NEAR(hub->faces[0]->getPositionX(), -c.start / 2, 0.5);
-        testing_support::frames(6);
+        testing_support::frames(5);     // just before 0.2 s: still sliding
+        EXPECT_NE(hub->faces[c.next]->getPositionX(), 0);
+        testing_support::frames(1);
         EXPECT_EQ(hub->faces[c.next]->getPositionX(), 0);
         EXPECT_EQ(hub->faces[0]->getPositionX(), -c.start);
         EXPECT_EQ(visibleFaces(hub), std::vector<int>{c.next});

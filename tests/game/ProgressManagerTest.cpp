@@ -51,6 +51,33 @@ TEST_F(ProgressManagerTest, TheCurrentHintIsTheFirstWhoseFactsAreAllFalse) {
     }
 }
 
+// A fact's id says its table: items below 2000, conditions 2000 to 2999, hints from 3000. Each id here
+// has a row in its own table only, so reading it from another table would find no row (and an absent
+// row holds).
+TEST_F(ProgressManagerTest, AFactIsReadFromTheTableItsIdRangeNames) {
+    ProgressManager::getInstance();
+    CsvManager* store = CsvManager::getInstance();
+    store->addValue("Item.csv", {"1999", "0", "0", "LAST_ITEM"});
+    store->addValue("Condition.csv", {"2000", "0", "FIRST_CONDITION"});
+    store->addValue("Condition.csv", {"2999", "0", "LAST_CONDITION"});
+    const struct {
+        int id;
+        const char* table;
+        const char* column;
+    } cases[] = {
+        {1999, "Item.csv", "isGet"}, {2000, "Condition.csv", "isComplate"},
+        {2999, "Condition.csv", "isComplate"}, {3000, "Hint_1.0.0.csv", "isOpen"},
+    };
+    for (const auto& c : cases) {
+        set("Hint_1.0.0.csv", 3000, "conditionId", std::to_string(c.id).c_str());
+        set("Hint_1.0.0.csv", 3000, "conditionKey", c.column);
+        EXPECT_EQ(currentHint(), 3000) << c.id << " is a fact not yet true";
+        set(c.table, c.id, c.column, "1");
+        EXPECT_NE(currentHint(), 3000) << c.id << " holds";
+        set(c.table, c.id, c.column, "0");
+    }
+}
+
 TEST_F(ProgressManagerTest, ConditionsAreFoundByPositionAndSaved) {
     ProgressManager* progress = ProgressManager::getInstance();
     ASSERT_EQ(progress->getConditions().size(), 3u);
@@ -168,6 +195,17 @@ TEST_F(ProgressManagerTest, TheBonusResetDealsTheHuntAndKeepsTheRest) {
     }
     EXPECT_TRUE(ProgressManager::getInstance()->getCondition(ProgressManager::GAME_CLEAR)->isComplate());
     EXPECT_EQ(DataManager::getInstance()->getTime(), 1200);
+}
+
+// Conditions above 2100 belong to the hunt (the shipped table has none yet). Rows the shipped table lacks
+// are never saved, so the cells are read in memory.
+TEST_F(ProgressManagerTest, TheBonusResetClearsTheConditionsAbove2100Only) {
+    ProgressManager::getInstance();
+    CsvManager::getInstance()->addValue("Condition.csv", {"2100", "1", "LAST_KEPT"});
+    CsvManager::getInstance()->addValue("Condition.csv", {"2101", "1", "FIRST_RESET"});
+    ProgressManager::getInstance()->resetGingerBread();
+    EXPECT_TRUE(Condition::createWithId(2100)->isComplate());
+    EXPECT_FALSE(Condition::createWithId(2101)->isComplate());
 }
 
 TEST_F(ProgressManagerTest, ARegisteredResetCanBeRemoved) {

@@ -1,8 +1,10 @@
 // The scene manager: building scenes by type, the fade between scenes, and the black curtain.
 #include "game/app/SceneManager.h"
 
+#include <cmath>
 #include <typeinfo>
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "game/scenes/ClearScene.h"
 #include "game/scenes/TitleScene.h"
@@ -58,7 +60,11 @@ TEST_F(SceneManagerTest, DuringAFadeBetweenScenesTheCurrentSceneIsAlreadyTheInco
     EXPECT_EQ(SceneManager::getInstance()->getCurrentType(), SceneManager::GAME);
     EXPECT_NE(SceneManager::getInstance()->currentSceneAs<GameScene>(), nullptr);
     EXPECT_EQ(director.getRunningScene(), SceneManager::getInstance()->getEngineScene());
-    advance(1.9);
+    advance(0.5);
+    engine::DrawList list;
+    director.buildDrawList(list);
+    EXPECT_EQ(list.commands().back().color, engine::Color4B({255, 255, 255, 128})) << "through white";
+    advance(1.4);
     EXPECT_TRUE(director.isInTransition()) << "the default fade lasts 2 s";
     advance(0.2);
     EXPECT_FALSE(director.isInTransition());
@@ -95,7 +101,10 @@ TEST_F(SceneManagerTest, TheCurtainHoldsBlackAroundTheCallbackAndBlocksInputUnti
     EXPECT_FALSE(game->getFooter()->isVisible());
     EXPECT_TRUE(GameManager::getInstance()->isButtonsHidden);
 
-    frames(15);
+    frames(8);
+    // Ease-in-out at rate 2: a quarter through, an eighth of the way (linear would be a quarter).
+    EXPECT_NEAR(curtain->getOpacity(), 255 * 0.5 * std::pow(2 * 8 / 30.0, 2), 2);
+    frames(7);
     EXPECT_GT(curtain->getOpacity(), 0);
     EXPECT_LT(curtain->getOpacity(), 255);
     EXPECT_FALSE(tapGetsThrough());

@@ -46,6 +46,8 @@ TEST_F(TitleSceneTest, TheCoverTakesTapsOnceTheLetteringIsIn) {
         at(d + 2.0);
         EXPECT_EQ(cover->getOpacity(), 0);
         EXPECT_EQ(title->getTitleName()->getOpacity(), 0);
+        at(d + 3.5);    // a quarter into its 2 s: ease-in-out at rate 2 has an eighth of the way
+        EXPECT_NEAR(title->getTitleName()->getOpacity(), 255 / 8, 3);
         at(d + 5.0);
         EXPECT_EQ(title->getTitleName()->getOpacity(), 255);
         at(d + 5.3);
