@@ -14,7 +14,7 @@ protected:
     AtmInputTop* openWithCard() {
         markUsedInMemory(ItemManager::CARD);
         AtmInputTop* keypad = openKeypad();
-        testing_support::advance(AtmInputTop::OPENING_BLOCK + 0.05);
+        testing_support::advance(0.45);
         return keypad;
     }
     std::string screen() const { return partAs<engine::Text>("label")->getString(); }
@@ -35,7 +35,9 @@ TEST_F(AtmInputTopTest, TheScreenAsksForTheCardUntilItIsInAndBlinksTwiceAsTheKey
         testing_support::advance(0.1);
         EXPECT_LT(partAs<engine::Text>("label")->getOpacity(), 60) << "blinking";
         EXPECT_FALSE(tapGetsThrough()) << "input waits for the blinks";
-        testing_support::advance(0.35);
+        testing_support::advance(0.27);
+        EXPECT_FALSE(tapGetsThrough()) << "the two blinks take 0.4 s";
+        testing_support::advance(0.06);
         EXPECT_EQ(partAs<engine::Text>("label")->getOpacity(), 255);
         EXPECT_TRUE(tapGetsThrough());
     }
@@ -67,11 +69,14 @@ TEST_F(AtmInputTopTest, TheSlotTakesTheSelectedCardAndThenTheScreenAsksForTheCod
     testing_support::advance(1.0);
     EXPECT_EQ(card->getOpacity(), 255);
     testing_support::advance(1.6);
-    EXPECT_EQ(card->getPosition(), (engine::Vec2{AtmInputTop::CARD_SLOT_X, AtmInputTop::CARD_SLOT_Y}));
+    EXPECT_EQ(card->getPosition(), (engine::Vec2{35, 467}));
     EXPECT_EQ(screen(), AtmInputTop::INSERT_CARD);
     testing_support::advance(0.15);
     EXPECT_EQ(screen(), AtmInputTop::INPUT_PASSWORD);
-    testing_support::advance(0.5);
+    testing_support::advance(0.35);
+    EXPECT_FALSE(game->getFooter()->isVisible()) << "the card's way in hides the buttons for 3.2 s";
+    EXPECT_FALSE(tapGetsThrough());
+    testing_support::advance(0.15);
     EXPECT_TRUE(game->getFooter()->isVisible());
     tapPart("5");
     EXPECT_EQ(screen(), "5");
@@ -97,13 +102,19 @@ TEST_F(AtmInputTopTest, TheFifthKeyRejectsTheEntryAndTheNextKeyStartsANewOne) {
     tapAll({"1", "2", "3", "4", "5"});
     EXPECT_EQ(screen(), "");
     EXPECT_FALSE(tapGetsThrough());
-    testing_support::advance(0.12);
+    effectFiles();
+    testing_support::advance(0.08);     // the message and its sound come 0.1 s after the key
+    EXPECT_EQ(screen(), "");
+    EXPECT_TRUE(effectFiles().empty());
+    testing_support::advance(0.04);
     EXPECT_EQ(screen(), AtmInputTop::INCORRECT_PASSWORD);
-    EXPECT_EQ(countOf(effectFiles(), SoundManager::fileName::INCORRECT), 1);
-    testing_support::advance(0.8);
+    EXPECT_EQ(effects(), (std::vector<Effect>{{SoundManager::fileName::INCORRECT, 1.0f}}));
+    testing_support::advance(0.8);      // until 1 s after the key: the message, input blocked
     EXPECT_EQ(screen(), AtmInputTop::INCORRECT_PASSWORD);
+    EXPECT_FALSE(tapGetsThrough());
     testing_support::advance(0.1);
     EXPECT_EQ(screen(), AtmInputTop::INPUT_PASSWORD);
+    EXPECT_TRUE(tapGetsThrough());
     EXPECT_FALSE(isComplete(ProgressManager::ATM_TOP_UNLOCK));
 
     tapAll({"5", "2", "8", "3"});

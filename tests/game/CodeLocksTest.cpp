@@ -152,10 +152,10 @@ protected:
         return lock;
     }
     void insertCard() {
-        testing_support::advance(AtmInputTop::OPENING_BLOCK + 0.05);
+        testing_support::advance(0.45);
         holdByTap(ItemManager::CARD);
         tapPart("card");
-        testing_support::advance(AtmInputTop::CARD_SECONDS + 0.05);
+        testing_support::advance(3.25);
     }
     void enter(const LockCase& c, const Taps& taps) {
         for (size_t i = 0; i < taps.size(); ++i) {

@@ -21,7 +21,7 @@ TEST_F(MatchTest, TheBoxOpensAndShutsWithAlternatingSoundsUntilTheMatchIsUsed) {
         EXPECT_EQ(open->getOpacity(), nowOpen ? 255 : 0);
         EXPECT_EQ(effects(), (Effects{{nowOpen ? SoundManager::fileName::DRAWER_OPEN
                                                : SoundManager::fileName::DOOR_CLOSE_LIGHT,
-                                       Match::BOX_VOLUME}}));
+                                       0.3f}}));
     }
     closeCloseUp();
 

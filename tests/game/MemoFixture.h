@@ -137,6 +137,12 @@ protected:
         return tags;
     }
 
+    // The effects played since the last call, as (file, volume).
+    std::vector<std::pair<std::string, float>> effects() {
+        std::vector<std::pair<std::string, float>> played;
+        for (const auto& effect : audio_->takeEffects()) played.emplace_back(effect.file, effect.volume);
+        return played;
+    }
     std::vector<std::string> effectFiles() {
         std::vector<std::string> files;
         for (const auto& effect : audio_->takeEffects()) files.push_back(effect.file);

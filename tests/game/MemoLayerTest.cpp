@@ -49,7 +49,7 @@ TEST_F(MemoLayerTest, ATapWithoutMovementLeavesADotTheSizeOfThePen) {
     };
     const Case cases[] = {
         {"black", 3, {0, 0, 0, 255}},
-        {"white", 15, MemoLayer::WHITE_PEN.toBytes()},
+        {"white", 15, {241, 238, 233, 255}},   // the paper's colour
     };
     int tag = 0;
     for (const Case& c : cases) {
@@ -63,7 +63,7 @@ TEST_F(MemoLayerTest, ATapWithoutMovementLeavesADotTheSizeOfThePen) {
         EXPECT_FLOAT_EQ(dot.radius, c.radius);
         EXPECT_EQ(dot.color, c.color);
         EXPECT_EQ(dot.tag, tag);
-        EXPECT_EQ(dot.z, MemoLayer::STROKE_Z);
+        EXPECT_EQ(dot.z, 20);
         EXPECT_EQ(pad_->getStrokeCount(), ++tag);
     }
 }
@@ -76,9 +76,9 @@ TEST_F(MemoLayerTest, AStrokeIsSegmentsFromPointToPointAfterTheFirstMove) {
     for (const Stroke& segment : drawn) {
         EXPECT_EQ(segment.kind, Kind::Segment);
         EXPECT_EQ(segment.tag, 0);
-        EXPECT_EQ(segment.z, MemoLayer::STROKE_Z);
-        EXPECT_EQ(segment.opacity, MemoLayer::STROKE_OPACITY);
-        EXPECT_FLOAT_EQ(segment.radius, MemoLayer::BLACK_PEN_WIDTH);
+        EXPECT_EQ(segment.z, 20);
+        EXPECT_EQ(segment.opacity, 216);
+        EXPECT_FLOAT_EQ(segment.radius, 3);
         EXPECT_EQ(segment.shapes, 1u);
     }
     EXPECT_EQ(pad_->getStrokeCount(), 1);
@@ -124,7 +124,7 @@ TEST_F(MemoLayerTest, ClearEmptiesSheetAndNoteAndLocksTheButtonForASecond) {
     EXPECT_EQ(pad_->getStrokeCount(), 0);
     EXPECT_EQ(pad_->getLabel()->getString(), "");
     EXPECT_EQ(pad_->getEditBox()->getText(), "");
-    EXPECT_EQ(effectFiles(), std::vector<std::string>{SoundManager::fileName::TRASH});
+    EXPECT_EQ(effects(), (std::vector<std::pair<std::string, float>>{{SoundManager::fileName::TRASH, 1.0f}}));
 
     auto* trash = static_cast<engine::Widget*>(pad_->getToolBar()->getChildByName("trash"));
     EXPECT_FALSE(trash->isTouchEnabled());
@@ -140,11 +140,11 @@ TEST_F(MemoLayerTest, ClearEmptiesSheetAndNoteAndLocksTheButtonForASecond) {
 TEST_F(MemoLayerTest, PensSetColourAndWidthAndCarryTheMarker) {
     engine::Node* tools = pad_->getToolBar();
     tapTool("white");
-    EXPECT_EQ(pad_->getPenColor(), MemoLayer::WHITE_PEN);
+    EXPECT_EQ(pad_->getPenColor(), (engine::Color4F{0.94509804f, 0.93333334f, 0.9137255f, 1}));
     EXPECT_FLOAT_EQ(pad_->getPenWidth(), 15);
     EXPECT_EQ(pad_->getMarker()->getPosition(), tools->getChildByName("white")->getPosition());
     tapTool("black");
-    EXPECT_EQ(pad_->getPenColor(), MemoLayer::BLACK_PEN);
+    EXPECT_EQ(pad_->getPenColor(), (engine::Color4F{0, 0, 0, 1}));
     EXPECT_FLOAT_EQ(pad_->getPenWidth(), 3);
     EXPECT_EQ(pad_->getMarker()->getPosition(), tools->getChildByName("black")->getPosition());
 }
@@ -159,7 +159,9 @@ TEST_F(MemoLayerTest, TypingShowsTheBoxAndTheDoneButtonThenTheNote) {
     engine::Button* done = pad_->getDoneButton();
     EXPECT_TRUE(done->isVisible());
     EXPECT_EQ(done->getOpacity(), 0);
-    advance(0.25);
+    advance(0.18);      // it fades in over 0.2 s
+    EXPECT_LT(done->getOpacity(), 255);
+    advance(0.04);
     EXPECT_EQ(done->getOpacity(), 255);
 
     box->insertText("门的密码是 4213");
@@ -173,7 +175,9 @@ TEST_F(MemoLayerTest, TypingShowsTheBoxAndTheDoneButtonThenTheNote) {
 
     // Text mode lingers for 0.1 s, so the tap that ended typing draws nothing.
     EXPECT_TRUE(pad_->isTextMode());
-    advance(0.15);
+    advance(0.08);
+    EXPECT_TRUE(pad_->isTextMode());
+    advance(0.04);
     EXPECT_FALSE(pad_->isTextMode());
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using testing_support::advance;
 using testing_support::frames;
+using Effects = std::vector<std::pair<std::string, float>>;
 
 class MemoManagerTest : public MemoFixture {
 protected:
@@ -56,14 +57,19 @@ TEST_F(MemoManagerTest, TheSheetSlidesInFromTheRightEdge) {
     EXPECT_FLOAT_EQ(pad->getPositionX(), 640);
     EXPECT_TRUE(GameManager::isTouch);
     EXPECT_TRUE(blocked());
-    EXPECT_EQ(effectFiles(), std::vector<std::string>{SoundManager::fileName::PAPER});
+    EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::PAPER, 0.7f}}));
 
     advance(0.15);
     EXPECT_GT(pad->getPositionX(), 0);
     EXPECT_LT(pad->getPositionX(), 640);
     EXPECT_TRUE(GameManager::isTouch);
 
-    advance(0.2);
+    // The slide, the fade and the block last 0.3 s.
+    advance(0.13);
+    EXPECT_GT(pad->getPositionX(), 0);
+    EXPECT_TRUE(GameManager::isTouch);
+    EXPECT_TRUE(blocked());
+    advance(0.04);
     EXPECT_EQ(pad->getPosition(), engine::Vec2(0, 0));
     EXPECT_FALSE(GameManager::isTouch);
     EXPECT_FALSE(blocked());
@@ -82,7 +88,7 @@ TEST_F(MemoManagerTest, TheSheetIsBuiltFromItsFileWithoutAMissingNode) {
 
     engine::EditBox* box = pad->getEditBox();
     EXPECT_EQ(box->getParent(), pad->getCanvas());
-    EXPECT_EQ(box->getTag(), MemoLayer::EDIT_BOX_TAG);
+    EXPECT_EQ(box->getTag(), -2);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(box->getMaxLength(), 1000);
     // Anchored at its top left, the box hangs from 10 points above the label's top.
@@ -107,13 +113,15 @@ TEST_F(MemoManagerTest, ClosingSlidesTheSheetOutAndHidesIt) {
     MemoLayer* pad = openPad();
     effectFiles();
     tapTool("close");
-    EXPECT_EQ(effectFiles(), std::vector<std::string>{SoundManager::fileName::PAPER});
+    EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::PAPER, 0.7f}}));
     EXPECT_TRUE(blocked());
     EXPECT_TRUE(pad->isVisible());
-    advance(0.15);
-    EXPECT_GT(pad->getPositionX(), 0);
-    EXPECT_LT(pad->getRoot()->getOpacity(), 255);
-    advance(0.2);
+    advance(0.28);
+    EXPECT_LT(pad->getPositionX(), 640);
+    EXPECT_GT(pad->getRoot()->getOpacity(), 0);
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_TRUE(blocked());
+    advance(0.04);
     EXPECT_FALSE(pad->isVisible());
     EXPECT_EQ(pad->getPosition(), engine::Vec2(640, 0));
     EXPECT_EQ(pad->getRoot()->getOpacity(), 0);

@@ -82,7 +82,7 @@ TEST_F(MixerTest, TheStrawberryIsBlendedOnTheMixersTimeline) {
     EXPECT_EQ(black->getOpacity(), 255);
     EXPECT_TRUE(part(mixer, "complate")->isVisible());
     EXPECT_EQ(open->getOpacity(), 255);
-    EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::MIXER, Mixer::BLENDER_VOLUME}}));
+    EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::MIXER, 0.8f}}));
     advance(2.5);
     EXPECT_EQ(black->getOpacity(), 255);
     EXPECT_FALSE(tapGetsThrough());

@@ -158,7 +158,7 @@ TEST_P(OpeningEndingTest, PopsTheOpeningThenStartsTheTutorialAndTheMusic) {
     } else {
         tapFace();
     }
-    EXPECT_EQ(opening->getStep(), Opening::STEP_ENDING);
+    EXPECT_EQ(opening->getStep(), 100);
     runUntil(tap + 3.95);
     EXPECT_EQ(game->getTopView(), opening.get());
     runUntil(tap + 4.05);
@@ -173,7 +173,7 @@ TEST_P(OpeningEndingTest, PopsTheOpeningThenStartsTheTutorialAndTheMusic) {
     EXPECT_EQ(curtain(), nullptr);
     EXPECT_TRUE(engine::Audio::get().isMusicPlaying());
     EXPECT_EQ(engine::Audio::get().getMusicFile(), SoundManager::fileName::BGM_GAME);
-    EXPECT_FLOAT_EQ(engine::Audio::get().getMusicVolume(), SoundManager::BGM_GAME_VOLUME);
+    EXPECT_FLOAT_EQ(engine::Audio::get().getMusicVolume(), 0.5f);   // the play music's factor
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, OpeningEndingTest,

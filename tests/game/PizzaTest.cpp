@@ -9,7 +9,7 @@ protected:
     // Which of the slices "1" to "8" show, as their numbers.
     static std::vector<int> litSlices(const Pizza* pizza) {
         std::vector<int> lit;
-        for (int k = 1; k <= Pizza::SLICES; ++k) {
+        for (int k = 1; k <= 8; ++k) {
             if (part(pizza, "pizza/" + std::to_string(k))->isVisible()) lit.push_back(k);
         }
         return lit;
@@ -90,7 +90,7 @@ TEST_F(PizzaTest, TheSlicesLightOneAfterAnotherAndComeRound) {
         SCOPED_TRACE(tap);
         tapNode(pizza);
         EXPECT_EQ(litSlices(pizza), (std::vector<int>{(tap - 1) % 8 + 1}));
-        EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::BTN_CUTE, Pizza::SLICE_VOLUME}}));
+        EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::BTN_CUTE, 0.2f}}));
     }
     closeCloseUp();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/characters/CharacterTrade.h"
 #include "game/rooms/characters/Donuts.h"
 
 namespace {
@@ -101,6 +102,25 @@ TEST_F(RoomsCharactersTest, EachTradeTakesItsItemUnderItsBlockAndGivesItsGift) {
         EXPECT_EQ(barHolds(trade.item), !trade.spent);
         EXPECT_EQ(topView(), trade.view) << "a trade leaves the player with the character";
         for (const Opacity& expected : trade.after) EXPECT_EQ(opacity(view, expected.node), expected.value) << expected.node;
+    }
+}
+
+// A trade's gift is a gingerbread figure exactly for the hunt's ids 1101 to 1109 (found: got and used,
+// never in the bar, counted); any other id is an item for the bar.
+TEST_F(RoomsCharactersTest, ATradesGiftIsAFigureForTheIdsFrom1101To1109) {
+    const struct {
+        int gift;
+        bool figure;
+    } cases[] = {{1036, false}, {1101, true}, {1109, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gift);
+        restartWith(hunt());
+        CharacterTrade::settle(Items::NONE, c.gift);
+        testing_support::frames(1);
+        EXPECT_TRUE(isGot(c.gift));
+        EXPECT_EQ(isUsed(c.gift), c.figure);
+        EXPECT_EQ(barHolds(c.gift), !c.figure);
+        EXPECT_EQ(BonusListLayer::getGingerCount(), c.figure ? 1 : 0);
     }
 }
 

@@ -214,9 +214,14 @@ TEST_F(StreetDevicesTest, ThePhoneBoxLeadsToThePhoneWhichZoomsOntoTheCodeEntry) 
     testing_support::advance(0.5);
     EXPECT_GT(phone->faces[0]->getScale(), 1.0f);
     EXPECT_EQ(topView(), "StreetPhone");
-    testing_support::advance(0.6);
+    // The zoom to 3 and the block take 1 s.
+    testing_support::advance(0.45);
+    EXPECT_NEAR(phone->faces[0]->getScale(), 2.76f, 0.1f);
+    EXPECT_EQ(topView(), "StreetPhone");
+    EXPECT_FALSE(tapGetsThrough());
+    testing_support::advance(0.1);
     EXPECT_EQ(topView(), "StreetPhoneInput");
-    EXPECT_FLOAT_EQ(phone->faces[0]->getScale(), StreetPhone::BACK_SCALE);
+    EXPECT_FLOAT_EQ(phone->faces[0]->getScale(), 1.1094f);
 }
 
 TEST_F(StreetDevicesTest, InTheHuntThePhoneBoxTakesThePhoneForAGingerbreadFigure) {

@@ -256,7 +256,7 @@ TEST_F(SweetRoomFurnitureTest, TheSpatulaLiftsThePotsLidAndTheNextTapTakesTheOil
     EXPECT_EQ(part(pot, "open")->getOpacity(), 255);
     EXPECT_TRUE(part(pot, "item")->isVisible());
     EXPECT_FALSE(part(pot, "oleo")->isVisible());
-    EXPECT_FLOAT_EQ(part(pot, "smoke")->getPositionY(), steam + FireplaceLookup::STEAM_RISE);
+    EXPECT_FLOAT_EQ(part(pot, "smoke")->getPositionY(), steam + 80);
     EXPECT_FALSE(used(Items::PHOTOLER));
 
     hold(Items::HAMMER);

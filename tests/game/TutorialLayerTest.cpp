@@ -50,7 +50,7 @@ TEST_F(TutorialLayerTest, CreationRecordsTheTutorialAndRaisesTheFlag) {
     EXPECT_TRUE(complete(ProgressManager::TUTORIAL_SHOWN));
     EXPECT_FALSE(MemoManager::getInstance()->isEnabled());
     // Every page starts transparent, as the scene file must give it.
-    for (int i = 0; i < TutorialLayer::PAGE_COUNT; ++i) EXPECT_EQ(tutorial->getPage(i)->getOpacity(), 0) << "page " << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(tutorial->getPage(i)->getOpacity(), 0) << "page " << i;
 }
 
 TEST_F(TutorialLayerTest, TheFirstPageAndSkipAppearAfterTheScreenDarkens) {
@@ -111,7 +111,7 @@ TEST_F(TutorialLayerTest, TheSixthTurnEndsItWithoutAnotherTap) {
     MemoManager::getInstance()->setEnabled(false);
     TutorialLayer* tutorial = open();
     at(2.0);
-    for (int page = 0; page < TutorialLayer::PAGE_COUNT; ++page) {
+    for (int page = 0; page < 6; ++page) {
         ASSERT_EQ(tutorial->getPage(page)->getOpacity(), 255) << "page " << page;
         turn();
         at(2.0 + 2.5 * (page + 1));
@@ -128,7 +128,7 @@ TEST_F(TutorialLayerTest, TheSixthTurnEndsItWithoutAnotherTap) {
 TEST_F(TutorialLayerTest, TheLayerLeavesHalfASecondAfterTheLastPageHasGone) {
     TutorialLayer* tutorial = open();
     at(2.0);
-    for (int page = 0; page < TutorialLayer::PAGE_COUNT - 1; ++page) {
+    for (int page = 0; page < 5; ++page) {
         turn();
         at(2.0 + 2.5 * (page + 1));
     }
@@ -136,7 +136,7 @@ TEST_F(TutorialLayerTest, TheLayerLeavesHalfASecondAfterTheLastPageHasGone) {
     turn();
     runUntil(lastTap + 1.0 + 1.0 / 60);
     ASSERT_EQ(current(), tutorial);
-    EXPECT_EQ(tutorial->getCurrentPage(), TutorialLayer::PAGE_COUNT);
+    EXPECT_EQ(tutorial->getCurrentPage(), 6);
     EXPECT_GT(tutorial->getOpacity(), 150);
     runUntil(lastTap + 1.5 - 2.0 / 60);
     EXPECT_EQ(current(), tutorial);
