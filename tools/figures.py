@@ -375,19 +375,25 @@ def fork_seat(x, y, w, fork_up=True):
 
 
 def candles(p, x, y, w):
-    """The four candles the fed girl holds, on a tray w wide from x, y (the tray's top): 3, 5, 2, 4 flames,
-    each flame apart from the next."""
-    cw = w / 4 - 10
+    """The four candles the fed girl holds, on a tray w wide from x, y (the tray's top): 3, 5, 2, 4 flames.
+    Each candle is as wide as its flames need, so every flame has the same room: big, and well apart
+    from the next, so that the counts can be told at a glance."""
+    gap = w * 0.05
+    step = (w - gap * (len(CANDLE_FLAMES) - 1)) / sum(CANDLE_FLAMES)
+    fw, fh = step * 0.72, step * 1.5
+    top = y - 58
     out = [k.el("rect", x=x - 6, y=y, width=w + 12, height=16, rx=6, fill=k.metal(p, "lemon"), **k.outline("lemon", 2))]
-    for i, count in enumerate(CANDLE_FLAMES):
-        cx = x + 5 + i * (cw + 10)
-        out.append(k.el("rect", x=cx, y=y - 60, width=cw, height=60, rx=5, fill=k.surface(p, "cream"), **k.outline("cream", 2)))
-        step = cw / count
-        fw = min(step - 4, 12)
+    cx = x
+    for count in CANDLE_FLAMES:
+        cw = step * count
+        out.append(k.el("rect", x=cx, y=top, width=cw, height=58, rx=6, fill=k.surface(p, "cream"), **k.outline("cream", 2)))
         for f in range(count):
             fx = cx + step * (f + 0.5)
-            out.append(k.el("path", d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-                fx - fw / 2, y - 62, fx - fw / 2, y - 80, fx, y - 96, fx + fw / 2, y - 80, fx + fw / 2, y - 62),
-                fill="#ffb02e", stroke="#e0641a", stroke_width=1.5))
-            out.append(k.el("ellipse", cx=fx, cy=y - 70, rx=fw * 0.22, ry=5, fill="#fff6c8"))
+            out.append(k.el("path", d="M%s %s V%s" % (fx, top, top - 6), stroke=k.INK, stroke_width=2))
+            out.append(k.el("path", d="M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(round(v, 1) for v in (
+                fx, top - 4, fx - fw * 0.62, top - 4 - fh * 0.3, fx - fw * 0.2, top - 4 - fh * 0.72, fx, top - 4 - fh,
+                fx + fw * 0.2, top - 4 - fh * 0.72, fx + fw * 0.62, top - 4 - fh * 0.3, fx, top - 4)),
+                fill="#ffb02e", stroke="#e0641a", stroke_width=2, stroke_linejoin="round"))
+            out.append(k.el("ellipse", cx=fx, cy=top - 4 - fh * 0.3, rx=fw * 0.2, ry=fh * 0.2, fill="#fff6c8"))
+        cx += cw + gap
     return k.group(*out)

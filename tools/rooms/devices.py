@@ -286,17 +286,18 @@ def forklift_lever():
                 lambda p: k.el("rect", x=60, y=60, width=520, height=600, rx=30, fill=k.surface(p, "lemon"), **k.outline("lemon")),
                 lambda p: k.el("rect", x=190, y=500, width=260, height=70, rx=16, fill=k.metal(p), **k.outline("grey")),
                 lambda p: k.el("rect", x=280, y=486, width=80, height=30, rx=10, fill=k.colour("grey", 2)))
-    stick = lambda pulled: lambda p: k.group(lever_stick(p, 0, 0, pulled), transform="translate(%s 260) scale(3)" % (140 if pulled else 200))  # noqa: E731
-    up = draw("ForkliftLever_up", 400, 300, stick(False))
-    pulled = draw("ForkliftLever_lever", 400, 300, stick(True))
+    # The stick turns about its foot on the plate's boss (320, 496 in the view), upright or pulled over.
+    stick = lambda pulled: lambda p: k.group(lever_stick(p, 0, 0, pulled), transform="translate(280 260) scale(3)")  # noqa: E731
+    up = draw("ForkliftLever_up", 560, 300, stick(False))
+    pulled = draw("ForkliftLever_lever", 560, 300, stick(True))
     cane = draw("ForkliftLever_cane", 130, 130, lambda p: k.emoji("candy", 0, 0, 130))
     thanks = draw("ForkliftLever_face", 260, 150, lambda p: k.group(
         k.speech_bubble(p, 70, 10, 180, 86, ["谢谢！"], tail=(100, 120), size=36),
         fg.boy(p, 36, 148, 100, mood="glad", mark=False)))
     return sk.write_view(FOLDER, "ForkliftLever", None, [
         sk.backdrop(back),
-        sk.placed("up", up, (120, 236, 400, 300)),
-        sk.placed("lever", pulled, (120, 236, 400, 300), opacity=0),
+        sk.placed("up", up, (40, 236, 560, 300)),
+        sk.placed("lever", pulled, (40, 236, 560, 300), opacity=0),
         sk.placed("action", cane, (280, 130, 130, 130)),
         sk.plain_target("touch", (140, 100, 400, 480)),
         # Once the fork is down, the boy in the lowered cage thanks the player.

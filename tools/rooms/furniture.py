@@ -64,7 +64,8 @@ FIRE_EMBERS = sk.fire_settings(rate=80, life=0.9, speed=80, spread=[130, 8], siz
 
 
 def pot_body(p, x, y, w):
-    """The iron pot, its rim's left end at x, y, w wide (0.56 w deep), with its two handles."""
+    """The iron pot, its rim's left end at x, y, w wide (0.56 w deep), with its two handles; its mouth is
+    dark, so that a pot whose lid is off shows it open (pot_lid covers it)."""
     h = w * 0.56
     ry = w * 0.08
     return k.group(
@@ -75,12 +76,15 @@ def pot_body(p, x, y, w):
             x, y, x + w, y + h * 0.55, x + w, y + h, x + w / 2, y + h, x, y + h, x, y + h * 0.55),
             fill=k.metal(p, "grey"), **k.outline("grey")),
         k.highlight_stroke("M%s %s V%s" % (x + w * 0.12, y + h * 0.2, y + h * 0.6), weight=w * 0.04, opacity=0.5),
-        k.el("ellipse", cx=x + w / 2, cy=y, rx=w / 2 + 6, ry=ry, fill=k.metal(p, "grey"), **k.outline("grey")))
+        k.el("ellipse", cx=x + w / 2, cy=y, rx=w / 2 + 6, ry=ry, fill=k.metal(p, "grey"), **k.outline("grey")),
+        k.el("ellipse", cx=x + w / 2, cy=y + 1, rx=w / 2 - 2, ry=ry - 2, fill="#241612"))
 
 
 def pot_lid(p, cx, y, w):
-    """The pot's lid sitting on its rim at y (cx its middle, w wide), its knob on top."""
+    """The pot's lid sitting on its rim at y (cx its middle, w wide), its knob on top; its flat underside
+    covers the pot's mouth."""
     return k.group(
+        k.el("ellipse", cx=cx, cy=y, rx=w / 2, ry=w * 0.07, fill=k.metal(p, "grey"), **k.outline("grey", 2)),
         k.el("path", d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (cx - w / 2, y, cx - w * 0.4, y - w * 0.26, cx, y - w * 0.26,
                                                            cx + w * 0.4, y - w * 0.26, cx + w / 2, y),
              fill=k.metal(p, "grey"), **k.outline("grey")),
@@ -146,11 +150,12 @@ def fireplace_view(_):
                 lambda p: hearth_hole(p, 170, 330, 300, 320),
                 lambda p: logs(p, 220, 610, 200),
                 lambda p: k.el("rect", x=76, y=226, width=488, height=32, rx=6, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
-                lambda p: pot_body(p, 250, 150, 140),
-                lambda p: pot_lid(p, 320, 150, 150))
+                lambda p: pot_body(p, 250, 150, 140))
     pizza = draw("FireplaceView_pizza", 100, 100, lambda p: fire_pizza(p, 100))
     hand = draw("FireplaceView_hand", 84, 84, hand_picture(84))
-    drips = draw("FireplaceView_oleo", 24, 50, lambda p: oil_drips(p, 24, 50))
+    # The lid and the oil run out under it go together: once the oil is taken the lid lies off.
+    lid = draw("FireplaceView_oleo", 160, 128, lambda p: pot_lid(p, 80, 58, 150),
+               lambda p: k.group(oil_drips(p, 24, 50), transform="translate(124 76)"))
     broom = draw("FireplaceView_broom", 60, 230, broom_picture(230))
     return sk.write_view(FOLDER, "FireplaceView", None, [
         sk.backdrop(back),
@@ -160,7 +165,7 @@ def fireplace_view(_):
         sk.placed("pizza", pizza, (180, 520, 100, 100)),
         sk.placed("hand", hand, (366, 530, 84, 84)),
         sk.emitter("particle", [320, H - 600], FIRE_EMBERS, auto=True),
-        sk.placed("oleo", drips, (364, 168, 24, 50)),
+        sk.placed("oleo", lid, (240, 92, 160, 128)),
         sk.placed("broom", broom, (544, 420, 60, 230), touch=True),
     ])
 
@@ -243,7 +248,7 @@ def fireplace_lookup(_):
                 lambda p: logs(p, 230, 720, 180),
                 lambda p: k.el("rect", x=10, y=466, width=620, height=40, rx=6, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
                 lambda p: pot_body(p, 170, 300, 300))
-    lid_pic = draw("FireplaceLookup_lid", 340, 110, lambda p: pot_lid(p, 170, 102, 320))
+    lid_pic = draw("FireplaceLookup_lid", 340, 130, lambda p: pot_lid(p, 170, 102, 320))
     opened = draw("FireplaceLookup_open", 450, 280, lambda p: k.group(
         k.el("ellipse", cx=280, cy=102, rx=150, ry=22, fill="#241612"),
         k.group(pot_lid(p, 0, 0, 320), transform="translate(70 200) rotate(-70) scale(0.6)")))
@@ -256,7 +261,7 @@ def fireplace_lookup(_):
     return sk.write_view(FOLDER, "FireplaceLookup", None, [
         sk.backdrop(back),
         sk.emitter("particle", [320, 16], FIRE_EMBERS),
-        sk.placed("lid", lid_pic, (150, 200, 340, 110)),
+        sk.placed("lid", lid_pic, (150, 200, 340, 130)),
         sk.placed("oleo", drips, (398, 300, 36, 80)),
         # The lifted lid (its state is its opacity): the pot's dark mouth, the lid leaning beside it; the oil
     # shows as its jar ("item") until it is taken.
@@ -319,7 +324,13 @@ def fire_corner(p, x, y, w):
     return k.group(bricks(p, x, y, w, h), hearth_hole(p, x + w * 0.16, y + h * 0.3, w * 0.68, h * 0.7),
                    logs(p, x + w * 0.28, y + h * 0.92, w * 0.44),
                    k.el("rect", x=x - w * 0.06, y=y - w * 0.07, width=w * 1.12, height=w * 0.08, rx=4, fill=k.wood(p, "chocolate"), **k.outline("chocolate", 2)),
-                   pot_body(p, x + w * 0.34, y - w * 0.24, w * 0.32), pot_lid(p, x + w * 0.5, y - w * 0.24, w * 0.34))
+                   pot_body(p, x + w * 0.34, y - w * 0.24, w * 0.32))
+
+
+def fire_corner_lid(p):
+    """The lid of the pot behind the table and the oil run out under it, as for a corner 200 wide: the
+    picture's box is 0.4 w x 0.42 w from x + 0.3 w, y - 0.4 w of the corner."""
+    return k.group(pot_lid(p, 40, 32, 68), k.group(oil_drips(p, 16, 31), transform="translate(60 40)"))
 
 
 def fire_corner_nodes(x, y, w):
@@ -331,8 +342,8 @@ def fire_corner_nodes(x, y, w):
             sk.placed("hand_fireplace", draw("CircleTableView_fire_hand", 84, 84, hand_picture(84)), (x + w * 0.55, y + h * 0.68, 44 * s, 44 * s)),
             sk.emitter("particle_fireplace", [x + w / 2, H - (y + h * 0.9)], sk.fire_settings(rate=60, life=0.7, speed=50 * s + 10,
                                                                                                  spread=[60 * s, 6], size=22 * s), auto=True),
-            sk.placed("oleo", draw("CircleTable_oleo_drip", 24, 50, lambda p: oil_drips(p, 24, 50)),
-                      (x + w * 0.6, y - w * 0.2, 12 * s + 4, 25 * s + 6))]
+            # The lid goes with the oil: once the oil is taken the pot stands open.
+            sk.placed("oleo", draw("CircleTable_oleo_drip", 80, 84, fire_corner_lid), (x + w * 0.3, y - w * 0.4, 80 * s, 84 * s))]
 
 
 # The match's stops in the close-up (a candle stands at each), from the lower left as the match moves.

@@ -172,8 +172,8 @@ def corn_view():
         *[k.emoji("ear-of-corn", 18 + (i % 4) * 50, 30 + (i // 4) * 52, 62) for i in range(8)],
         k.el("ellipse", cx=120, cy=100, rx=116, ry=94, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.6)))
     spill = draw("CornView_oil", 240, 100, lambda p: puddle(p, 120, 50, 104, 34))
-    girl = draw("CornView_girl", 260, 300, lambda p: fg.girl(p, 130, 296, 290, mood="glad", holds="candles", mark=False),
-                lambda p: fg.candles(p, 8, 206, 244))
+    girl = draw("CornView_girl", 320, 300, lambda p: fg.girl(p, 130, 296, 290, mood="glad", holds="candles", mark=False),
+                lambda p: fg.candles(p, 8, 206, 300))
     boy = draw("CornView_boy", 100, 190, lambda p: fg.boy(p, 50, 186, 180, mood="glad", mark=False))
     case = pair("CornView_suitcase", 110, 112, lambda p: suitcase(p, 4, 2, 100, 104))
     ox, oy, orx, ory = COVER
@@ -190,7 +190,7 @@ def corn_view():
         sk.node("Button", "oleo", pos=sk.from_top(ox - 120, oy - 50, 240, 100), size=[240, 100], opacity=0,
                 children=[sk.image(None, spill, [120, 50], [240, 100])]),
         sk.placed("boy", boy, (235, 420, 100, 190)),
-        sk.placed("girl", girl, (0, 400, 260, 300)),
+        sk.placed("girl", girl, (0, 400, 320, 300)),
         picture_button("suitcase", case, (220, 600, 110, 112)),
     ])
 

@@ -35,7 +35,7 @@ bool FireplaceLookup::init() {
 }
 
 // The lid lies off once the oil has been taken, so an emptied pot never looks full again; while it is
-// on, nothing of the oil but the drip down the side shows.
+// on, nothing of the oil but the drip down the side shows. The pot steams only over a burning fire.
 void FireplaceLookup::loadLayer() {
     const bool emptied = RoomState::got(ItemManager::OLEO);
     const bool lifted = emptied || RoomState::isOpaque(open_);
@@ -45,6 +45,7 @@ void FireplaceLookup::loadLayer() {
     item_->setVisible(lifted && !emptied);
     oleo_->setVisible(!lifted);
     smoke_->setPositionY(smokeY_ + (lifted ? STEAM_RISE : 0));
+    smoke_->setVisible(FurnitureState::fireBurning());
     RoomState::setRunning(fire_, FurnitureState::fireBurning());
 }
 
