@@ -17,6 +17,7 @@
 #include "desktop/KeyMap.h"
 #include "desktop/TextEntry.h"
 #include "desktop/WindowPlacement.h"
+#include "desktop/WindowPoints.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/sdl/SdlMixerAudio.h"
@@ -295,10 +296,8 @@ private:
     engine::Vec2 toDesign(int x, int y) const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
-        engine::Size pixels = renderer_->getOutputSize();
-        float sx = w > 0 ? pixels.width / static_cast<float>(w) : 1;
-        float sy = h > 0 ? pixels.height / static_cast<float>(h) : 1;
-        return engine::Director::instance().frameToDesign({x * sx, y * sy});
+        return WindowPoints::toDesign(static_cast<float>(x), static_cast<float>(y),
+                                      {static_cast<float>(w), static_cast<float>(h)}, renderer_->getOutputSize());
     }
 
     // Keyboard entry follows the edit box: on while one is open, off when it closes.
@@ -306,7 +305,6 @@ private:
         bool editing = engine::EditBox::getActive() != nullptr;
         if (editing == textInput_) return;
         textInput_ = editing;
-        engine::log("window: text input %s", editing ? "on" : "off");
         if (editing) {
             placeCandidateWindow(*engine::EditBox::getActive());
             SDL_StartTextInput();
@@ -315,6 +313,8 @@ private:
             entry_.stop();
             showComposition();
         }
+        // What SDL says, not what was asked: the log shows whether typing now reaches the game.
+        engine::log("window: text input %s", SDL_IsTextInputActive() ? "on" : "off");
     }
 
     // Tells the input method where the edit box is, so that its candidate window opens beside it.

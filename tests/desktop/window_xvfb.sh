@@ -70,6 +70,19 @@ print(round(ox + dx * scale), round(oy + (1136 - dy) * scale))' "$1" "$2" "$WIDT
     xdotool mousemove --window "$window" $point click 1
 }
 press() { xdotool windowfocus --sync "$window"; xdotool key "$@"; }
+# Waits up to 5 s for a line holding $2 after the last line holding $1.
+await_after() {
+    for _ in $(seq 50); do
+        python3 - "$log" "$1" "$2" <<'PY' && return 0
+import sys
+lines = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
+marks = [i for i, line in enumerate(lines) if sys.argv[2] in line]
+sys.exit(0 if marks and any(sys.argv[3] in line for line in lines[marks[-1] + 1:]) else 1)
+PY
+        sleep 0.1
+    done
+    fail "no log line '$2' after '$1'"
+}
 
 # The title takes taps once it has faded in, and the hub's arrows show once the way in is over: each is
 # waited for by what the log says, not by the clock, so a slow machine only takes longer.
@@ -97,10 +110,14 @@ await "screenshot: $scratch/pictures/candy-forest-"
 shot=$(ls "$scratch"/pictures/candy-forest-*.png 2> /dev/null | head -1)
 [ -n "$shot" ] && head -c 8 "$shot" | od -An -c | grep -q "P   N   G" || fail "F12 wrote no PNG into the pictures folder"
 
+# Hidden, the game goes to the background: it saves and schedules the reminder; shown again, it comes
+# back to the foreground and withdraws the reminder.
 xdotool windowunmap --sync "$window"
 await "window: to the background"
+await_after "window: to the background" "host: push("
 xdotool windowmap --sync "$window"
 await "window: to the foreground"
+await_after "window: to the foreground" "host: deletePush("
 
 # The memo pad: a swipe in from the right edge, then its type tool opens the note's edit box.
 sleep 0.5
@@ -139,7 +156,12 @@ for _ in $(seq 50); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.1; don
 kill -0 "$game_pid" 2> /dev/null && fail "Ctrl+Q did not end the process"
 wait "$game_pid" || fail "the process ended with code $?"
 game_pid=""
-grep -q 'host: push(' "$log" || fail "closing did not go to the background first (no reminder)"
+python3 - "$log" <<'PY' || fail "closing did not go to the background first (no reminder)"
+import sys
+lines = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
+last_back = max(i for i, line in enumerate(lines) if "window: to the foreground" in line)
+sys.exit(0 if any("host: push(" in line for line in lines[last_back + 1:]) else 1)
+PY
 [ -s "$scratch/data/window.txt" ] || fail "the window's placement was not kept"
 read -r _ _ kw kh < "$scratch/data/window.txt"
 [ "$kw $kh" = "800 600" ] || fail "the kept size is $kw x $kh, not 800 x 600"
