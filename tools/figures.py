@@ -14,6 +14,7 @@ Standard library and the art kit only.
 """
 from art import svgkit as k
 from scenekit import CANDLE_FLAMES   # the candles' flames, left to right: one number for every picture of them
+from scenekit import KNOB_STRIPES    # the knob's rings: the treasure box's code, in its bars' colours
 
 SKIN = "#ffd9bf"
 SKIN_DARK = "#e9b596"
@@ -241,8 +242,8 @@ def chimney(p, x, y, w, h, fill):
 
 def candy_house(p, x, y, w, door_open=False, knob=False, chimneys=True, door_inside=None):
     """The sweet house, its front w wide standing on x (left), y (ground): gingerbread walls with icing,
-    a pink roof with white scallops, two windows, a chocolate door (open or shut; knob: the candy door
-    knob fitted) and three chimneys red, yellow, blue. Its parts lie at fixed fractions of w, so a view can
+    a pink roof with white scallops, two windows, a chocolate door (open or shut; shut, it has only the hole
+    where its knob belongs, and knob draws the candy knob fitted) and three chimneys red, yellow, blue. Its parts lie at fixed fractions of w, so a view can
     put its hot spots on them: door(w), the chimneys' tops chimney_tops(w)."""
     h = w * 0.62
     wall_top = y - h
@@ -274,9 +275,9 @@ def candy_house(p, x, y, w, door_open=False, knob=False, chimneys=True, door_ins
                         stroke="#ffffff", stroke_width=5))
         out.append(k.el("rect", x=wx, y=wall_top + h * 0.22, width=ww, height=ww, rx=8, fill="none", **k.outline("cream", 5)))
     dx, dy, dw, dh = door(x, y, w)
-    out.append(k.door(p, dx, dy, dw, dh, "chocolate", open_=door_open, inside=door_inside))
+    out.append(k.door(p, dx, dy, dw, dh, "chocolate", open_=door_open, inside=door_inside, handle=False))
     if knob and not door_open:
-        out.append(candy_knob(p, dx + dw * 0.8, dy + dh * 0.58, dw * 0.13))
+        out.append(candy_knob_at(p, *knob_box(dx, dy, dw, dh)[:3]))
     return k.group(*out)
 
 
@@ -301,14 +302,58 @@ def chimney_top(x, y, w, i):
     return fx, fy - w * (roof + 0.14)
 
 
-def candy_knob(p, cx, cy, r, stripes=None):
-    """The candy door knob: a round white sweet with a red swirl (stripes: the rings of its colours, the
-    treasure box's clue, drawn by the door's close-up)."""
-    out = [k.el("circle", cx=cx, cy=cy, r=r, fill=k.glossy(p, "white"), **k.outline("white", 2))]
-    for rr, fill in ((0.75, "strawberry"), (0.5, "white"), (0.28, "strawberry")):
-        out.append(k.el("circle", cx=cx, cy=cy, r=r * rr, fill="none", stroke=k.colour(fill), stroke_width=max(2, r * 0.14)))
-    out.append(k.glint(cx - r * 0.5, cy - r * 0.55, r * 0.6, r * 0.3))
+def candy_knob(p, w, h, ring=12, ring_gap=8, group_gap=34):
+    """The candy door knob, in a w x h box from the origin: a wrapped sweet seen from the side, its four
+    groups of rings in the treasure box's bar colours (KNOB_STRIPES, the box's code) well apart."""
+    width = sum(n * ring + (n - 1) * ring_gap for _, n in KNOB_STRIPES) + group_gap * (len(KNOB_STRIPES) - 1)
+    pad = (w - width) / 2
+    out = [k.shadow(p, w / 2 + 4, h - 8, w * 0.42, 6, deviation=3),
+           k.el("path", d="M4 %s L%s 8 V%s Z" % (h / 2, pad - 4, h - 8), fill=k.surface(p, "white"), **k.outline("white", 2)),
+           k.el("path", d="M%s %s L%s 8 V%s Z" % (w - 4, h / 2, w - pad + 4, h - 8), fill=k.surface(p, "white"), **k.outline("white", 2)),
+           k.el("rect", x=pad - 8, y=6, width=width + 16, height=h - 14, rx=(h - 14) / 2, fill=k.glossy(p, "white"), **k.outline("white", 2))]
+    x = pad
+    for colour, count in KNOB_STRIPES:
+        for _ in range(count):
+            out.append(k.el("rect", x=x, y=10, width=ring, height=h - 22, rx=4, fill=k.colour(colour), stroke=k.shade(colour, -0.3),
+                            stroke_width=1.5))
+            x += ring + ring_gap
+        x += group_gap - ring_gap
+    out.append(k.glint(pad + 6, 14, width * 0.5, 8))
     return k.group(*out)
+
+
+KNOB_W, KNOB_H = 320, 90        # the knob's own drawing; smaller pictures of it are this one scaled
+
+
+def candy_knob_at(p, x, y, w):
+    """The candy knob drawn w wide from x, y (its upper left), the close-up's drawing scaled down, so the
+    house seen from afar shows the same sweet."""
+    return k.group(candy_knob(p, KNOB_W, KNOB_H), transform="translate(%s %s) scale(%s)" % (
+        k._num(x), k._num(y), k._num(w / KNOB_W)))
+
+
+def knob_box(dx, dy, dw, dh):
+    """Where the fitted knob lies on a door box (x, y, w, h): across it, a little right of its middle, as
+    in the door's close-up; gives (x, y, w, h)."""
+    w = dw * 0.94
+    return dx + dw * 0.265, dy + dh * 0.47, w, w * KNOB_H / KNOB_W
+
+
+def knob_picture(draw, name, door_box):
+    """The fitted knob as a picture of its own for a view whose door lies at door_box (x, y, w, h), drawn by
+    the view's draw(name, w, h, builder); gives its file name and the box to place it at."""
+    x, y, w, _ = knob_box(*door_box)
+    w = round(w)
+    h = round(w * KNOB_H / KNOB_W)
+    return draw(name, w, h, lambda p: candy_knob_at(p, 0, 0, w)), (x, y, w, h)
+
+
+def match_box(p, x, y, w):
+    """A small red match box (0.6 w tall), a few match heads showing."""
+    h = w * 0.6
+    return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=5, fill=k.surface(p, "strawberry"), **k.outline("strawberry", 2)),
+                   k.el("rect", x=x + w * 0.1, y=y + h * 0.25, width=w * 0.8, height=h * 0.5, rx=3, fill=k.colour("cream", 0)),
+                   *[k.el("circle", cx=x + w * (0.25 + 0.17 * i), cy=y + h * 0.5, r=w * 0.06, fill=k.colour("chocolate", 2)) for i in range(4)])
 
 
 def cage(p, x, y, w, h, open_=False, inside="", back=False):

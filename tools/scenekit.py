@@ -91,6 +91,9 @@ DARK_BLUE = [40, 80, 170, 255]
 # The girl's four candles, a clue for the yellow chest's middle drawer: their flames, left to right.
 CANDLE_FLAMES = (3, 5, 2, 4)
 
+# The treasure box's code on the candy door knob: rings per stripe, in the colours of the box's bars.
+KNOB_STRIPES = [("strawberry", 2), ("lemon", 4), ("mint", 1), ("sky", 3)]
+
 
 def node(kind, name=None, **keys):
     """One node: kind is a loader type (Node, Layer, Sprite, Image, Button, Text, Panel, Particle)."""

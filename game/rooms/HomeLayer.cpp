@@ -95,6 +95,7 @@ bool HomeLayer::init() {
         pictureNodes_[i] = find<engine::Node>(picture.name, faces[picture.face].get());
     }
     photo_ = find<engine::Node>("photo", faces[FRONT].get());
+    witchMood_.find(*this, find<engine::Node>("witch", faces[LEFT].get()), {CharacterMood::ASKING, CharacterMood::GLAD});
     wireTaps();
     loadLayer();
     return true;
@@ -143,4 +144,5 @@ void HomeLayer::walkToStreet() {
 
 void HomeLayer::loadLayer() {
     for (size_t i = 0; i < pictures().size(); ++i) pictureNodes_[i]->setVisible(pictures()[i].visible());
+    witchMood_.show(State::used(Items::BROOM) ? CharacterMood::GLAD : CharacterMood::ASKING);
 }

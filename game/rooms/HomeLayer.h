@@ -1,7 +1,8 @@
 // HomeLayer: the hub room, the bottom view of the play scene and never popped: four walls (front, right,
 // back, left) that the left and right buttons turn through. Sixteen objects on the walls open the rest of
 // the world; the pictures on the walls follow the saved progress (the door knob, the opened box and bin,
-// the moved witch, the broom, the gingerbread figures of the hunt).
+// the moved witch, the broom, the gingerbread figures of the hunt). The witch on the forklift pleads for her
+// broom until she has it back, then is glad.
 // Needs: ObjectLayer, RoomState, the item and condition records, SceneManager (the curtain before the
 // street), SoundManager, and every view class it opens.
 #pragma once
@@ -9,6 +10,7 @@
 #include <array>
 
 #include "game/framework/ObjectLayer.h"
+#include "game/rooms/characters/CharacterMood.h"
 
 class HomeLayer : public ObjectLayer {
 public:
@@ -35,4 +37,5 @@ private:
 
     std::array<engine::Node*, PICTURE_COUNT> pictureNodes_{};   // in the order of pictures()
     engine::Node* photo_ = nullptr;                     // the photographing girl: "house" opens her view
+    CharacterMood witchMood_;                           // the forklift witch's face: asking, then glad
 };

@@ -213,6 +213,30 @@ TEST_F(HomeLayerTest, TheWallsShowWhatThePlayerHasDone) {
     }
 }
 
+// The witch on the forklift pleads for her broom until she has it, then is glad; one face at a time.
+TEST_F(HomeLayerTest, TheForkliftWitchsFaceFollowsTheBroom) {
+    struct Case {
+        const char* state;
+        Records records;
+        bool glad;
+    };
+    const Case cases[] = {
+        {"a new game", {}, false},
+        {"holding the peel, the broom still missing", {{Items::BROOM}, {}, {Progress::GIRL_SUITCASE_UNLOCK}}, false},
+        {"the broom given", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        restartPlay();
+        ProgressManager::getInstance()->resetAllData();
+        write(c.records);
+        HomeLayer* home = hub(runReturningGame());
+        engine::Node* witch = home->find<engine::Node>("witch", home->faces[3].get());
+        EXPECT_EQ(home->find<engine::Node>("asking", witch)->isVisible(), !c.glad);
+        EXPECT_EQ(home->find<engine::Node>("glad", witch)->isVisible(), c.glad);
+    }
+}
+
 TEST_F(HomeLayerTest, APoppedViewLeavesTheHubRefreshed) {
     GameScene* game = runReturningGame();
     HomeLayer* home = hub(game);

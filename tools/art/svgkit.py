@@ -539,9 +539,10 @@ def _doorway(x, y, w, h, arch):
     return "M%s %s H%s V%s H%s Z" % (_num(x), _num(y), _num(x + w), _num(y + h), _num(x))
 
 
-def door(p, x, y, w, h, fill="chocolate", open_=False, arch=True, inside=None):
-    """A panelled door with a glossy knob. Open: swung inwards to a narrow leaf at the left; the doorway's
-    dark inside shows (inside: markup drawn there)."""
+def door(p, x, y, w, h, fill="chocolate", open_=False, arch=True, inside=None, handle=True):
+    """A panelled door with a glossy knob (handle=False: shut, it has none, only the hole where one
+    belongs). Open: swung inwards to a narrow leaf at the left; the doorway's dark inside shows (inside:
+    markup drawn there)."""
     frame_d = _doorway(x, y, w, h, arch)
     if not open_:
         inset = _doorway(x + 10, y + 10, w - 20, h - 10, arch)
@@ -550,7 +551,8 @@ def door(p, x, y, w, h, fill="chocolate", open_=False, arch=True, inside=None):
                          for py in (y + h * 0.32, y + h * 0.63))
         return group(el("path", d=frame_d, fill=surface(p, fill), **outline(fill)),
                      el("path", d=inset, fill="none", stroke=shade(fill, 0.25), stroke_width=4, opacity=0.6),
-                     panels, knob(p, x + w * 0.82, y + h * 0.58, max(8, w * 0.06)))
+                     panels, knob(p, x + w * 0.82, y + h * 0.58, max(8, w * 0.06)) if handle else
+                     el("circle", cx=x + w * 0.735, cy=y + h * 0.56, r=max(3, w * 0.047), fill=shade(INK, -0.4)))
     dark = el("path", d=frame_d, fill=vertical(p, shade(INK, -0.1), shade(INK, -0.5)))
     rim = el("path", d=frame_d, fill="none", **outline(fill, OUTLINE + 3))
     top = y + (w * 0.2 if arch else 0)

@@ -229,7 +229,7 @@ def girls_view(p):
         return k.group(k.el("rect", width=W, height=H, fill=k.wafer(q, "wafer", 40)),
                        k.el("rect", width=W, height=H, fill=k.vertical(q, "#ffffff", k.SHADOW), opacity=0.15),
                        k.el("rect", y=610, width=W, height=126, fill=k.vertical(q, k.colour("grass", 0), k.colour("grass", 2))),
-                       k.door(q, dx, dy, dw, dh, "chocolate"))
+                       k.door(q, dx, dy, dw, dh, "chocolate", handle=False))
 
     dx, dy, dw, dh = door
     back = draw("GirlHungry_back", W, H, door_back, lambda q: fg.girl(q, 180, 690, 420, mood="hungry", mark=False))
@@ -237,8 +237,7 @@ def girls_view(p):
                lambda q: k.emoji("bread", 90, 170, 120))
     sk.write_view(FOLDER, "GirlHungry", None, [
         sk.backdrop(back),
-        sk.placed("doorKnob", draw("GirlHungry_door_knob", 80, 80, lambda q: fg.candy_knob(q, 40, 40, 36)),
-            (dx + dw * 0.82 - 30, dy + dh * 0.58 - 30, 60, 60)),
+        sk.placed("doorKnob", *fg.knob_picture(draw, "GirlHungry_door_knob", door)),
         sk.placed("action", eat, (30, 240, 300, 460)),
         dict(say("GirlHungry_says", "肚子好饿……", 26, 66, (176, 300)), name="hungry"),
     ])

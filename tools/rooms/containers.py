@@ -29,8 +29,6 @@ import figures as fg  # noqa: E402
 FOLDER = "View1"
 W, H = sk.VIEW_W, sk.VIEW_H
 
-# The treasure box's code on the candy knob: rings per stripe, in the colours of the box's bars.
-KNOB_STRIPES = [("strawberry", 2), ("lemon", 4), ("mint", 1), ("sky", 3)]
 KNOB_PICTURE = "SweetHouseDoor_knob.png"
 
 
@@ -281,28 +279,9 @@ def approach_views():
 
 # --- the sweet-house door and its knob -----------------------------------------------------------------
 
-def knob_markup(p, w, h, ring=12, ring_gap=8, group_gap=34):
-    """A wrapped candy seen from the side: four groups of rings in the bars' colours, left to right."""
-    width = sum(n * ring + (n - 1) * ring_gap for _, n in KNOB_STRIPES) + group_gap * (len(KNOB_STRIPES) - 1)
-    pad = (w - width) / 2
-    out = [k.shadow(p, w / 2 + 4, h - 8, w * 0.42, 6, deviation=3),
-           k.el("path", d="M4 %s L%s 8 V%s Z" % (h / 2, pad - 4, h - 8), fill=k.surface(p, "white"), **k.outline("white", 2)),
-           k.el("path", d="M%s %s L%s 8 V%s Z" % (w - 4, h / 2, w - pad + 4, h - 8), fill=k.surface(p, "white"), **k.outline("white", 2)),
-           k.el("rect", x=pad - 8, y=6, width=width + 16, height=h - 14, rx=(h - 14) / 2, fill=k.glossy(p, "white"), **k.outline("white", 2))]
-    x = pad
-    for colour, count in KNOB_STRIPES:
-        for _ in range(count):
-            out.append(k.el("rect", x=x, y=10, width=ring, height=h - 22, rx=4, fill=k.colour(colour), stroke=k.shade(colour, -0.3),
-                            stroke_width=1.5))
-            x += ring + ring_gap
-        x += group_gap - ring_gap
-    out.append(k.glint(pad + 6, 14, width * 0.5, 8))
-    return k.group(*out)
-
-
 def sweet_house_door():
     knob_w, knob_h = 320, 90
-    knob = draw("SweetHouseDoor_knob", knob_w, knob_h, lambda p: knob_markup(p, knob_w, knob_h))
+    knob = draw("SweetHouseDoor_knob", knob_w, knob_h, lambda p: fg.candy_knob(p, knob_w, knob_h))
     door_box = (150, 140, 340, 500)
 
     def back(p):

@@ -202,6 +202,14 @@ def left_back():
 
 # --- switched pictures ----------------------------------------------------------------------------------
 
+def draw(name, w, h, *builders):
+    """A switched picture drawn back to front by builders(Picture) -> markup."""
+    p = k.Picture(w, h)
+    for build in builders:
+        p.add(build(p))
+    return save(name, p)
+
+
 def simple(name, w, h, *markup):
     p = k.Picture(w, h)
     p.add(*markup)
@@ -221,9 +229,11 @@ def pictures():
     bp = k.Picture(40, 150)
     bp.add(fg.broom_markup(bp, 20, 148, 146))
     pp["broom"] = save("broom", bp)
-    wp = k.Picture(100, 140)
-    wp.add(fg.witch(wp, 50, 138, 130, mood="cross"))
-    pp["witch"] = save("witch", wp)
+    # The witch on the forklift: pleading for her broom until she has it back, then pleased.
+    for name, mood in (("witch", "asking"), ("witch_glad", "glad")):
+        wp = k.Picture(100, 140)
+        wp.add(fg.witch(wp, 50, 138, 130, mood=mood))
+        pp[name] = save(name, wp)
     for name, kw in (("girl_photo", {"holds": "camera"}), ("girl_hungry", {"mood": "hungry"})):
         gp = k.Picture(90, 142)
         gp.add(fg.girl(gp, 42, 140, 130, **kw))
@@ -249,9 +259,8 @@ def pictures():
     pl.add(k.el("rect", x=26, y=50, width=9, height=58, rx=4, fill=k.surface(pl, "chocolate"), **k.outline("chocolate", 2)),
            k.el("ellipse", cx=30, cy=28, rx=27, ry=25, fill=k.wood(pl, "wafer"), **k.outline("wafer")))
     pp["peel"] = save("peel", pl)
-    kp = k.Picture(32, 32)
-    kp.add(fg.candy_knob(kp, 16, 16, 14))
-    pp["doorKnob"] = save("door_knob", kp)
+    hx, hy, hw = HOUSE
+    pp["doorKnob"] = fg.knob_picture(draw, "door_knob", fg.door(hx, hy, hw))
     pp["pet"] = simple("bottle", 36, 60, k.emoji("potable-water", -8, 4, 52))
     mp = k.Picture(48, 44)
     mp.add(k.el("circle", cx=24, cy=22, r=17, fill=k.glossy(mp, "strawberry"), **k.outline("strawberry", 2)),
@@ -263,9 +272,8 @@ def pictures():
     ct.add(k.el("rect", x=4, y=8, width=30, height=14, rx=4, fill=k.surface(ct, "lemon"), **k.outline("lemon", 2)),
            k.el("path", d="M34 10 L48 15 L34 20 Z", fill="#dfe3ea", stroke=k.colour("grey", 2), stroke_width=1.5))
     pp["cutter"] = save("cutter", ct)
-    mb = k.Picture(60, 30)
-    mb.add(k.el("rect", x=4, y=4, width=52, height=22, rx=3, fill=k.surface(mb, "strawberry"), **k.outline("strawberry", 2)),
-           k.el("rect", x=16, y=9, width=28, height=12, rx=2, fill="#ffffff"), k.el("circle", cx=30, cy=15, r=4, fill=k.colour("strawberry")))
+    mb = k.Picture(46, 30)
+    mb.add(fg.match_box(mb, 2, 2, 42))
     pp["match"] = save("match_box", mb)
     return pp
 
@@ -294,7 +302,6 @@ def wall(name, background, children):
 
 def front(p):
     hx, hy, hw = HOUSE
-    dx, dy, dw, dh = fg.door(hx, hy, hw)
     gx, gy, gs = GIRAFFE
     return wall("front", front_back(), [
         sk.plain_target("house", (hx, 250, hw, hy - 250)),
@@ -306,7 +313,7 @@ def front(p):
         # Switched pictures.
         sk.placed("photo", p["girl_photo"], (196, 446, 90, 142)),
         sk.placed("hungry", p["girl_hungry"], (196, 446, 90, 142)),
-        sk.placed("doorKnob", p["doorKnob"], (dx + dw * 0.8 - 10, dy + dh * 0.58 - 10, 20, 20)),
+        sk.placed("doorKnob", *p["doorKnob"]),
         sk.placed("mark", p["mark"], (148, 608, 48, 44)),
         sk.placed("fork", p["fork"], (gx + 4, gy + 20, 30, 76), rotation=-60),
         sk.placed("bread", p["ginger"], (gx + 10, gy + 60, 44, 54)),
@@ -346,17 +353,23 @@ def left(p):
     sx, sy = fg.fork_seat(fx, fy, fw, True)
     lx, ly = fg.fork_seat(fx, fy, fw, False)
     cw, ch = 110, 100
+    mx, my = fx + fw * 0.135, fy - fw * 1.45       # the middle of the mast's top
+    wx, wy, ww, wh = fx + fw * 0.34, fy - 226, 100, 140     # the witch's box
     return wall("left", left_back(), [
         sk.plain_target("vendingMachine", (20, 270, 160, 330)),
-        sk.plain_target("forklift", (fx - fw * 0.34, 300, fw * 1.34, fy - 300 + 10)),
+        sk.plain_target("forklift", (fx - fw * 0.34, 270, fw * 1.34, fy - 270 + 10)),
         sk.plain_target("horse", (470, 330, 170, 200)),
         # Switched pictures: the cage up on the fork or down on the ground, open, with bread inside; the
         # witch on the seat with what she holds; the water in the vending machine's pocket.
         sk.placed("up", p["cage"], (sx - 8, sy - ch + 6, cw, ch)),
         sk.placed("down", p["cage"], (lx - 8, ly - ch + 6, cw, ch)),
         sk.placed("open", p["cage_open"], (lx - 8 - 26, ly - ch + 6, 136, ch)),
-        sk.placed("match", p["match"], (sx + 10, sy - 36, 50, 26)),
-        sk.placed("witch", p["witch"], (fx + fw * 0.34, fy - 226, 100, 140)),
+        # The match box lies on top of the mast, as the forklift's own view shows it.
+        sk.placed("match", p["match"], (mx - 23, my - 29, 46, 30)),
+        # The witch, her face as the records say: "asking" for her broom, "glad" once she has it.
+        sk.group("witch", pos=(wx, H - wy - wh), size=(ww, wh), children=[
+            sk.group(mood, children=[sk.image(None, p[picture], [ww / 2, wh / 2], [ww, wh])])
+            for mood, picture in (("asking", "witch"), ("glad", "witch_glad"))]),
         sk.placed("broom", p["broom"], (fx + fw * 0.26, fy - 230, 40, 150), rotation=-10),
         sk.placed("peel", p["peel"], (fx + fw * 0.26, fy - 210, 48, 88), rotation=-10),
         sk.placed("pet", p["pet"], (70, 530, 30, 50)),

@@ -134,7 +134,7 @@ def sweet_house():
     back = draw("SweetHouse_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=360), lambda p: fg.candy_house(p, hx, hy, hw))
     tops = [fg.chimney_top(hx, hy, hw, i) for i in range(3)]
     gx = dx + dw + 60
-    knob = draw("SweetHouse_doorknob", 40, 40, lambda p: fg.candy_knob(p, 20, 20, 18))
+    knob, knob_at = fg.knob_picture(draw, "SweetHouse_doorknob", (dx, dy, dw, dh))
     girl = draw("SweetHouse_girl", 120, 190, lambda p: fg.girl(p, 60, 186, 180, mood="hungry"))
     return sk.write_view(FOLDER, "SweetHouse", None, [
         sk.backdrop(back),
@@ -142,7 +142,7 @@ def sweet_house():
         # The hungry girl waits by the door: a tap on her, as on the door, goes to the door, where she
         # takes the bread.
         sk.plain_target("door", (dx - 10, dy - 40, dw + 190, dh + 60)),
-        sk.placed("doorknob", knob, (dx + dw * 0.8 - 16, dy + dh * 0.58 - 16, 32, 32)),
+        sk.placed("doorknob", knob, knob_at),
         sk.placed("girl", girl, (gx, hy - 186, 120, 190)),
     ])
 
