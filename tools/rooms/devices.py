@@ -228,14 +228,6 @@ def lever_stick(p, x, y, pulled):
                    transform="translate(%s %s) rotate(%s)" % (x, y, angle))
 
 
-def match_box(p, x, y, w):
-    """A small red match box (0.6 w tall), a few match heads showing."""
-    h = w * 0.6
-    return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=5, fill=k.surface(p, "strawberry"), **k.outline("strawberry", 2)),
-                   k.el("rect", x=x + w * 0.1, y=y + h * 0.25, width=w * 0.8, height=h * 0.5, rx=3, fill=k.colour("cream", 0)),
-                   *[k.el("circle", cx=x + w * (0.25 + 0.17 * i), cy=y + h * 0.5, r=w * 0.06, fill=k.colour("chocolate", 2)) for i in range(4)])
-
-
 def peel_markup(p, x, y, length):
     """The wooden pizza peel held upright, its blade at the top, x, y the foot of its handle."""
     return k.group(k.el("rect", x=x - 5, y=y - length * 0.7, width=10, height=length * 0.7, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
@@ -254,9 +246,11 @@ def forklift():
     opened = draw("Forklift_open", 200, 140, lambda p: fg.cage(p, 60, 20, CAGE_W, CAGE_H, open_=True, back=True))
     lever = draw("Forklift_lever", 120, 100, lambda p: lever_stick(p, 30, 90, pulled=True))
     mx, my = fg.fork_seat(x, ground, w, fork_up=True)
-    box = draw("Forklift_match", 60, 40, lambda p: match_box(p, 2, 2, 56))
+    box = draw("Forklift_match", 60, 40, lambda p: fg.match_box(p, 2, 2, 56))
     ginger = draw("Forklift_bread", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
-    witch = draw("Forklift_witch", 160, 250, lambda p: fg.witch(p, 80, 246, 230, mood="calm", mark=False))
+    # Her face as the records say: pleading for her broom, then glad to have it back.
+    witch = draw("Forklift_witch", 160, 250, lambda p: fg.witch(p, 80, 246, 230, mood="asking"))
+    witch_glad = draw("Forklift_witch_glad", 160, 250, lambda p: fg.witch(p, 80, 246, 230, mood="glad"))
     (hlx, hly), (hrx, hry) = fg.hands(80, 246, 230)
     peel = draw("Forklift_peel", 70, 160, lambda p: peel_markup(p, 35, 156, 150))
     broom = draw("Forklift_broom", 60, 170, lambda p: fg.broom_markup(p, 30, 166, 160, angle=-6))
@@ -275,7 +269,8 @@ def forklift():
         sk.plain_target("fork", (lever_foot[0] - 50, lever_foot[1] - 110, 150, 130)),
         # The witch beside the forklift: what she holds leads to her, as she does.
         sk.node("Button", "witch", pos=sk.from_top(wx, wy, 160, 250), size=[160, 250],
-                children=[sk.image(None, witch, [80, 125], [160, 250])]),
+                children=[sk.group(mood, children=[sk.image(None, picture, [80, 125], [160, 250])])
+                          for mood, picture in (("asking", witch), ("glad", witch_glad))]),
         sk.placed("peel", peel, (wx + hlx - 35, wy + hly - 150, 70, 160)),
         sk.placed("broom", broom, (wx + hrx - 30, wy + hry - 150, 60, 170)),
     ])
@@ -315,7 +310,7 @@ def forklift_lookup():
                        k.el("rect", x=10, y=520, width=250, height=22, rx=6, fill=k.metal(p), **k.outline("grey")),
                        fg.cage(p, 24, 290, 220, 230, inside=fg.boy(p, 134, 516, 200, mood="sad", mark=False), back=True))
     back = draw("ForkliftLookup_back", W, H, scene)
-    box = draw("ForkliftLookup_obj", 110, 70, lambda p: match_box(p, 4, 4, 100))
+    box = draw("ForkliftLookup_obj", 110, 70, lambda p: fg.match_box(p, 4, 4, 100))
     hand = draw("ForkliftLookup_action", 180, 300, lambda p: k.group(
         k.el("rect", x=82, y=120, width=16, height=176, rx=7, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)),
         k.emoji("hand-with-fingers-splayed-default", 20, 0, 140), k.emoji("star", 100, 200, 56)))

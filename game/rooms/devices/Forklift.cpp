@@ -32,6 +32,7 @@ bool Forklift::init() {
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
     engine::Widget* witch = findWidget("witch", front);
     witch_ = witch;
+    witchMood_.find(*this, witch, {CharacterMood::ASKING, CharacterMood::GLAD});
     setWidgetEvent(findWidget("fork", front), [this] { showNextLayer(ForkliftLever::create()); });
     setWidgetEvent(witch, [this] { showNextLayer(ForkliftWitch::create()); });
     setWidgetEvent(findWidget("cage", front), [this] {
@@ -56,6 +57,7 @@ void Forklift::loadLayer() {
     const bool breadLeft = unlocked && !RoomState::got(Items::BREAD);
     bread_->setVisible(breadLeft || (isHunt() && !RoomState::got(BonusListLayer::LOCATION_CAGE)));
     witch_->setVisible(!candlesLit);
+    witchMood_.show(RoomState::used(Items::BROOM) ? CharacterMood::GLAD : CharacterMood::ASKING);
 }
 
 bool Forklift::isForkRaised() const { return up_->isVisible(); }

@@ -1,12 +1,14 @@
 // Forklift: the forklift by the hub's left wall, the witch sitting on it and the boy's cage up on its
-// fork. The lever "fork" opens ForkliftLever; the cage opens ForkliftLookup (seen from below) while the
-// fork is raised and Cage once the candy cane has pulled the lever; the witch opens ForkliftWitch until
-// the candles are lit and she leaves for the sweet room. Everything else is pictures of the records.
+// fork; the witch pleads for her broom until she has it back, then is glad. The lever "fork" opens
+// ForkliftLever; the cage opens ForkliftLookup (seen from below) while the fork is raised and Cage once
+// the candy cane has pulled the lever; the witch opens ForkliftWitch until the candles are lit and she
+// leaves for the sweet room. Everything else is pictures of the records.
 // Needs: ObjectLayer, RoomState, ItemManager, ProgressManager, BonusListLayer, ForkliftLever,
 // ForkliftLookup, Cage, ForkliftWitch.
 #pragma once
 
 #include "game/framework/ObjectLayer.h"
+#include "game/rooms/characters/CharacterMood.h"
 
 class Forklift : public ObjectLayer {
 public:
@@ -26,4 +28,5 @@ private:
     engine::Node* open_ = nullptr;
     engine::Node* bread_ = nullptr;
     engine::Node* witch_ = nullptr;
+    CharacterMood witchMood_;                           // asking for her broom, then glad to have it
 };
