@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,17 @@
 #include "engine/core/Director.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "game/aids/BonusListLayer.h"
+#include "game/rooms/furniture/Corn.h"
+#include "game/rooms/locks/AtmInputBottom.h"
+#include "game/rooms/locks/BlueDrawerInputBottom.h"
+#include "game/rooms/locks/BlueDrawerInputCenter.h"
+#include "game/rooms/locks/BlueDrawerInputTop.h"
+#include "game/rooms/locks/GirlSuitcaseInput.h"
+#include "game/rooms/locks/StreetPhoneInput.h"
+#include "game/rooms/locks/ToolBoxInput.h"
+#include "game/rooms/locks/TreasureBoxInput.h"
+#include "game/rooms/locks/YellowDrawerInputBottom.h"
+#include "game/rooms/locks/YellowDrawerInputCenter.h"
 
 namespace {
 
@@ -28,11 +41,18 @@ using Progress = ProgressManager;
 using Bonus = BonusListLayer;
 using Records = PlayFixture::Records;
 
+// A tap the player makes once the view is open, with an item selected (or none).
+struct Tap {
+    const char* node;               // "" = the face
+    int holding = 0;
+};
 struct State {
-    const char* name;
+    std::string name;
     Records records;
     float settle = 0;               // seconds to let the view play out before it is drawn
-    const char* sameLookAs = "";    // an earlier state the player need not tell apart from this one
+    std::string sameLookAs = "";    // an earlier state the player need not tell apart from this one
+    std::vector<Tap> taps = {};     // what the player does in this opening, a second apart
+    std::function<void()> run = {}; // what the run keeps outside the records (a lock's input), set first
 };
 struct Pickup {
     const char* node;
@@ -40,18 +60,19 @@ struct Pickup {
 };
 struct ViewCase {
     const char* view;
-    const char* box;                // the node whose box the states must draw differently; "" = the face
+    std::string box;                // the node whose box the states must draw differently; "" = the face
     std::vector<State> states;
     std::vector<Pickup> pickups;    // checked in every state (a character's trade goods are not pick-ups)
 };
 
 // What the first playthrough has done by the time the hunt starts, as far as these views read it.
-Records hunt(std::vector<int> used = {}) {
+Records hunt(std::vector<int> used = {}, std::vector<int> got = {}) {
     Records records{{Items::PIZZA_CUTTER, Items::MATCH_STICK, Items::PIZZA_PEEL},
                     {Items::FORK, Items::MONEY, Items::CARROT, Items::BROOM},
                     {Progress::CANDLES_LIT},
                     true};
     records.used.insert(records.used.end(), used.begin(), used.end());
+    records.got.insert(records.got.end(), got.begin(), got.end());
     return records;
 }
 
@@ -67,8 +88,8 @@ ViewCase lockedBox(const char* view, Progress::ConditionType unlock, Progress::C
             std::move(contents)};
 }
 
-const std::vector<ViewCase>& cases() {
-    static const std::vector<ViewCase> list = {
+std::vector<ViewCase> boxesAndCharacters() {
+    return {
         lockedBox("ToolBox", Progress::TOOL_BOX_UNLOCK, Progress::TOOL_BOX_OPEN, {{"item", Items::ROLLER_WHITE}}),
         lockedBox("TreasureBox", Progress::TREASURE_BOX_UNLOCK, Progress::TREASURE_BOX_OPEN,
                   {{"item", Items::HAMMER}}),
@@ -149,7 +170,249 @@ const std::vector<ViewCase>& cases() {
          {{"hiding by the match", {}}, {"fed", {{}, {Items::CARROT}}}, {"hiding again in the hunt", hunt()},
           {"figure found", hunt({Bonus::LOCATION_RABBIT_BASKET}), 0, "fed"}},
          {}},
+        {"Donuts",
+         "",
+         {{"none", {}}, {"one", {}, 0, "", {{""}}}, {"two", {}, 0, "", {{""}, {""}}},
+          {"five", {}, 0, "", {{""}, {""}, {""}, {""}, {""}}},
+          {"cleared by the sixth", {}, 0, "none", {{""}, {""}, {""}, {""}, {""}, {""}}}},
+         {}},
+        {"GirlHungry",
+         "",
+         {{"hungry", {}}, {"the knob fitted behind her", {{}, {Items::CANDY}}},
+          {"shaking her head", {}, 0.2f, "", {{""}}}},
+         {}},
+        {"SweetHouseDoorKnob", "", {{"knob missing", {}}, {"candy fitted", {}, 2.5f, "", {{"obj", Items::CANDY}}}}, {}},
+        {"CageKey", "", {{"locked", {}}, {"key turned", {}, 2.5f, "", {{"obj", Items::KEY}}}}, {}},
     };
+}
+
+// The vending machine, the forklift, the bin and its boxes, the sign.
+std::vector<ViewCase> devices() {
+    const Records paid{{}, {Items::COIN}}, bottleTaken{{Items::WATER}, {Items::COIN}};
+    return {
+        {"VendingMachine", "", {{"waiting for a coin", {}}, {"paid", paid}, {"bottle taken", bottleTaken}}, {}},
+        {"VendingMachineEx", "", {{"waiting for a coin", {}}, {"paid", paid}}, {}},
+        {"VendingMachineInsert", "", {{"waiting for a coin", {}}, {"reels on the code", paid}}, {}},
+        {"VendingMachinePocket",
+         "",
+         {{"empty", {}}, {"bottle waiting", paid}, {"bottle taken", bottleTaken}},
+         {{"item", Items::WATER}}},
+        {"Forklift",
+         "",
+         {{"fork raised", {}},
+          {"witch with the peel", {{}, {}, {Progress::GIRL_SUITCASE_UNLOCK}}},
+          {"witch with her broom", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK}}},
+          {"witch gone", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK, Progress::CANDLES_LIT}}},
+          {"match box got", {{Items::MATCH_BOX}}},
+          {"fork lowered", {{}, {Items::CANDY_BROKEN}}},
+          {"cage unlocked", {{}, {Items::CANDY_BROKEN, Items::KEY}}},
+          {"bread taken", {{Items::BREAD}, {Items::CANDY_BROKEN, Items::KEY}}},
+          {"hunt: figure waiting", hunt({Items::CANDY_BROKEN, Items::KEY, Items::BREAD})},
+          {"hunt: figure found", hunt({Items::CANDY_BROKEN, Items::KEY, Items::BREAD, Bonus::LOCATION_CAGE})}},
+         {}},
+        {"ForkliftLever", "", {{"lever up", {}}, {"pulled by the cane", {{}, {Items::CANDY_BROKEN}}}}, {}},
+        {"ForkliftLookup", "", {{"match box on the roof", {}}, {"match box got", {{Items::MATCH_BOX}}}}, {}},
+        {"Trash",
+         "",
+         {{"lid shut", {}},
+          {"dumbbell on the pedal", {{}, {Items::DUMBBELL}}},
+          {"cutter taken", {{Items::CUTTER}, {Items::DUMBBELL}}},
+          {"box cut open", {{}, {Items::DUMBBELL, Items::CUTTER}}},
+          {"candy taken", {{Items::CANDY}, {Items::DUMBBELL, Items::CUTTER}}}},
+         {{"cutter", Items::CUTTER}}},
+        {"TrashView",
+         "",
+         {{"first look", {}},
+          {"bin held open", {{}, {Items::DUMBBELL}}},
+          {"cutter taken", {{Items::CUTTER}, {Items::DUMBBELL}}},
+          {"box cut open", {{}, {Items::DUMBBELL, Items::CUTTER}}},
+          {"candy taken", {{Items::CANDY}, {Items::DUMBBELL, Items::CUTTER}}},
+          {"elephant paid", {{}, {Items::MONEY}}},
+          {"hunt: figure held", hunt()},
+          {"hunt: paid again", hunt({Items::MONEY_2}), 0, "elephant paid"}},
+         {}},
+        {"Cardboard",
+         "",
+         {{"taped shut", {}}, {"cut open", {{}, {Items::CUTTER}}}, {"candy taken", {{Items::CANDY}, {Items::CUTTER}}}},
+         {{"item", Items::CANDY}}},
+        {"Sign", "", {{"heart unpainted", {}}, {"heart painted", {{}, {Items::ROLLER_RED}}}}, {}},
+    };
+}
+
+// The round table, the fireplace, the scale, the corn stand and the phone box.
+std::vector<ViewCase> furniture() {
+    const std::vector<int> witchGone{Items::HAMMER, Items::MATCH, Items::FORK};
+    const auto table = [&](const char* view, std::vector<Pickup> pickups) {
+        return ViewCase{view,
+                        "",
+                        {{"dome whole", {}},
+                         {"dome broken", {{}, {Items::HAMMER}}},
+                         {"candles lit", {{}, {Items::HAMMER, Items::MATCH}}, 1.0f},
+                         {"witch gone, cane on her grave", {{}, witchGone, {Progress::CIRCLE_TABLE_SHOWN}}},
+                         {"cane taken", {{Items::CANDY_BROKEN}, witchGone, {Progress::CIRCLE_TABLE_SHOWN}}},
+                         {"oil taken", {{Items::OLEO}}},
+                         {"pizza taken", {{}, {}, {Progress::FIREPLACE_PIZZA_PEEL}}},
+                         {"fire out", {{}, {Items::WATER}}},
+                         {"hand taken", {{Items::HAND}, {Items::WATER}}}},
+                        std::move(pickups)};
+    };
+    const Records fireOut{{}, {Items::WATER}, {Progress::WATER_OPEN, Progress::FIREPLACE_PIZZA_PEEL}};
+    const Tap door{"open"};
+    const auto screwsOut = [](std::vector<int> screws) {
+        return [screws] {
+            for (int k : screws) Corn::currentScrewFlgs[k] = false;
+        };
+    };
+    const std::vector<int> fedAndFreed{Items::BREAD, Items::KEY};
+    return {
+        table("CircleTableView", {}),
+        table("CircleTable", {{"item", Items::CANDY_BROKEN}}),
+        {"FireplaceView",
+         "",
+         {{"all inside", {}},
+          {"pizza taken", {{}, {}, {Progress::FIREPLACE_PIZZA_PEEL}}},
+          {"fire out", {{}, {Items::WATER}}},
+          {"hand taken", {{Items::HAND}, {Items::WATER}}},
+          {"oil taken", {{Items::OLEO}}},
+          {"broom taken", {{Items::BROOM}}}},
+         {{"broom", Items::BROOM}}},
+        {"FireplaceView",
+         "",
+         {{"hunt: the second broom", hunt()}, {"hunt: second broom taken", hunt({}, {Items::BROOM_2})}},
+         {{"broom", Items::BROOM_2}}},
+        // The hand in the embers is no pick-up while the fire burns: the burning and the put-out fireplace
+        // are two cases.
+        {"Fireplace",
+         "",
+         {{"door shut", {}},
+          {"door opened", {}, 0, "", {door}},
+          {"pizza taken, door shut", {{}, {}, {Progress::FIREPLACE_PIZZA_PEEL}}},
+          {"pizza taken, door opened", {{}, {}, {Progress::FIREPLACE_PIZZA_PEEL}}, 0, "", {door}},
+          {"oil taken", {{Items::OLEO}}}},
+         {}},
+        {"Fireplace",
+         "",
+         {{"fire out, door shut", fireOut},
+          {"fire out, door opened", fireOut, 0, "", {door}},
+          {"hand taken, door opened", {{Items::HAND}, fireOut.used, fireOut.conditions}, 0, "", {door}}},
+         {{"hand_open", Items::HAND}}},
+        {"FireplaceLookup",
+         "",
+         {{"lid on", {}},
+          {"lid lifted", {}, 0, "", {{"open", Items::PHOTOLER}}},
+          {"oil taken", {{Items::OLEO}, {Items::PHOTOLER}}},
+          {"fire out", {{}, {Items::WATER}}},
+          {"broom taken", {{Items::BROOM}}}},
+         {{"broom", Items::BROOM}, {"item", Items::OLEO}}},
+        {"Scale",
+         "",
+         {{"red sweet", {}},
+          {"green sweet", {}, 1.0f, "", {{"touch"}}},
+          {"blue sweet", {}, 1.0f, "", {{"touch"}, {"touch"}}},
+          {"red sweet again", {}, 1.0f, "red sweet", {{"touch"}, {"touch"}, {"touch"}}}},
+         {}},
+        {"Corn",
+         "",
+         {{"both screws in", {}},
+          {"first screw out", {}, 0, "", {}, screwsOut({0})},
+          {"second screw out", {}, 0, "", {}, screwsOut({1})},
+          {"both screws out", {}, 0, "", {}, screwsOut({0, 1})},
+          {"lid off", {{}, {Items::DRIVER}}, 0, "both screws out"}},
+         {}},
+        {"CornView",
+         "",
+         {{"lid screwed on", {}},
+          {"a screw out", {}, 0, "", {}, screwsOut({0})},
+          {"lid off", {{}, {Items::DRIVER}}},
+          {"oil poured", {{}, {Items::DRIVER, Items::OLEO}}},
+          {"girl fed, her suitcase by her", {{}, {Items::BREAD}}},
+          {"boy freed too", {{}, fedAndFreed}},
+          {"suitcase gone", {{}, fedAndFreed, {Progress::YELLOW_DRAWER_CENTER_UNLOCK}}},
+          {"children gone home",
+           {{}, {Items::BREAD, Items::KEY, Items::DRIVER, Items::OLEO}, {Progress::YELLOW_DRAWER_CENTER_UNLOCK}},
+           0,
+           "oil poured"}},
+         {}},
+        {"CornOleo",
+         "",
+         {{"dry", {}},
+          {"oil poured", {{}, {Items::OLEO}}},
+          {"hunt: lid shut", hunt({Items::OLEO}), 0, "oil poured"},
+          {"hunt: lid lifted", hunt({Items::OLEO}), 0, "", {door}},
+          {"hunt: figure found", hunt({Items::OLEO, Bonus::LOCATION_CORN_OLEO}), 0, "", {door}}},
+         {{"bread", Bonus::LOCATION_CORN_OLEO}}},
+        {"StreetSuitcase", "", {{"shut", {}}, {"opened", {}, 0, "", {door}}}, {}},
+        {"StreetPhoneView",
+         "",
+         {{"first playthrough", {}},
+          {"hunt: figure in the box", hunt()},
+          {"hunt: phone given", hunt({Items::PHONE}), 0, "first playthrough"}},
+         {}},
+    };
+}
+
+// A code lock: locked and solved, and each input position (the button named by its number) at each of
+// its values from `first` to `last`, the others at their start.
+std::vector<ViewCase> codeLock(const char* view, Progress::ConditionType solved, std::vector<int>* input = nullptr,
+                               int first = 0, int last = 0) {
+    std::vector<ViewCase> list{{view, "", {{"locked", {}}, {"solved", {{}, {}, {solved}}}}, {}}};
+    for (size_t slot = 0; input && slot < input->size(); ++slot) {
+        ViewCase position{view, std::to_string(slot + 1), {}, {}};
+        for (int value = first; value <= last; ++value) {
+            position.states.push_back(
+                {"position " + position.box + " at " + std::to_string(value), {}, 0, "", {}, [input, slot, value] {
+                     (*input)[slot] = value;
+                 }});
+        }
+        list.push_back(std::move(position));
+    }
+    return list;
+}
+
+std::vector<ViewCase> codeLocks() {
+    std::vector<ViewCase> all;
+    for (std::vector<ViewCase> lock : {
+             codeLock("ToolBoxInput", Progress::TOOL_BOX_UNLOCK, &ToolBoxInput::currentBarList, 0, 5),
+             codeLock("TreasureBoxInput", Progress::TREASURE_BOX_UNLOCK, &TreasureBoxInput::currentBarList, 0, 4),
+             codeLock("GirlSuitcaseInput", Progress::GIRL_SUITCASE_UNLOCK, &GirlSuitcaseInput::currentPasswords, 0, 9),
+             codeLock("YellowDrawerInputCenter", Progress::YELLOW_DRAWER_CENTER_UNLOCK,
+                      &YellowDrawerInputCenter::currentBarList, 0, 5),
+             codeLock("YellowDrawerInputBottom", Progress::YELLOW_DRAWER_BOTTOM_UNLOCK,
+                      &YellowDrawerInputBottom::currentBarList, 0, 3),
+             codeLock("BlueDrawerInputTop", Progress::BLUE_DRAWER_TOP_UNLOCK, &BlueDrawerInputTop::currentBarList, 1, 10),
+             codeLock("BlueDrawerInputCenter", Progress::BLUE_DRAWER_CENTER_UNLOCK,
+                      &BlueDrawerInputCenter::currentBarList, 0, 3),
+             codeLock("BlueDrawerInputBottom", Progress::BLUE_DRAWER_BOTTOM_UNLOCK,
+                      &BlueDrawerInputBottom::currentBarList, 0, 4),
+             codeLock("AtmInputBottom", Progress::ATM_BOTTOM_UNLOCK, &AtmInputBottom::currentBarList, 0, 2),
+             codeLock("StreetPhoneInput", Progress::STREET_PHONE_UNLOCK, &StreetPhoneInput::currentBarList, 0, 3),
+             // The sequence locks keep no input between openings: locked and solved is all they show.
+             codeLock("PostInput", Progress::POST_UNLOCK),
+             codeLock("YellowDrawerInputTop", Progress::YELLOW_DRAWER_TOP_UNLOCK),
+             codeLock("IceMachine", Progress::ICE_MACHINE_UNLOCK),
+         }) {
+        for (ViewCase& c : lock) all.push_back(std::move(c));
+    }
+    // The cash machine's keypad: its screen asks for the card, then the code, and shows the keys pressed.
+    const Records card{{}, {Items::CARD}};
+    all.push_back({"AtmInputTop",
+                   "",
+                   {{"asking for the card", {}},
+                    {"asking for the code", card},
+                    {"two keys pressed", card, 0, "", {{"5"}, {"2"}}},
+                    {"solved", {{}, {Items::CARD}, {Progress::ATM_TOP_UNLOCK}}}},
+                   {}});
+    return all;
+}
+
+const std::vector<ViewCase>& cases() {
+    static const std::vector<ViewCase> list = [] {
+        std::vector<ViewCase> all;
+        for (auto group : {boxesAndCharacters, devices, furniture, codeLocks}) {
+            for (ViewCase& c : group()) all.push_back(std::move(c));
+        }
+        return all;
+    }();
     return list;
 }
 
@@ -208,15 +471,34 @@ private:
 
 class ViewStatesTest : public CharacterFixture {
 protected:
-    // The view of `c` opened in `state`, settled.
-    ObjectLayer* openIn(const ViewCase& c, const State& state) {
-        restartWith(state.records);
+    // The view of `c` opened in `state`, settled. With `mayReuse`, a play scene left by a state of the same
+    // records and no taps is kept (its views popped) rather than started again on a fresh disk.
+    ObjectLayer* openIn(const ViewCase& c, const State& state, bool mayReuse = false) {
+        if (mayReuse && reusable_ && same(*reusable_, state.records)) {
+            while (game->getStack().size() > 1) game->removeObjectLayer();
+        } else {
+            restartWith(state.records);
+        }
+        reusable_.reset();
+        if (state.taps.empty()) reusable_ = state.records;
+        ViewCatalog::resetRunInputs();
+        if (state.run) state.run();
         ObjectLayer* view = push(c.view);
+        for (const Tap& tap : state.taps) {
+            testing_support::advance(kTapGap);
+            if (tap.holding) hold(tap.holding);
+            tapTarget(view, tap.node);
+        }
         if (state.settle > 0) testing_support::advance(state.settle);
         return view;
     }
+    static constexpr double kTapGap = 1.0;          // longer than any block a tap lays
+    static bool same(const Records& a, const Records& b) {
+        return a.got == b.got && a.used == b.used && a.conditions == b.conditions && a.hunt == b.hunt;
+    }
+    std::optional<Records> reusable_;
     engine::Node* boxOf(ObjectLayer* view, const ViewCase& c) {
-        return *c.box ? node(view, c.box) : view->faces[0].get();
+        return c.box.empty() ? view->faces[0].get() : node(view, c.box);
     }
 
     // Records a broken rule, unless it is a known failure (then a passing one is reported).
@@ -231,7 +513,7 @@ TEST_F(ViewStatesTest, DifferentStatesDrawDifferentPictures) {
     for (const ViewCase& c : cases()) {
         std::vector<std::vector<uint32_t>> drawn;
         for (const State& state : c.states) {
-            ObjectLayer* view = openIn(c, state);
+            ObjectLayer* view = openIn(c, state, true);
             Frame frame;
             ASSERT_TRUE(frame.ready()) << "no offscreen renderer";
             drawn.push_back(frame.inside(boxOf(view, c)));
@@ -242,7 +524,7 @@ TEST_F(ViewStatesTest, DifferentStatesDrawDifferentPictures) {
                 if (std::string(c.states[b].sameLookAs) == c.states[a].name) continue;
                 check(drawn[a] != drawn[b],
                       std::string(c.view) + ": " + c.states[a].name + " / " + c.states[b].name + ": same picture",
-                      std::string("both draw the same pixels inside ") + (*c.box ? c.box : "the face"));
+                      "both draw the same pixels inside " + (c.box.empty() ? std::string("the face") : c.box));
             }
         }
     }
