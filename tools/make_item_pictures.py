@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the inventory's pictures into res/Items/Images as SVG (the build rasterises them): every item's
 close-up (440 x 440, on a soft card), its bar thumbnail (the close-up's name + ".png", 72 x 72, the
-object alone and larger), the parts the interactive close-ups lay over them, and the bar's slot, menu and
-close buttons. No words: each item is the thing itself, from the emoji set where it has one (key, hammer,
+object alone and larger, ringed by a 2 px outline) and the parts the interactive close-ups lay over them.
+The room generators draw an item lying in a view from the same drawing, without the card (lying()). No words: each item is the thing itself, from the emoji set where it has one (key, hammer,
 carrot, coin, candy, bread, ...) and drawn on the art kit where it has not (the cutter, the dumbbell, the
 fork, the mixer, the rollers, the spatula, the peel, the pizza, the bottle, the matches). The opened
 chocolate carries the almond clue: eight pieces, left to right 2 0 1 1 2 0 2 1 almonds.
@@ -51,11 +51,32 @@ def erase(p, x, y, w, h):
     return el("rect", x=x, y=y, width=w, height=h, fill=k.colour("cream", 0))
 
 
+def shadow(p, *args, **keys):
+    """The thing's soft shadow, except on a bare picture (a thumbnail, whose outline goes round the
+    thing alone)."""
+    return "" if getattr(p, "bare", False) else k.shadow(p, *args, **keys)
+
+
+def thumbnail_outline(p, weight=k.THUMB_OUTLINE):
+    """url() of a filter that rings what a picture draws with an outline `weight` px wide, in INK: the
+    thumbnails' one outline weight, whatever the scale the drawing was made at. Faint glows stay out
+    of it (only what is at least two thirds opaque is ringed)."""
+    def markup(i):
+        return k.el("filter", "".join((
+            k.el("feComponentTransfer", k.el("feFuncA", type="discrete", tableValues="0 0 1"), in_="SourceAlpha", result="solid"),
+            k.el("feMorphology", in_="solid", operator="dilate", radius=weight, result="ring"),
+            k.el("feFlood", flood_color=k.INK, flood_opacity=0.8),
+            k.el("feComposite", in2="ring", operator="in", result="line"),
+            k.el("feMerge", k.el("feMergeNode", in_="line") + k.el("feMergeNode", in_="SourceGraphic")))),
+            id=i, x="-10%", y="-10%", width="120%", height="120%")
+    return "url(#%s)" % p.define(("thumbnail outline", weight), markup)
+
+
 # --- drawings: each returns markup on a 440 canvas --------------------------------------------------------
 
 def emoji_item(name, x=70, y=60, size=300, flip=False):
     def draw(p):
-        return k.shadow(p, x + size * 0.55, y + size * 0.92, size * 0.36, 18) + k.emoji(name, x, y, size, flip=flip)
+        return shadow(p, x + size * 0.55, y + size * 0.92, size * 0.36, 18) + k.emoji(name, x, y, size, flip=flip)
     return draw
 
 
@@ -69,7 +90,7 @@ def candy_cane(p, d, width=34):
 
 
 def candy_broken(p):
-    return (k.shadow(p, 230, 372, 150, 18)
+    return (shadow(p, 230, 372, 150, 18)
             + candy_cane(p, "M150 350 L150 170 A60 60 0 0 1 270 170 L270 200")
             + candy_cane(p, "M300 250 L340 360")
             + path("M258 205 L282 205 L276 216 L268 209 L262 218 Z", "#ffffff", 2, edge="strawberry")
@@ -79,7 +100,7 @@ def candy_broken(p):
 def chocolate_close(p):
     wrapper = k.surface(p, "strawberry")
     foil = k.metal(p, "#d9d2c4")
-    return (k.shadow(p, 230, 330, 180, 20)
+    return (shadow(p, 230, 330, 180, 20)
             + el("rect", x=50, y=150, width=340, height=160, rx=14, fill=foil, **k.outline("grey"))
             + el("rect", x=90, y=140, width=260, height=180, rx=10, fill=wrapper, **k.outline("strawberry"))
             + el("rect", x=190, y=140, width=40, height=180, fill=k.surface(p, "lemon"), **k.outline("lemon", 2))
@@ -89,7 +110,7 @@ def chocolate_close(p):
 
 def chocolate_open(p):
     """Eight pieces left to right with 2 0 1 1 2 0 2 1 almonds: big enough to count at phone size."""
-    out = [k.shadow(p, 226, 338, 196, 20),
+    out = [shadow(p, 226, 338, 196, 20),
            el("rect", x=24, y=120, width=392, height=210, rx=14, fill=k.metal(p, "#d9d2c4"), **k.outline("grey"))]
     piece_w, gap, left = 44, 2, 34
     for n, count in enumerate(ALMONDS):
@@ -103,9 +124,12 @@ def chocolate_open(p):
 
 
 def cutter(p):
-    """美工刀: a yellow box cutter, its segmented blade out."""
-    return (k.shadow(p, 230, 300, 170, 16)
-            + path("M300 190 L410 170 L410 206 L300 226 Z", k.metal(p), edge="grey")
+    """美工刀: a yellow box cutter, its segmented blade out, lying slantwise so that it fills its square."""
+    return shadow(p, 230, 330, 150, 22) + k.group(cutter_body(p), transform="rotate(-32 225 205)")
+
+
+def cutter_body(p):
+    return (path("M300 190 L410 170 L410 206 L300 226 Z", k.metal(p), edge="grey")
             + "".join(el("path", d="M%d %d L%d %d" % (x, 188 - (x - 300) * 0.18, x - 8, 224 - (x - 300) * 0.18), **k.ink_line(2, 0.5))
                       for x in (330, 360, 390))
             + el("rect", x=40, y=180, width=270, height=56, rx=22, fill=k.surface(p, "lemon"), **k.outline("lemon"))
@@ -115,7 +139,7 @@ def cutter(p):
 
 
 def dumbbell(p):
-    out = [k.shadow(p, 232, 300, 180, 18),
+    out = [shadow(p, 232, 300, 180, 18),
            el("rect", x=110, y=200, width=220, height=26, rx=10, fill=k.metal(p), **k.outline("grey"))]
     for x in (60, 320):
         out.append(el("rect", x=x, y=140, width=60, height=146, rx=18, fill=k.surface(p, "lavender"), **k.outline("lavender")))
@@ -125,7 +149,7 @@ def dumbbell(p):
 
 def fork(p):
     tines = "".join(el("rect", x=x, y=60, width=16, height=120, rx=8, fill=k.metal(p), **k.outline("grey", 2)) for x in (176, 212, 248))
-    return (k.shadow(p, 236, 396, 70, 12)
+    return (shadow(p, 236, 396, 70, 12)
             + tines
             + path("M170 168 Q220 230 270 168 L270 190 Q250 240 236 250 L236 380 Q220 396 204 380 L204 250 Q190 240 170 190 Z",
                    k.metal(p), edge="grey")
@@ -137,7 +161,7 @@ def hand(p):
 
 
 def magic_hand(p):
-    return (k.shadow(p, 230, 380, 130, 16)
+    return (shadow(p, 230, 380, 130, 16)
             + el("circle", cx=220, cy=200, r=170, fill=k.colour("lavender", 0), opacity=0.5, filter=k.blur(p, 18))
             + k.emoji("magic-wand", 200, 40, 170)
             + k.emoji("raised-hand-default", 70, 110, 260)
@@ -171,7 +195,7 @@ def match_box_body(p):
 
 
 def match_box(p):
-    return k.shadow(p, 232, 300, 170, 16) + match_box_body(p)
+    return shadow(p, 232, 300, 170, 16) + match_box_body(p)
 
 
 def match(p):
@@ -180,7 +204,7 @@ def match(p):
 
 def mixer_parts(p, drink=False, lid=True):
     jar_d = "M140 92 L300 92 L290 296 Q220 310 150 296 Z"
-    out = [k.shadow(p, 232, 392, 140, 16),
+    out = [shadow(p, 232, 392, 140, 16),
            el("rect", x=116, y=292, width=208, height=94, rx=22, fill=k.surface(p, "mint"), **k.outline("mint")),
            k.candy_disc(p, 220, 340, 20, "strawberry"),
            el("path", d=jar_d, fill=k.glass(p), **k.outline("sky"))]
@@ -203,7 +227,7 @@ def mixer_drink(p):
 
 def oleo(p):
     bottle = "M180 80 L260 80 L260 130 Q320 160 320 220 L320 360 Q320 384 296 384 L144 384 Q120 384 120 360 L120 220 Q120 160 180 130 Z"
-    return (k.shadow(p, 236, 388, 120, 14)
+    return (shadow(p, 236, 388, 120, 14)
             + el("path", d=bottle, fill=k.surface(p, "lemon"), **k.outline("lemon"))
             + el("path", d="M130 250 H310 V330 H130 Z", fill=k.colour("cream", 0), **k.outline("cream", 2))
             + el("path", d="M220 262 C200 290 196 304 206 314 Q220 326 234 314 C244 304 240 290 220 262 Z", fill=k.colour("lemon", 2))
@@ -215,7 +239,7 @@ def spatula(p):
     """锅铲: a slotted turner on a wooden handle."""
     blade = "M96 70 L244 70 Q262 70 262 90 L262 190 Q262 214 238 214 L102 214 Q80 214 80 190 L80 86 Q80 70 96 70 Z"
     slots = "".join(el("rect", x=x, y=96, width=18, height=90, rx=9, fill=k.colour("cream", 0), **k.outline("grey", 2)) for x in (116, 162, 208))
-    return (k.shadow(p, 250, 380, 150, 14)
+    return (shadow(p, 250, 380, 150, 14)
             + el("path", d="M170 214 L186 250", stroke=k.edge("grey"), stroke_width=22, stroke_linecap="round")
             + el("path", d="M170 214 L186 250", stroke=k.colour("grey", 0), stroke_width=16, stroke_linecap="round")
             + el("path", d="M186 250 L330 390", stroke=k.edge("wafer"), stroke_width=38, stroke_linecap="round")
@@ -226,7 +250,7 @@ def spatula(p):
 
 
 def pizza_cutter(p):
-    return (k.shadow(p, 236, 380, 110, 14)
+    return (shadow(p, 236, 380, 110, 14)
             + el("path", d="M220 200 L300 380", stroke=k.edge("strawberry"), stroke_width=50, stroke_linecap="round")
             + el("path", d="M220 200 L300 380", stroke=k.colour("strawberry"), stroke_width=44, stroke_linecap="round")
             + el("path", d="M228 220 L290 360", stroke="#ffffff", stroke_width=6, stroke_opacity=0.4, stroke_linecap="round")
@@ -239,7 +263,7 @@ def roller(p, fill):
     fluffy = k.colour("white", 0) if fill == "white" else None
     head = el("rect", x=70, y=90, width=300, height=100, rx=48, fill=k.surface(p, fill) if not fluffy else k.surface(p, "white"),
               **k.outline(fill if fill != "white" else "grey"))
-    return (k.shadow(p, 236, 396, 120, 14)
+    return (shadow(p, 236, 396, 120, 14)
             + el("path", d="M370 140 H396 V236 H220 V270", fill="none", stroke=k.edge("grey"), stroke_width=16, stroke_linejoin="round")
             + el("path", d="M370 140 H396 V236 H220 V270", fill="none", stroke=k.colour("grey", 0), stroke_width=10, stroke_linejoin="round")
             + el("rect", x=196, y=262, width=48, height=128, rx=20, fill=k.surface(p, "chocolate"), **k.outline("chocolate"))
@@ -251,7 +275,7 @@ def roller(p, fill):
 
 def bottle(p, corked=True):
     body = "M190 60 L250 60 L250 120 Q310 150 310 210 L310 370 Q310 392 288 392 L152 392 Q130 392 130 370 L130 210 Q130 150 190 120 Z"
-    out = [k.shadow(p, 236, 394, 110, 14),
+    out = [shadow(p, 236, 394, 110, 14),
            el("path", d=body, fill=k.glass(p), **k.outline("sky")),
            el("path", d="M136 200 Q220 186 304 200 L304 370 Q304 386 288 386 L152 386 Q136 386 136 370 Z", fill=k.surface(p, "sky"), opacity=0.8),
            el("path", d="M150 170 V360", stroke="#ffffff", stroke_width=10, stroke_opacity=0.6, stroke_linecap="round")]
@@ -268,7 +292,7 @@ def cork(p, cx, top):
 def peel(p):
     """The wooden pizza peel: a round paddle on a long handle (its paddle where Pizza.csb lays the pizza)."""
     cx, cy = PEEL_CENTRE
-    return (k.shadow(p, 240, 400, 130, 14)
+    return (shadow(p, 240, 400, 130, 14)
             + el("rect", x=cx - 20, y=cy + 100, width=40, height=150, rx=18, fill=k.wood(p, "wafer"), **k.outline("wafer"))
             + el("circle", cx=cx, cy=cy, r=PEEL_RADIUS + 40, fill=k.wood(p, "wafer"), **k.outline("wafer"))
             + el("circle", cx=cx, cy=cy, r=PEEL_RADIUS + 30, fill="none", stroke=k.colour("wafer", 0), stroke_width=4, opacity=0.7))
@@ -300,7 +324,7 @@ def gingerbread(p, cx=220, cy=220, h=320):
     """The hunt's gingerbread figure: what the counter counts and each find's close-up shows."""
     s = h / 320
     g = k.colour("wafer", 2)
-    parts = [k.shadow(p, cx + 10, cy + 160 * s, 110 * s, 14)]
+    parts = [shadow(p, cx + 10, cy + 160 * s, 110 * s, 14)]
     limbs = [("M%s %s L%s %s" % (cx - 30 * s, cy - 40 * s, cx - 110 * s, cy - 80 * s)),
              ("M%s %s L%s %s" % (cx + 30 * s, cy - 40 * s, cx + 110 * s, cy - 80 * s)),
              ("M%s %s L%s %s" % (cx - 26 * s, cy + 40 * s, cx - 70 * s, cy + 140 * s)),
@@ -341,7 +365,7 @@ def items():
         ("Chocolate_close.png", chocolate_close, (40, 100, 360, 260)),
         ("Chocolate_open.png", chocolate_open, (20, 90, 400, 260)),
         ("Coin.png", emoji_item("coin"), (60, 60, 320, 320)),
-        ("Cutter.png", cutter, (30, 110, 390, 180)),
+        ("Cutter.png", cutter, (50, 60, 350, 300)),
         ("Driver.png", emoji_item("screwdriver"), (50, 50, 340, 340)),
         ("Dumbbell.png", dumbbell, (40, 90, 360, 240)),
         ("Fork.png", fork, (100, 50, 240, 350)),
@@ -351,7 +375,7 @@ def items():
         ("Magic.png", emoji_item("magic-wand"), (50, 50, 340, 340)),
         ("MagicHand.png", magic_hand, (30, 30, 380, 380)),
         ("Match.png", match, (60, 80, 320, 260)),
-        ("MatchStick.png", lambda p: k.shadow(p, 230, 350, 120, 12) + match_stick(p), (90, 80, 260, 290)),
+        ("MatchStick.png", lambda p: shadow(p, 230, 350, 120, 12) + match_stick(p), (90, 80, 260, 290)),
         ("MatchBox.png", match_box, (60, 100, 320, 220)),
         ("Mixer_close.png", lambda p: mixer_parts(p), (90, 40, 260, 360)),
         ("Mixer_complate.png", lambda p: mixer_parts(p, drink=True), (90, 40, 260, 360)),
@@ -366,7 +390,7 @@ def items():
         ("Water_open.png", lambda p: bottle(p, corked=False), (110, 30, 220, 370)),
         ("PizzaPeel.png", peel, (60, 20, 320, 400)),
         ("PizzaPeel_onPizza.png", lambda p: peel(p) + pizza_top(p, PEEL_CENTRE[0], PEEL_CENTRE[1], PEEL_RADIUS), (60, 20, 320, 400)),
-        ("Pizza.png", lambda p: k.shadow(p, 232, 370, 150, 18) + pizza_top(p, PIZZA_CENTRE[0], PIZZA_CENTRE[1], PIZZA_RADIUS), (60, 50, 320, 320)),
+        ("Pizza.png", lambda p: shadow(p, 232, 370, 150, 18) + pizza_top(p, PIZZA_CENTRE[0], PIZZA_CENTRE[1], PIZZA_RADIUS), (60, 50, 320, 320)),
         ("Money.png", emoji_item("yen-banknote"), (50, 50, 340, 340)),
         ("Phone.png", emoji_item("mobile-phone"), (50, 50, 340, 340)),
         ("Gingerbread.png", gingerbread, (60, 40, 320, 360)),
@@ -398,7 +422,7 @@ def parts():
         ("Mixer_shadow.png", CLOSE_UP, CLOSE_UP, lambda p: el("ellipse", cx=220, cy=220, rx=160, ry=180, fill=k.SHADOW, opacity=0.35, filter=k.blur(p, 16))),
         # The painted roller covers whatever the close-up showed (the mixer or the white roller).
         ("Roller_paint.png", CLOSE_UP, CLOSE_UP, lambda p: card(p) + roller(p, "strawberry")),
-        ("Water_cork.png", CLOSE_UP, CLOSE_UP, lambda p: erase(p, 180, 36, 80, 64) + k.shadow(p, 366, 392, 40, 8) + cork(p, 360, 330)),
+        ("Water_cork.png", CLOSE_UP, CLOSE_UP, lambda p: erase(p, 180, 36, 80, 64) + shadow(p, 366, 392, 40, 8) + cork(p, 360, 330)),
         ("PizzaPeel_pizza.png", CLOSE_UP, CLOSE_UP, lambda p: pizza_top(p, PEEL_CENTRE[0], PEEL_CENTRE[1], PEEL_RADIUS)),
         ("PizzaPeel_cut.png", CLOSE_UP, CLOSE_UP, lambda p: cut_lines(PEEL_CENTRE[0], PEEL_CENTRE[1], PEEL_RADIUS * 0.98, 4)),
         ("Pizza_cut.png", CLOSE_UP, CLOSE_UP, lambda p: cut_lines(PIZZA_CENTRE[0], PIZZA_CENTRE[1], PIZZA_RADIUS * 0.98, 5)),
@@ -408,16 +432,42 @@ def parts():
     ]
 
 
+def drawing(name):
+    """The drawing and the object's box of the item whose close-up is `name` ("Key.png")."""
+    for picture, draw, box in items():
+        if picture == name:
+            return draw, box
+    raise KeyError("no item picture %s" % name)
+
+
+def thing(p, name, x, y, size):
+    """The item `name` alone, without its card, framed on the object and scaled into the square x, y,
+    size: the same drawing as its close-up, for its thumbnail and for where it lies in a view."""
+    draw, (bx, by, bw, bh) = drawing(name)
+    side = max(bw, bh)
+    bx, by = bx - (side - bw) / 2, by - (side - bh) / 2
+    scale = size / side
+    return k.group(draw(p), transform="translate(%s %s) scale(%s) translate(%s %s)" % (
+        round(x, 1), round(y, 1), round(scale, 4), round(-bx, 1), round(-by, 1)))
+
+
+def lying(folder, picture, name, w, h=None):
+    """The picture "<picture>.png" of folder's views: the item `name` lying in its place (with its
+    shadow, no card), w x h; gives the PNG's name for the node that shows it."""
+    h = h or w
+    side = min(w, h)
+    return sk.draw_svg(folder, picture, w, h, lambda p: thing(p, name, (w - side) / 2, (h - side) / 2, side))
+
+
 def write_item(name, draw, box):
     p = k.Picture(CLOSE_UP, CLOSE_UP)
     p.add(card(p), draw(p))
     p.write(sk.res_path("Items", "Images", name[:-4] + ".svg"))
-    x, y, w, h = box
-    side = max(w, h)
-    x, y = x - (side - w) / 2, y - (side - h) / 2
+    # The thumbnail: the thing alone and bare, ringed by the thumbnails' outline.
     t = k.Picture(THUMBNAIL, THUMBNAIL)
-    scale = (THUMBNAIL - 4) / side
-    t.add(k.group(draw(t), transform="translate(2 2) scale(%s) translate(%s %s)" % (round(scale, 4), round(-x, 1), round(-y, 1))))
+    t.bare = True
+    margin = k.THUMB_OUTLINE + 1
+    t.add(k.group(thing(t, name, margin, margin, THUMBNAIL - 2 * margin), filter=thumbnail_outline(t)))
     t.write(sk.res_path("Items", "Images", name + ".svg"))
 
 

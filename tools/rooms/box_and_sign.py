@@ -11,7 +11,7 @@ the sign), with the pictures the code shows, hides or fades laid over it:
 - Cardboard: "open" the box cut open, "item" the candy in it, "action" the cutter that runs along the tape;
 - Sign: "mark" the heart painted red over its outline, "action_" the roller that paints it.
 
-Items are the inventory's own pictures.
+The candy, the cutter and the roller are drawn as their close-ups draw them, without the card.
 """
 import math
 import os
@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
+import make_item_pictures as ip  # noqa: E402
 
 FOLDER = "Game"
 W, H = sk.VIEW_W, sk.VIEW_H
@@ -85,8 +86,8 @@ def cardboard():
     return sk.write_view(FOLDER, "Cardboard", None, [
         sk.backdrop(back),
         over("open", opened, (x - 90, y - 60, w + 180, h + 60)),
-        sk.node("Button", "item", pos=sk.from_top(255, 120, 130, 130), size=[130, 130], image="Candy.png"),
-        sk.group("action", start, children=[sk.image("obj", "Cutter.png", [0, 0], [110, 110])]),
+        sk.node("Button", "item", pos=sk.from_top(255, 120, 130, 130), size=[130, 130], image=ip.lying(FOLDER, "Cardboard_candy", "Candy.png", 130)),
+        sk.group("action", start, children=[sk.image("obj", ip.lying(FOLDER, "Cardboard_cutter", "Cutter.png", 110), [0, 0], [110, 110])]),
     ])
 
 
@@ -113,7 +114,7 @@ def sign():
     return sk.write_view(FOLDER, "Sign", None, [
         sk.backdrop(back),
         sk.node("Button", "mark", pos=sk.from_top(*heart), size=[170, 150], image=painted),
-        sk.image("action_", "RollerRed.png", [430, 560], [130, 130]),
+        sk.image("action_", ip.lying(FOLDER, "Sign_roller", "RollerRed.png", 130), [430, 560], [130, 130]),
     ])
 
 

@@ -15,8 +15,9 @@ and the container, shut) with the pictures the code switches laid over it:
   the frame beside it, its open picture "k" (pulled out, the inside showing) and its item "item" k;
 - the door "open" (opacity: shut 0, open 255) over the shut door drawn in the background.
 
-Items are the inventory's own pictures, without words. The sweet-house knob carries the treasure box's
-code as four groups of rings, 2, 4, 1, 3, in the colours of the box's bars, with wide gaps between them.
+Items lie as things in their place, drawn as their close-ups draw them but without the card. The
+sweet-house knob carries the treasure box's code as four groups of rings, 2, 4, 1, 3, in the colours of
+the box's bars, with wide gaps between them.
 """
 import os
 import sys
@@ -25,6 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
 import figures as fg  # noqa: E402
+import make_item_pictures as ip  # noqa: E402
 
 FOLDER = "View1"
 W, H = sk.VIEW_W, sk.VIEW_H
@@ -61,8 +63,10 @@ def target(name, box, **keys):
     return sk.node("Button", name, pos=at(x, y, w, h), size=[w, h], **keys)
 
 
-def pickup(name, picture, centre, size=120):
-    """An item to pick up: a button showing the inventory's picture of it (centre in top-left coordinates)."""
+def pickup(view, name, item, centre, size=120):
+    """An item to pick up: a button showing the thing lying in its place, drawn as its close-up draws it
+    but without the card ("<view>_<name>.png"; centre in top-left coordinates)."""
+    picture = ip.lying(FOLDER, "%s_%s" % (view, name), item, size)
     return sk.node("Button", name, pos=[centre[0], H - centre[1]], size=[size, size], image=picture)
 
 
@@ -152,7 +156,7 @@ def boxes():
     post_shut = draw("PostView_shut", 300, 420, lambda p: post_door(p, False))
     post_open = draw("PostView_open", 300, 420, lambda p: post_door(p, True))
     locked_box("PostView", draw("PostView_back", W, H, post_back), door_box, post_shut, post_open, (320, 370),
-               [pickup("item", "Dumbbell.png", (320, 540), 130)])
+               [pickup("PostView", "item", "Dumbbell.png", (320, 540), 130)])
 
     # The girl's pink suitcase on the floor.
     def suitcase_extra(p, shut):
@@ -160,7 +164,7 @@ def boxes():
                        *([k.digit_wheel(p, 196 + i * 34, 236, 30, 52, "", fill="cream", size=20) for i in range(3)] if shut else []))
     shut, opened = box_pictures("GirlSuitcase", 640, 520, "pink", suitcase_extra)
     locked_box("GirlSuitcase", draw("GirlSuitcase_back", W, H, indoor), (0, 150, 640, 520), shut, opened, (420, 420),
-               [pickup("item", "Strawberry.png", (230, 430), 120), pickup("chocolate", "Chocolate_close.png", (410, 430), 120)],
+               [pickup("GirlSuitcase", "item", "Strawberry.png", (230, 430), 120), pickup("GirlSuitcase", "chocolate", "Chocolate_close.png", (410, 430), 120)],
                lid_touch=(60, 210, 520, 440))
 
     # The mint tool box with its shape lock.
@@ -170,7 +174,7 @@ def boxes():
                          if shut else []))
     shut, opened = box_pictures("ToolBox", 640, 500, "mint", toolbox_extra)
     locked_box("ToolBox", draw("ToolBox_back", W, H, outdoor), (0, 160, 640, 500), shut, opened, (420, 420),
-               [pickup("item", "RollerWhite.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
+               [pickup("ToolBox", "item", "RollerWhite.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
 
     # The treasure chest: chocolate wood with golden bands; its lock four bars of coloured rings.
     def chest_extra(p, shut):
@@ -180,15 +184,15 @@ def boxes():
         return k.group(*bands, *marks)
     shut, opened = box_pictures("TreasureBox", 640, 500, "chocolate", chest_extra)
     locked_box("TreasureBox", draw("TreasureBox_back", W, H, indoor), (0, 160, 640, 500), shut, opened, (420, 420),
-               [pickup("item", "Hammer.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
+               [pickup("TreasureBox", "item", "Hammer.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
 
 
 # --- chests of drawers and the cash machine ------------------------------------------------------------
 
 items = {
-    "YellowDrawer": [("Magic.png", "魔法棒"), ("Driver.png", "螺丝刀"), ("Key.png", "钥匙")],
-    "BlueDrawer": [("Carrot.png", "胡萝卜"), ("Card.png", "银行卡"), ("Coin.png", "硬币")],
-    "Atm": [("Money.png", "钱"), ("Mixer.png", "搅拌机")],
+    "YellowDrawer": ["Magic.png", "Driver.png", "Key.png"],
+    "BlueDrawer": ["Carrot.png", "Card.png", "Coin.png"],
+    "Atm": ["Money.png", "Mixer.png"],
 }
 
 
@@ -220,9 +224,9 @@ def cabinet(cls, fill, back_builder, drawers, frame, extra=lambda p: ""):
         open_file = draw("%s_open%d" % (cls, n), ow, oh, lambda p, w=w, h=h, depth=depth, grow=grow: k.drawer(
             p, grow + 5, 0, w, h, fill, open_=True, depth=depth))
         opened.append(pic(str(n), open_file, (x - grow - 5, y, ow, oh), visible=False))
-        picture, _ = items[cls][n - 1]
+        picture = items[cls][n - 1]
         size = min(110, int(h - 10))
-        children_item = pickup("item%d" % n, picture, (x + w / 2, y + depth + h / 2 - 6), size)
+        children_item = pickup(cls, "item%d" % n, picture, (x + w / 2, y + depth + h / 2 - 6), size)
         opened.append(children_item)
     # Open pictures and their items over every shut front (an open drawer hangs over the one below).
     sk.write_view(FOLDER, cls, None, children + [c for c in opened if c["name"].isdigit()] +
@@ -321,7 +325,7 @@ def sweet_house_door():
     sk.write_view(FOLDER, "SweetHouseDoorKnob", None, [
         background(draw("SweetHouseDoorKnob_back", W, H, knob_back)),
         target("obj", (200, 256, 240, 240)),
-        sk.image("1", "Candy.png", [320, H - 376], size=[180, 180], opacity=0),
+        sk.image("1", ip.lying(FOLDER, "SweetHouseDoorKnob_candy", "Candy.png", 180), [320, H - 376], size=[180, 180], opacity=0),
         pic("2", knob, (320 - knob_w / 2 - 80, 376 - knob_h / 2 - 20, knob_w + 160, knob_h + 40), opacity=0),
     ])
 
@@ -345,7 +349,7 @@ def cage():
         sk.node("Button", "open", pos=[W / 2, H / 2], size=[W, H], opacity=0, touch=False, children=[
             sk.image("open_inside", opened, [W / 2, H / 2], [W, H])]),
         target("boy", (220, 260, 170, 320), touch=False),
-        pickup("bread", "Bread.png", (450, 520), 110),
+        pickup("Cage", "bread", "Bread.png", (450, 520), 110),
         sk.node("Button", "key", pos=at(470, 330, 110, 120), size=[110, 120], image=padlock_pic),
     ])
 
@@ -358,7 +362,7 @@ def cage():
     sk.write_view(FOLDER, "CageKey", None, [
         background(draw("CageKey_back", W, H, lambda p: lock_back(p, False))),
         target("obj", (260, 400, 120, 160)),
-        sk.image("1", "Key.png", [320, H - 470], size=[170, 170], opacity=0),
+        sk.image("1", ip.lying(FOLDER, "CageKey_key", "Key.png", 170), [320, H - 470], size=[170, 170], opacity=0),
         sk.image("2", draw("CageKey_open", W, H, lambda p: lock_back(p, True)), [W / 2, H / 2], [W, H], opacity=0),
     ])
 

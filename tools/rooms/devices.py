@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
 import figures as fg  # noqa: E402
+import make_item_pictures as ip  # noqa: E402
 
 FOLDER = "Game"
 
@@ -285,7 +286,7 @@ def forklift_lever():
     stick = lambda pulled: lambda p: k.group(lever_stick(p, 0, 0, pulled), transform="translate(280 260) scale(3)")  # noqa: E731
     up = draw("ForkliftLever_up", 560, 300, stick(False))
     pulled = draw("ForkliftLever_lever", 560, 300, stick(True))
-    cane = draw("ForkliftLever_cane", 130, 130, lambda p: k.emoji("candy", 0, 0, 130))
+    cane = draw("ForkliftLever_cane", 130, 130, lambda p: ip.thing(p, "CandyBroken.png", 0, 0, 130))
     thanks = draw("ForkliftLever_face", 260, 150, lambda p: k.group(
         k.speech_bubble(p, 70, 10, 180, 86, ["谢谢！"], tail=(100, 120), size=36),
         fg.boy(p, 36, 148, 100, mood="glad", mark=False)))
@@ -383,10 +384,10 @@ def trash_view():
         sk.plain_target("box", (430, 440, 190, 180)),
         sk.plain_target("pizza", (430, 624, 190, 76)),
         sk.placed("open", opened, (250, 280, 180, 200)),
-        sk.placed("cutter", "Cutter.png", (300, 420, 50, 50)),
+        sk.placed("cutter", ip.lying(FOLDER, "TrashView_cutter", "Cutter.png", 50), (300, 420, 50, 50)),
         sk.placed("open_box", box_open, (415, 430, 220, 180)),
-        sk.placed("candy", "Candy.png", (500, 440, 50, 50)),
-        sk.placed("money", "Money.png", (170, 600, 70, 70)),
+        sk.placed("candy", ip.lying(FOLDER, "TrashView_candy", "Candy.png", 50), (500, 440, 50, 50)),
+        sk.placed("money", ip.lying(FOLDER, "TrashView_money", "Money.png", 70), (170, 600, 70, 70)),
         sk.placed("bread", ginger, (60, 610, 56, 67)),
     ])
 
@@ -412,13 +413,13 @@ def trash():
         sk.placed("box_shut", shut_box, (400, 480, 220, 180)),
         sk.node("Button", "box_open", pos=sk.from_top(400, 480, 220, 180), size=[220, 180],
                 children=[sk.image(None, open_box, [110, 90], [220, 180])]),
-        sk.placed("candy", "Candy.png", (470, 500, 80, 80)),
+        sk.placed("candy", ip.lying(FOLDER, "Trash_candy", "Candy.png", 80), (470, 500, 80, 80)),
         # The bin: held, its pedal opens the lid (the open lid is this button's picture).
         sk.node("Button", "open", pos=sk.from_top(bx - 20, by - 130, bw + 40, bh + 150), size=[bw + 40, bh + 150],
                 children=[sk.image(None, opened, [130, bh + 150 - 40 - 90], [260, 260])]),
         sk.placed("pedal", pressed, (bx + 10, by + bh - 14, 200, 40)),
         sk.placed("dumbbell", dumbbell, (bx + 60, by + bh - 20, 100, 60)),
-        sk.pickup("cutter", "Cutter.png", sk.from_top(bx + 70, by - 30, 80, 80), "", size=80) | {"children": []},
+        sk.node("Button", "cutter", pos=sk.from_top(bx + 70, by - 30, 80, 80), size=[80, 80], image=ip.lying(FOLDER, "Trash_cutter", "Cutter.png", 80)),
         sk.plain_target("image", (420, 60, 200, 160)),
         sk.plain_target("pizza", (410, 290, 210, 100)),
     ])
