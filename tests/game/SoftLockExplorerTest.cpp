@@ -9,80 +9,25 @@
 // title or start a new game).
 //
 // The walkthrough and the hunt are the scenario scripts tests/scenarios/rooms/walkthrough.scn and
-// hunt.scn: a step there starts at its `expect hint ID` line and runs to the next one, from the hub's
-// front wall with nothing selected and no close-up open, and ends there again (a step that begins
-// inside a view says how to get there in "#> " lines, played only from the hub). Here the steps are run
-// by the headless host's own script runner, their expects left out (the scenario tests check them).
+// hunt.scn, played step by step as WalkthroughFixture plays them.
 //
 // Code locks keep their input for the program run, and every input can always be changed, so a lock
 // can never hold the game: the explorer backs out of a lock without touching it, and the steps enter
 // codes from the input the walkthrough left. Between the exploring and the check the game is restarted
 // on the tables it saved, as a player may close and reopen it at any moment.
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <random>
-#include <sstream>
 
-#include "PlayFixture.h"
-#include "desktop/scenario/ScenarioRunner.h"
-#include "desktop/scenario/Script.h"
+#include "WalkthroughFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
-#include "game/framework/ItemListLayer.h"
-#include "game/rooms/RoomResets.h"
 #include "game/rooms/locks/CodeLock.h"
-#include "game/scenes/ClearScene.h"
-#include "game/scenes/GameScene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr double kBackChance = 0.2;         // of a random action being "back", when back is offered
-constexpr double kEndingLead = 3.0;         // from the ninth find to the clear scene, and some
-
-// The steps of a script: the table cells its prologue writes, then one step per current hint.
-struct Steps {
-    std::string tables;                     // the `set` lines before the first `expect hint`
-    std::map<int, std::string> byHint;      // consecutive steps under the same hint are one
-    std::map<int, std::string> wayIn;       // "#> " lines: from the hub to where such a step begins
-    std::vector<int> order;                 // the hints in the order the script meets them
-};
-
-Steps readSteps(const std::string& name) {
-    std::ifstream in(std::string(CF_SOURCE_DIR) + "/tests/scenarios/rooms/" + name);
-    EXPECT_TRUE(in) << "cannot read " << name;
-    Steps steps;
-    std::string line;
-    int hint = 0;
-    while (std::getline(in, line)) {
-        if (hint && line.rfind("#> ", 0) == 0) {
-            steps.wayIn[hint] += line.substr(3) + "\n";
-            continue;
-        }
-        std::istringstream words(line);
-        std::string command, key;
-        words >> command >> key;
-        if (command == "expect" && key == "hint") {
-            words >> hint;
-            if (steps.order.empty() || steps.order.back() != hint) steps.order.push_back(hint);
-            continue;
-        }
-        // The scenario tests check the expects; shots are for people.
-        if (command == "expect" || command == "shot") continue;
-        if (hint) steps.byHint[hint] += line + "\n";
-        else if (command == "set") steps.tables += line + "\n";
-    }
-    return steps;
-}
-
-int currentHint() {
-    Hint* hint = ProgressManager::getInstance()->getHint();
-    return hint ? hint->getHintId() : 0;
-}
-
-bool clearSceneIsOn() { return SceneManager::getInstance()->currentSceneAs<ClearScene>() != nullptr; }
 
 // Every visible, touch-enabled widget under `node` (its own visibility and its ancestors' included).
 void touchables(engine::Node* node, std::vector<engine::Widget*>* out) {
@@ -97,60 +42,17 @@ void touchables(engine::Node* node, std::vector<engine::Widget*>* out) {
 
 }  // namespace
 
-class SoftLockExplorerTest : public PlayFixture {
+class SoftLockExplorerTest : public WalkthroughFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
-        RoomResets::install();              // as at start-up: the data resets restore the run-kept inputs
+        WalkthroughFixture::SetUp();
         std::string dir = data.path();
         if (!dir.empty() && dir.back() == '/') dir.pop_back();
         snapshot = dir + "-snapshot";
     }
     void TearDown() override {
-        PlayFixture::TearDown();
+        WalkthroughFixture::TearDown();
         fs::remove_all(snapshot);
-    }
-
-    // A player coming back: a new process on the tables on disk, in the play scene, 2 s in.
-    GameScene* comeBack() {
-        restartPlay();
-        GameInspector::install();
-        return runReturningGame();
-    }
-
-    // Runs script text through the headless host's runner; "" when it went well, else what it said.
-    static std::string runScript(const std::string& text) {
-        std::ostringstream out, err;
-        desktop::ScenarioRunner runner({"", &out, &err});
-        const int code = runner.run(desktop::Script::parse(text));
-        return code == desktop::kScriptError ? err.str() : "";
-    }
-
-    // Where the player stands, for a report: the view stack and what lies over it.
-    static std::string where() {
-        std::string text = "  views:";
-        if (auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) {
-            for (const std::string& name : viewNames(game)) text += " " + name;
-        }
-        for (const std::string& name : GameInspector::overlays()) text += " +" + name;
-        return text;
-    }
-
-    static void letGo() {
-        ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
-        if (const int selected = bar ? bar->getSelectedItem() : 0) {
-            bar->setVisible(selected, false);
-            bar->setVisible(selected, true);
-        }
-    }
-
-    // Lets running blocks, curtains and scene changes end (at most a few seconds).
-    static void settle() {
-        for (int i = 0; i < 60; ++i) {
-            if (plainLayers().empty() && !engine::Director::instance().isInTransition()) break;
-            testing_support::advance(0.1);
-        }
-        testing_support::frames(3);
     }
 
     // The tables on disk, kept aside and put back (a put-back restores the run-kept lock inputs too,
@@ -166,30 +68,6 @@ protected:
             fs::copy(entry.path(), fs::path(data.path()) / entry.path().filename(), fs::copy_options::overwrite_existing);
         }
         return comeBack();
-    }
-
-    // Plays the step of the current hint; "" when it went and the hint moved on. A step starts with
-    // nothing selected, as after a restart (the player cannot let an item go; selecting another is all).
-    std::string playStep(const Steps& steps) {
-        letGo();
-        const int hint = currentHint();
-        auto step = steps.byHint.find(hint);
-        if (step == steps.byHint.end()) return "no step of the script for hint " + std::to_string(hint);
-        // A step that begins inside a view is entered first when the player stands at the hub.
-        std::string script = step->second;
-        auto wayIn = steps.wayIn.find(hint);
-        auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
-        if (wayIn != steps.wayIn.end() && game && game->getStack().size() == 1) script = wayIn->second + script;
-        const std::string failure = runScript(script);
-        if (!failure.empty()) {
-            // The end may come before the step's last line: the ninth figure found earlier by chance.
-            testing_support::advance(kEndingLead);
-            if (clearSceneIsOn()) return "";
-            return "the step for hint " + std::to_string(hint) + " cannot be played: " + failure + where();
-        }
-        settle();
-        if (!clearSceneIsOn() && currentHint() == hint) return "hint " + std::to_string(hint) + " is still current after its step";
-        return "";
     }
 
     // Plays step after step until the clear scene is on; "" when it is.

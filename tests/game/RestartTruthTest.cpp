@@ -1,0 +1,326 @@
+// A restart changes nothing the player sees: the walkthrough and the hunt are replayed step by step, the
+// game closed and opened again on the same data folder after each step; after the sampled steps every
+// view of the catalogue is built on the play scene and dumped (visible, touchable, opacity, text,
+// picture and place of every named node) in the running game and again after the restart, and so is
+// the hub the player stands in, the one view that has lived through the step's taps. A difference
+// fails, naming the view, the step and the node, unless one of the game's reset rules (kResetRules)
+// explains it; so do records that a view's opening changes otherwise after the restart than before.
+//
+// Each dump builds a new view, so the resets at every opening (a lid or a drawer shut, LockedBox and
+// DrawerCabinet) hold on both sides and need no rule; the run-kept inputs do. The sample covers steps
+// right after a lock is solved or a trade is made, over both scripts; RESTART_TRUTH_STEPS=all dumps
+// after every step instead (scripts/restart-truth).
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "WalkthroughFixture.h"
+#include "desktop/scenario/StateDump.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSettle = 3.0;     // a view's own opening plays out: a lid or a drawer opening by itself
+
+// What the player can tell of one named node.
+struct Look {
+    bool shown = false;             // it and every node above it in the view are visible
+    bool visible = false;
+    int opacity = 0;
+    bool touch = false;
+    std::string text;
+    std::string picture;            // what an image, a button or a sprite draws
+    std::string place;              // position, rotation and scale, as the dump rounds them
+    bool operator==(const Look&) const = default;
+};
+using Dump = std::map<std::string, Look>;       // by the node's path of names below the view
+using Dumps = std::map<std::string, Dump>;      // by view class
+
+std::string describe(const std::optional<Look>& look) {
+    if (!look) return "(absent)";
+    std::string text = look->shown ? "shown" : look->visible ? "visible under a hidden node" : "hidden";
+    text += ", opacity " + std::to_string(look->opacity) + (look->touch ? ", touchable" : ", not touchable");
+    if (!look->text.empty()) text += ", \"" + look->text + "\"";
+    if (!look->picture.empty()) text += ", " + look->picture;
+    return text + ", at " + look->place;
+}
+
+// One node where the running game and the restarted one differ.
+struct Difference {
+    std::string view, node;
+    std::optional<Look> before;     // in the running game
+    std::optional<Look> reset;      // in the running game with the run's own inputs put back
+    std::optional<Look> after;      // after the restart
+};
+
+// Two looks that differ only in where a node out of sight lies.
+bool onlyPlaceDiffers(const std::optional<Look>& a, const std::optional<Look>& b) {
+    if (!a || !b || a->shown || b->shown) return false;
+    Look moved = *b;
+    moved.place = a->place;
+    return moved == *a;
+}
+
+// What a restart may change, and why. A difference that none explains is a fault.
+struct ResetRule {
+    const char* name;
+    const char* reason;
+    std::function<bool(const Difference&)> explains;
+};
+const std::vector<ResetRule> kResetRules = {
+    {"run-kept input",
+     "code locks keep their wheels, bars, keys and dials, and the corn stand its screws, for the program run only",
+     [](const Difference& d) { return d.reset && d.after == d.reset; }},
+    {"out of sight",
+     "a hub wall turned away from lies off screen where the turn left it; the next turn places it first",
+     [](const Difference& d) { return onlyPlaceDiffers(d.before, d.after); }},
+};
+
+// The hub the player stands in (not a new one), the one view that lives through the steps' taps.
+const std::string kPlayersHub = "the player's own HomeLayer";
+
+const std::set<std::string> kNotBuilt = {
+    "Opening", "Ending",            // the story's own screens: they take over the play scene
+    "PlayTestView",                 // never opened by the game
+};
+
+// The sampled steps, by the hint current before them (the step that completes that hint's record):
+// the dumps follow the step.
+const std::set<int> kWalkthroughSample = {
+    3000,   // the post box's code
+    3006,   // the tool box's symbols
+    3009,   // the girl's suitcase
+    3013,   // the cash machine's lower code
+    3019,   // the treasure box
+    3025,   // the blue chest's last drawer
+    3031,   // the elephant takes the money
+    3034,   // the witch on the forklift takes the broom
+    3040,   // the yellow chest's top drawer
+    3052,   // the yellow chest's bottom drawer
+    3057,   // the hungry girl takes the bread
+};
+const std::set<int> kHuntSample = {
+    3065,   // the elephant paid again
+    3070,   // the witch given the second broom
+};
+
+bool everyStep() {
+    const char* steps = std::getenv("RESTART_TRUTH_STEPS");
+    return steps && std::string(steps) == "all";
+}
+
+Look lookOf(const engine::Node* node, bool parentShown) {
+    const engine::Value state = desktop::StateDump::nodeState(node);
+    std::string picture;
+    if (const auto* image = dynamic_cast<const engine::ImageView*>(node)) picture = image->getPicture();
+    if (const auto* button = dynamic_cast<const engine::Button*>(node)) picture = button->getShownPicture();
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) picture = sprite->getPicture();
+    const std::string place = state["pos"].dump() + " " + state["rotation"].dump() + " " + state["scale"].dump();
+    return {parentShown && node->isVisible(), state["visible"].asBool(), state["opacity"].asInt(),
+            state["touch"].asBool(), state["text"].asString(), picture, place};
+}
+
+// Every named node below `node`, keyed by the names on its way down; a repeated path gets "#2", "#3".
+void collect(const engine::Node* node, const std::string& path, Dump* out, bool shown = true) {
+    for (const engine::Node* child : node->getChildren()) {
+        std::string childPath = path;
+        if (!child->getName().empty()) {
+            childPath = path.empty() ? child->getName() : path + "/" + child->getName();
+            const std::string plain = childPath;
+            for (int n = 2; out->count(childPath); ++n) childPath = plain + "#" + std::to_string(n);
+            (*out)[childPath] = lookOf(child, shown);
+        }
+        collect(child, childPath, out, shown && child->isVisible());
+    }
+}
+
+}  // namespace
+
+class RestartTruthTest : public WalkthroughFixture {
+protected:
+    void SetUp() override {
+        WalkthroughFixture::SetUp();
+        std::string dir = data.path();
+        if (!dir.empty() && dir.back() == '/') dir.pop_back();
+        saved = dir + "-saved";
+    }
+    void TearDown() override {
+        WalkthroughFixture::TearDown();
+        fs::remove_all(saved);
+    }
+
+    static std::vector<std::string> views() {
+        std::vector<std::string> names;
+        for (const ViewCatalog::Entry& entry : ViewCatalog::entries()) {
+            if (!kNotBuilt.count(entry.name)) names.push_back(entry.name);
+        }
+        return names;
+    }
+    static std::vector<std::string> viewsWithRunInput() {
+        std::vector<std::string> names;
+        for (const ViewCatalog::Entry& entry : ViewCatalog::entries()) {
+            if (entry.reset) names.push_back(entry.name);
+        }
+        return names;
+    }
+    static std::string records() {
+        std::string text;
+        using namespace CsvConstants::FileName;
+        for (const char* table : {ITEM, CONDITION, HINT}) {
+            text += CsvManager::getInstance()->getCsvData(table)->toText();
+        }
+        return text;
+    }
+
+    // What the views showed, and the records after each view was built (a view may change them by
+    // being opened: the witch leaves for the sweet room once the player passes the sweet house).
+    struct Pass {
+        Dumps dumps;
+        std::vector<std::pair<std::string, std::string>> records;   // view, the records after it
+    };
+    // Each view built on the play scene as a tap would push it, settled, dumped and taken off again;
+    // the views the player stands in stay below.
+    Pass dumpViews(const std::string& step, const std::vector<std::string>& names) {
+        Pass pass;
+        if (auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) {
+            collect(game->getStack().front().get(), "", &pass.dumps[kPlayersHub]);
+        }
+        for (const std::string& name : names) {
+            auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+            if (!game) {
+                ADD_FAILURE() << step << ": the play scene is gone before " << name << " is built";
+                break;
+            }
+            const size_t below = game->getStack().size();
+            engine::RefPtr<ObjectLayer> view(open(game, name));
+            testing_support::advance(kSettle);
+            collect(view.get(), "", &pass.dumps[name]);
+            while (game->getStack().size() > below) game->removeObjectLayer();
+            settle();
+            pass.records.emplace_back(name, records());
+        }
+        return pass;
+    }
+
+    // The player leaves the game: it saves as it does on going to the background, and the tables are kept.
+    void leave() {
+        CsvManager::getInstance()->saveAll();
+        if (auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) game->save();
+        fs::remove_all(saved);
+        fs::copy(data.path(), saved, fs::copy_options::recursive);
+    }
+    // ... and opens it again: a new process on the kept tables, the run's own state gone with the old one.
+    void reopen() {
+        endRun();
+        data.clear();
+        for (const auto& entry : fs::directory_iterator(saved)) {
+            fs::copy(entry.path(), fs::path(data.path()) / entry.path().filename(), fs::copy_options::recursive);
+        }
+        ViewCatalog::resetRunInputs();
+        comeBack();
+    }
+
+    // Every view before and after a restart here; each unexplained difference fails.
+    void compareAcrossRestart(const std::string& step) {
+        leave();
+        const Pass before = dumpViews(step, views());
+        ViewCatalog::resetRunInputs();
+        const Pass reset = dumpViews(step, viewsWithRunInput());
+        reopen();
+        const Pass after = dumpViews(step + ", restarted", views());
+        for (size_t i = 0; i < std::min(before.records.size(), after.records.size()); ++i) {
+            if (before.records[i] == after.records[i]) continue;
+            const std::string& was = before.records[i].second;
+            const std::string& is = after.records[i].second;
+            ADD_FAILURE() << "after " << step << " the records differ once " << after.records[i].first
+                          << " is built; before the restart:\n" << changedLines(is, was) << "after it:\n"
+                          << changedLines(was, is);
+            break;
+        }
+        std::vector<std::string> compared = views();
+        compared.push_back(kPlayersHub);
+        for (const std::string& view : compared) {
+            std::set<std::string> nodes;
+            for (const Pass* pass : {&before, &after}) {
+                auto found = pass->dumps.find(view);
+                if (found == pass->dumps.end()) continue;
+                for (const auto& [node, look] : found->second) nodes.insert(node);
+            }
+            for (const std::string& node : nodes) {
+                Difference d{view, node, lookIn(before.dumps, view, node), lookIn(reset.dumps, view, node),
+                             lookIn(after.dumps, view, node)};
+                if (d.before == d.after) continue;
+                const bool explained = std::any_of(kResetRules.begin(), kResetRules.end(),
+                                                   [&d](const ResetRule& rule) { return rule.explains(d); });
+                EXPECT_TRUE(explained) << view << " after " << step << ": node " << node << " was "
+                                       << describe(d.before) << ", after the restart " << describe(d.after);
+            }
+        }
+        reopen();
+    }
+    // The lines of `text` that `other` lacks.
+    static std::string changedLines(const std::string& other, const std::string& text) {
+        std::set<std::string> known;
+        std::istringstream in(other), lines(text);
+        std::string line, out;
+        while (std::getline(in, line)) known.insert(line);
+        while (std::getline(lines, line)) {
+            if (!known.count(line)) out += "  " + line + "\n";
+        }
+        return out;
+    }
+    static std::optional<Look> lookIn(const Dumps& dumps, const std::string& view, const std::string& node) {
+        auto found = dumps.find(view);
+        if (found == dumps.end()) return std::nullopt;
+        auto look = found->second.find(node);
+        return look == found->second.end() ? std::nullopt : std::optional<Look>(look->second);
+    }
+
+    // Plays `steps` to the clear scene, restarting after each; compares around the sampled ones.
+    void replay(const Steps& steps, const std::set<int>& sample) {
+        const bool all = everyStep();
+        int compared = 0;
+        for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
+            const int hint = currentHint();
+            ASSERT_EQ(playStep(steps), "") << "the script itself does not play";
+            if (clearSceneIsOn()) break;
+            const std::string step = "the step of hint " + std::to_string(hint);
+            if (all || sample.count(hint)) {
+                compareAcrossRestart(step);
+                ++compared;
+            } else {
+                leave();
+                reopen();
+            }
+        }
+        EXPECT_TRUE(clearSceneIsOn());
+        if (!all) {
+            EXPECT_EQ(compared, static_cast<int>(sample.size())) << "every sampled step lies on the script's way";
+        }
+    }
+
+    fs::path saved;
+};
+
+TEST_F(RestartTruthTest, TheWalkthroughLooksTheSameAfterEveryRestart) {
+    const Steps steps = readSteps("walkthrough.scn");
+    ASSERT_FALSE(steps.order.empty());
+    comeBack();
+    replay(steps, kWalkthroughSample);
+}
+
+TEST_F(RestartTruthTest, TheHuntLooksTheSameAfterEveryRestart) {
+    const Steps steps = readSteps("hunt.scn");
+    ASSERT_FALSE(steps.order.empty());
+    GameInspector::install();
+    ASSERT_EQ(runScript(steps.tables), "");
+    comeBack();
+    replay(steps, kHuntSample);
+}
