@@ -2,6 +2,7 @@
 // letter-boxing, stable output, and the lifetime of uploaded pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -112,6 +113,55 @@ TEST_F(RendererTest, EachKindOfCommandLandsWhereTheDesignPutsIt) {
     }
 }
 
+// White dots on black: the frame's brightness added up is the circle's area (its radius to the nearest
+// quarter pixel), whatever its size or where its centre falls within a pixel; the middle is solid, the rim
+// soft, outside untouched.
+TEST_F(RendererTest, DotsCoverTheirCircleWithASoftRim) {
+    struct Case {
+        float x, y, radius;
+    };
+    const Case cases[] = {{20, 20, 5}, {20.5f, 19.5f, 5}, {20.3f, 20.8f, 3.2f}, {20, 20, 14}, {20.25f, 20, 0.75f}};
+    auto renderer = SdlRenderer::createOffscreen(40, 40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("dot at " + std::to_string(c.x) + ", " + std::to_string(c.y) + " of radius " + std::to_string(c.radius));
+        DrawList list;
+        list.dot(Affine::identity(), {c.x, c.y}, c.radius, kWhite);
+        renderer->render(list, {0, 0, 40, 40}, {40, 40});
+        double area = 0;
+        int soft = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Color4B seen = renderer->pixelAt(x, y);
+                area += seen.r / 255.0;
+                const float dx = x + 0.5f - c.x, dy = y + 0.5f - (40 - c.y);
+                const float apart = std::sqrt(dx * dx + dy * dy);
+                if (seen.r > 0 && seen.r < 255) ++soft;
+                if (apart < c.radius - 1.5f) ASSERT_EQ(seen, kWhite) << x << ", " << y;
+                if (apart > c.radius + 1.5f) ASSERT_EQ(seen, kBlack) << x << ", " << y;
+            }
+        }
+        const double circle = 3.14159265 * c.radius * c.radius;
+        EXPECT_NEAR(area, circle, 2 * 3.14159265 * c.radius / 8 + 0.1);
+        EXPECT_GT(soft, 0) << "an anti-aliased rim";
+    }
+}
+
+// A dot drawn through a stretch is an ellipse (drawn as a polygon), and a dot over the design's edge
+// leaves the letter-box bars black.
+TEST_F(RendererTest, StretchedAndClippedDots) {
+    auto renderer = SdlRenderer::createOffscreen(80, 80);
+    DrawList list;
+    list.dot(Affine::translation(40, 40) * Affine::scaling(3, 1), {0, 0}, 5, kWhite);
+    list.dot(Affine::identity(), {1, 70}, 6, kGreen);
+    renderer->render(list, {10, 0, 60, 80}, {60, 80});
+    const Color4B wide = renderer->pixelAt(10 + 40 + 12, 40), high = renderer->pixelAt(10 + 40, 40 + 3);
+    EXPECT_EQ(wide, kWhite) << "12 across of 15: " << describe(wide);
+    EXPECT_EQ(high, kWhite) << "3 down of 5: " << describe(high);
+    EXPECT_EQ(renderer->pixelAt(10 + 40, 40 + 7), kBlack);
+    EXPECT_EQ(renderer->pixelAt(10 + 1, 10), kGreen);
+    for (int x = 0; x < 10; ++x) ASSERT_EQ(renderer->pixelAt(x, 10), kBlack) << "bar at " << x;
+}
+
 TEST_F(RendererTest, MirroredAndTurnedPicturesKeepTheirOrientation) {
     // The quadrant picture over a 40 × 40 frame, placed by a transform about the frame's centre; the
     // expected colours of the frame's quadrants: top left, top right, bottom left, bottom right.
@@ -201,9 +251,9 @@ protected:
         fresh->render(list, viewport, {80, 80});
         EXPECT_EQ(shotOf(renderer, "kept.png"), shotOf(*fresh, "fresh.png")) << what;
     }
-    static engine::RefPtr<engine::Texture> solid(Color4B colour) {
-        engine::Canvas canvas(4, 4);
-        canvas.fill(0, 0, 4, 4, colour);
+    static engine::RefPtr<engine::Texture> solid(Color4B colour, int side = 4) {
+        engine::Canvas canvas(side, side);
+        canvas.fill(0, 0, side, side, colour);
         return engine::Texture::createFromPixels(canvas.finish(), "solid", false);
     }
 };
@@ -235,6 +285,30 @@ TEST_F(RendererKeptFramesTest, FramesThatShareTheirFirstCommandsDrawAsIfDrawnAfr
     expectAsFresh(*renderer, recoloured, full, "the first command changed");
     expectAsFresh(*renderer, withBox(5, kBlue), {10, 0, 60, 80}, "letter-boxed");
     expectAsFresh(*renderer, withBox(5, kBlue), {10, 0, 60, 80}, "letter-boxed again");
+}
+
+// Dots and a translucent fill that move in places apart, over a picture copied pixel for pixel and under
+// translucent ones that stay (copied pixel for pixel, scaled, turned): each place is mended on its own,
+// and the frame is still the fresh one.
+TEST_F(RendererKeptFramesTest, DotsMovingInSeveralPlacesDrawAsIfDrawnAfresh) {
+    auto renderer = SdlRenderer::createOffscreen(80, 80);
+    engine::RefPtr<engine::Texture> blue = solid(kBlue, 40), back = solid(kRed, 80);
+    auto frameAt = [&](float t) {
+        DrawList list;
+        list.texture(Affine::identity(), back.get(), {0, 0, 80, 80}, {0, 0, 80, 80}, kWhite);
+        for (int i = 0; i < 6; ++i) {
+            const float k = static_cast<float>(i);
+            list.dot(Affine::identity(), {10 + k * 2 + t, 10 + t * 1.5f}, 3 - k * 0.4f, {255, 170, 40, 200});
+            list.dot(Affine::identity(), {60 + t * 0.7f, 60 + k * 2 - t}, 1 + k * 0.3f, {255, 70, 20, 120});
+        }
+        list.fill(Affine::identity(), {20 + t, 50, 10, 6}, {255, 255, 255, 90});
+        list.texture(Affine::identity(), blue.get(), {0, 0, 40, 40}, {0, 0, 40, 40}, {255, 255, 255, 100});
+        list.texture(Affine::identity(), quad.get(), {0, 0, 2, 2}, {47, 45, 33, 35}, {255, 255, 255, 160});
+        list.texture(Affine::translation(62, 62) * Affine::rotationClockwise(30), quad.get(), {0, 0, 2, 2}, {-8, -8, 16, 16}, kWhite);
+        return list;
+    };
+    for (float t : {0.0f, 0.0f, 0.6f, 1.3f, 2.0f, 2.9f, 3.3f, 8.0f, 8.1f})
+        expectAsFresh(*renderer, frameAt(t), {0, 0, 80, 80}, ("dots at " + std::to_string(t)).c_str());
 }
 
 TEST_F(RendererKeptFramesTest, APictureThatWentIsNotTakenForTheOneInItsPlace) {

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/sdl/DotPictures.h"
+#include "engine/render/sdl/FrameGeometry.h"
 #include "engine/render/sdl/ImageCodec.h"
 #include "engine/render/sdl/TexturePixels.h"
 #include "engine/render/sdl/TextureUploads.h"
@@ -16,32 +17,13 @@
 namespace engine {
 namespace {
 
-// Design points to frame pixels.
-struct FrameMapping {
-    float left, top, scaleX, scaleY, designHeight;
-
-    FrameMapping(const Rect& viewport, const Size& design) {
-        float width = design.width > 0 ? design.width : viewport.size.width;
-        float height = design.height > 0 ? design.height : viewport.size.height;
-        left = viewport.origin.x;
-        top = viewport.origin.y;
-        scaleX = width > 0 ? viewport.size.width / width : 1;
-        scaleY = height > 0 ? viewport.size.height / height : 1;
-        designHeight = height;
-    }
-    SDL_FPoint map(Vec2 design) const { return {left + design.x * scaleX, top + (designHeight - design.y) * scaleY}; }
-    // How many frame pixels one node-space unit spans, on average (for curve smoothness).
-    float pixelsPerUnit(const Affine& world) const {
-        return std::sqrt(std::fabs(world.a * world.d - world.b * world.c) * scaleX * scaleY);
-    }
-};
-
 // A command as drawn, without holding on to its picture (a renderer must not keep pictures alive); the
 // picture's address compares only while no upload has gone since (TextureUploads::forgotten).
 struct Drawn {
     DrawCommand command;
     const Texture* texture;
     SDL_Rect box{};     // the frame pixels it may touch, within the viewport (see SdlRenderer::Impl::reach)
+    bool clipsExactly = false;  // drawn through any clip, it gives the pixels it gives whole, there
 
     // Implicit: a list of commands is assigned to a list of Drawn.
     Drawn(const DrawCommand& drawn) : command(drawn), texture(drawn.texture.get()) { command.texture = nullptr; }  // NOLINT
@@ -51,44 +33,21 @@ struct Drawn {
 
 SDL_Color toSdl(Color4B c) { return {c.r, c.g, c.b, c.a}; }
 
-// Points of a half circle around `centre`, from direction `from` turning through `towards`.
-void appendArc(std::vector<Vec2>& points, Vec2 centre, Vec2 from, Vec2 towards, float radius, int steps) {
-    for (int i = 0; i <= steps; ++i) {
-        float angle = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(steps);
-        Vec2 direction = from * std::cos(angle) + towards * std::sin(angle);
-        points.push_back(centre + direction * radius);
-    }
+// Dots, and segments whose ends meet, are drawn as dots.
+bool drawnAsDot(const DrawCommand& command) {
+    return command.kind == DrawCommand::Kind::Dot ||
+           (command.kind == DrawCommand::Kind::Segment && (command.to - command.from).length() <= 1e-6f);
 }
 
-// How a quad (lower left, lower right, upper right, upper left, in frame pixels) lies in the frame.
-struct Placement {
-    enum Shape { Box, TurnedBox, Slanted } shape = Slanted;
-    SDL_FRect box{};                            // Box and TurnedBox: the pixels covered
-    SDL_RendererFlip flip = SDL_FLIP_NONE;      // Box: mirrored sides
-};
-
-Placement place(const std::vector<SDL_Vertex>& quad) {
-    constexpr float kSlack = 1e-3f;
-    const SDL_FPoint &lowerLeft = quad[0].position, &lowerRight = quad[1].position, &upperLeft = quad[3].position;
-    auto same = [](float a, float b) { return std::fabs(a - b) < kSlack; };
-    Placement placed;
-    if (same(lowerLeft.y, lowerRight.y) && same(lowerLeft.x, upperLeft.x)) {
-        placed.shape = Placement::Box;
-        int flip = (lowerRight.x < lowerLeft.x ? SDL_FLIP_HORIZONTAL : 0) | (upperLeft.y > lowerLeft.y ? SDL_FLIP_VERTICAL : 0);
-        placed.flip = static_cast<SDL_RendererFlip>(flip);
-    } else if (same(lowerLeft.x, lowerRight.x) && same(lowerLeft.y, upperLeft.y)) {
-        placed.shape = Placement::TurnedBox;
-    } else {
-        return placed;
-    }
-    float left = std::min({lowerLeft.x, lowerRight.x, upperLeft.x}), right = std::max({lowerLeft.x, lowerRight.x, upperLeft.x});
-    float top = std::min({lowerLeft.y, lowerRight.y, upperLeft.y}), bottom = std::max({lowerLeft.y, lowerRight.y, upperLeft.y});
-    placed.box = {left, top, right - left, bottom - top};
-    return placed;
-}
-
-int arcSteps(float radiusPixels) {
-    return std::clamp(static_cast<int>(std::ceil(radiusPixels * 1.2f)), 4, 64);
+// The region of the uploaded copy that a command's source rectangle names (a tiny picture is uploaded
+// enlarged).
+SDL_Rect uploadedSource(SDL_Texture* uploaded, const Texture& texture, const Rect& s) {
+    int uploadedWidth = 0, uploadedHeight = 0;
+    SDL_QueryTexture(uploaded, nullptr, nullptr, &uploadedWidth, &uploadedHeight);
+    float sx = static_cast<float>(uploadedWidth) / static_cast<float>(texture.getPixelWidth());
+    float sy = static_cast<float>(uploadedHeight) / static_cast<float>(texture.getPixelHeight());
+    return {static_cast<int>(std::lround(s.minX() * sx)), static_cast<int>(std::lround(s.minY() * sy)),
+            static_cast<int>(std::lround(s.size.width * sx)), static_cast<int>(std::lround(s.size.height * sy))};
 }
 
 }  // namespace
@@ -99,6 +58,8 @@ struct SdlRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     bool ownsRenderer = false;
     std::unique_ptr<TextureUploads> uploads;
+    std::unique_ptr<DotPictures> dots;
+    SDL_Rect clipNow{0, 0, 0, 0};   // as set by clipTo
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     // The window's last frame, kept to be drawn again for a screenshot (a presented frame cannot be read).
@@ -122,9 +83,22 @@ struct SdlRenderer::Impl {
     } kept;
 
     ~Impl() {
-        uploads.reset();    // its textures belong to the renderer: free them first
+        uploads.reset();    // their textures belong to the renderer: free them first
+        dots.reset();
         if (ownsRenderer && renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
+    }
+
+    // Drawing from now on stays within `rect` (null: anywhere).
+    void clipTo(const SDL_Rect* rect) {
+        SDL_RenderSetClipRect(renderer, rect);
+        if (rect) {
+            clipNow = *rect;
+            return;
+        }
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        clipNow = {0, 0, w, h};
     }
 
     void submit(SDL_Texture* texture) {
@@ -180,13 +154,7 @@ struct SdlRenderer::Impl {
     // The common case, an upright (maybe mirrored) picture, as a copy: far quicker than triangles in the
     // software renderer.
     void copyBox(SDL_Texture* uploaded, const Texture& texture, const DrawCommand& command, const Placement& placed) {
-        int uploadedWidth = 0, uploadedHeight = 0;
-        SDL_QueryTexture(uploaded, nullptr, nullptr, &uploadedWidth, &uploadedHeight);
-        float sx = static_cast<float>(uploadedWidth) / static_cast<float>(texture.getPixelWidth());
-        float sy = static_cast<float>(uploadedHeight) / static_cast<float>(texture.getPixelHeight());
-        const Rect& s = command.source;
-        SDL_Rect source{static_cast<int>(std::lround(s.minX() * sx)), static_cast<int>(std::lround(s.minY() * sy)),
-                        static_cast<int>(std::lround(s.size.width * sx)), static_cast<int>(std::lround(s.size.height * sy))};
+        const SDL_Rect source = uploadedSource(uploaded, texture, command.source);
         if (source.w <= 0 || source.h <= 0 || placed.box.w <= 0 || placed.box.h <= 0) return;
         SDL_SetTextureColorMod(uploaded, command.color.r, command.color.g, command.color.b);
         SDL_SetTextureAlphaMod(uploaded, command.color.a);
@@ -195,12 +163,10 @@ struct SdlRenderer::Impl {
 
     void drawFill(const DrawCommand& command, const FrameMapping& frame) {
         const Rect& r = command.dest;
-        std::vector<Vec2> corners{{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
-        vertices.clear();
-        for (Vec2 p : corners) vertices.push_back({frame.map(command.world.apply(p)), toSdl(command.color), {0, 0}});
-        Placement placed = place(vertices);
+        Placement placed = placeRect(r, command.world, frame);
         if (placed.shape == Placement::Slanted) {
-            drawConvex(corners, command.world, frame, command.color);
+            drawConvex({{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}}, command.world,
+                       frame, command.color);
             return;
         }
         const Color4B& c = command.color;
@@ -214,7 +180,7 @@ struct SdlRenderer::Impl {
         if (!(radius > 0)) return;
         Vec2 along = command.to - command.from;
         float length = along.length();
-        if (length <= 1e-6f) {
+        if (drawnAsDot(command)) {
             drawDot(command.from, radius, command, frame);
             return;
         }
@@ -230,6 +196,12 @@ struct SdlRenderer::Impl {
 
     void drawDot(Vec2 centre, float radius, const DrawCommand& command, const FrameMapping& frame) {
         if (!(radius > 0)) return;
+        SDL_FPoint at;
+        float pixels = 0;
+        const Color4B& c = command.color;
+        if (roundOnFrame(centre, radius, command.world, frame, at, pixels) && dots->draw(at.x, at.y, pixels, c.r, c.g, c.b, c.a, clipNow))
+            return;
+        // Stretched, slanted or very large: a polygon.
         int steps = arcSteps(radius * frame.pixelsPerUnit(command.world));
         std::vector<Vec2> outline;
         appendArc(outline, centre, {1, 0}, {0, 1}, radius, steps);
@@ -286,6 +258,17 @@ struct SdlRenderer::Impl {
     // dots, around the ends widened by the radius), a pixel of slack all round.
     void reach(Drawn& drawn, const FrameMapping& frame, const SDL_Rect& clip) const {
         const DrawCommand& c = drawn.command;
+        SDL_FPoint at;
+        float pixels = 0;
+        SDL_Rect square;
+        if (drawnAsDot(c) && c.radius > 0 && roundOnFrame(c.from, c.radius, c.world, frame, at, pixels) &&
+            DotPictures::place(at.x, at.y, pixels, square)) {
+            square = {square.x - 1, square.y - 1, square.w + 2, square.h + 2};
+            if (!SDL_IntersectRect(&square, &clip, &drawn.box)) drawn.box = {0, 0, 0, 0};
+            drawn.clipsExactly = dots->canDraw(pixels);
+            return;
+        }
+        drawn.clipsExactly = clipsExactly(drawn, frame);
         float x0 = c.dest.minX(), x1 = c.dest.maxX(), y0 = c.dest.minY(), y1 = c.dest.maxY();
         if (c.kind == DrawCommand::Kind::Segment || c.kind == DrawCommand::Kind::Dot) {
             const Vec2 to = c.kind == DrawCommand::Kind::Segment ? c.to : c.from;
@@ -306,6 +289,21 @@ struct SdlRenderer::Impl {
         if (!SDL_IntersectRect(&box, &clip, &drawn.box)) drawn.box = {0, 0, 0, 0};
     }
 
+    // Upright fills, and pictures copied one picture pixel to one frame pixel: a clip cuts them exactly.
+    // SDL's scaled, mirrored and triangle drawing need not give the same pixels for part of a command.
+    bool clipsExactly(const Drawn& drawn, const FrameMapping& frame) const {
+        const DrawCommand& c = drawn.command;
+        if (c.kind == DrawCommand::Kind::Fill) return placeRect(c.dest, c.world, frame).shape != Placement::Slanted;
+        if (c.kind != DrawCommand::Kind::Texture || !drawn.texture || !drawn.texture->pixels()) return false;
+        const Placement placed = placeRect(c.dest, c.world, frame);
+        if (placed.shape != Placement::Box || placed.flip != SDL_FLIP_NONE) return false;
+        SDL_Texture* uploaded = uploads->get(*drawn.texture->pixels());
+        if (!uploaded) return false;
+        const SDL_Rect source = uploadedSource(uploaded, *drawn.texture, c.source);
+        // As SDL's software renderer turns the frame rectangle into whole pixels.
+        return source.w == static_cast<int>(placed.box.w) && source.h == static_cast<int>(placed.box.h);
+    }
+
     static void grow(SDL_Rect& area, const SDL_Rect& by) {
         if (SDL_RectEmpty(&by)) return;
         if (SDL_RectEmpty(&area)) {
@@ -322,12 +320,28 @@ struct SdlRenderer::Impl {
                inner.y + inner.h <= outer.y + outer.h;
     }
 
-    // When only part of the frame changed and the kept pixels hold the commands below every change: the
-    // rectangle holding what changed (its old and its new place) is put back from the kept pixels, and
-    // the commands above them that reach it are drawn again. The rectangle first grows to hold each of
-    // those commands whole, so nothing is drawn through a clip of ours (SDL's blitters need not give the
-    // same pixels for part of a copy), and outside it the last frame's pixels are this frame's too.
-    // False when it does not apply or would not pay.
+    // Adds a rectangle to a set of disjoint ones, joining it with every one it meets.
+    static void addArea(std::vector<SDL_Rect>& areas, SDL_Rect rect) {
+        if (SDL_RectEmpty(&rect)) return;
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t i = 0; i < areas.size(); ++i) {
+                if (!SDL_HasIntersection(&areas[i], &rect)) continue;
+                grow(rect, areas[i]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+                joined = true;
+                break;
+            }
+        }
+        areas.push_back(rect);
+    }
+
+    // When only parts of the frame changed and the kept pixels hold the commands below every change: the
+    // rectangles holding what changed (its old and its new place) are put back from the kept pixels, and
+    // the commands above them that reach them are drawn again, each rectangle through a clip of its own.
+    // A rectangle first grows to hold whole each of those commands that a clip would not cut exactly, so
+    // outside the rectangles the last frame's pixels are this frame's too, and inside them the pixels
+    // are those of a whole draw. False when it does not apply or would not pay.
     bool repair(const std::vector<DrawCommand>& commands, const std::vector<Drawn>& now, size_t keptCount,
                 const SDL_Rect& clip, const Size& design, const FrameMapping& frame) {
         if (!lastShown || lastForgotten != uploads->forgotten() || !(lastDesign2 == design) ||
@@ -340,25 +354,33 @@ struct SdlRenderer::Impl {
         if (same < keptCount) return false;
         size_t tail = 0;
         while (tail < n - same && tail < m - same && lastDrawn[m - 1 - tail].sameAs(now[n - 1 - tail])) ++tail;
-        SDL_Rect area{0, 0, 0, 0};
-        for (size_t i = same; i < m - tail; ++i) grow(area, lastDrawn[i].box);
-        for (size_t i = same; i < n - tail; ++i) grow(area, now[i].box);
-        if (SDL_RectEmpty(&area)) return true;          // what changed lies outside the frame
+        std::vector<SDL_Rect> areas;
+        for (size_t i = same; i < m - tail; ++i) addArea(areas, lastDrawn[i].box);
+        for (size_t i = same; i < n - tail; ++i) addArea(areas, now[i].box);
+        if (areas.empty()) return true;                 // what changed lies outside the frame
         for (bool grew = true; grew;) {
             grew = false;
-            for (size_t i = keptCount; i < n; ++i) {
-                if (SDL_HasIntersection(&now[i].box, &area) && !holds(area, now[i].box)) {
-                    grow(area, now[i].box);
-                    grew = true;
+            for (size_t i = keptCount; i < n && !grew; ++i) {
+                if (now[i].clipsExactly) continue;
+                for (const SDL_Rect& area : areas) {
+                    if (SDL_HasIntersection(&now[i].box, &area) && !holds(area, now[i].box)) {
+                        addArea(areas, now[i].box);
+                        grew = true;
+                        break;
+                    }
                 }
             }
         }
-        if (static_cast<long>(area.w) * area.h * 2 > static_cast<long>(clip.w) * clip.h) return false;
-        restoreKept(&area);
-        SDL_RenderSetClipRect(renderer, &clip);
+        long pixels = 0;
+        for (const SDL_Rect& area : areas) pixels += static_cast<long>(area.w) * area.h;
+        if (pixels * 2 > static_cast<long>(clip.w) * clip.h) return false;
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (size_t i = keptCount; i < n; ++i)
-            if (SDL_HasIntersection(&now[i].box, &area)) drawCommand(commands[i], frame);
+        for (const SDL_Rect& area : areas) {
+            restoreKept(&area);
+            clipTo(&area);
+            for (size_t i = keptCount; i < n; ++i)
+                if (SDL_HasIntersection(&now[i].box, &area)) drawCommand(commands[i], frame);
+        }
         return true;
     }
 
@@ -373,7 +395,7 @@ struct SdlRenderer::Impl {
     }
 
     void draw(const std::vector<DrawCommand>& commands, const Rect& viewport, const Size& design) {
-        SDL_RenderSetClipRect(renderer, nullptr);
+        clipTo(nullptr);
         SDL_Rect clip{static_cast<int>(std::lround(viewport.origin.x)), static_cast<int>(std::lround(viewport.origin.y)),
                       static_cast<int>(std::lround(viewport.size.width)), static_cast<int>(std::lround(viewport.size.height))};
         FrameMapping frame(viewport, design);
@@ -391,7 +413,7 @@ struct SdlRenderer::Impl {
             const size_t same = commonPrefix(commands, lastDrawn);
             drawWhole(commands, keptCount, same > keptCount ? same : 0, clip, frame, viewport, design);
         }
-        SDL_RenderSetClipRect(renderer, nullptr);
+        clipTo(nullptr);
         lastDrawn = std::move(now);
         lastShown = true;
         lastForgotten = uploads->forgotten();
@@ -408,14 +430,14 @@ struct SdlRenderer::Impl {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);
         }
-        SDL_RenderSetClipRect(renderer, &clip);
+        clipTo(&clip);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         for (size_t i = from; i < commands.size(); ++i) {
             if (keepAfter > 0 && i == keepAfter) keep(commands, keepAfter, viewport, design);
             drawCommand(commands[i], frame);
         }
         if (keepAfter > 0 && keepAfter == commands.size()) keep(commands, keepAfter, viewport, design);
-        SDL_RenderSetClipRect(renderer, nullptr);
+        clipTo(nullptr);
     }
 };
 
@@ -439,6 +461,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
         return nullptr;
     }
     impl.uploads = std::make_unique<TextureUploads>(impl.renderer, true);
+    impl.dots = std::make_unique<DotPictures>(impl.renderer, nullptr);
     return result;
 }
 
@@ -455,6 +478,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int pixelWidth, int pi
     }
     impl.ownsRenderer = true;
     impl.uploads = std::make_unique<TextureUploads>(impl.renderer, false);
+    impl.dots = std::make_unique<DotPictures>(impl.renderer, impl.surface);
     SDL_SetRenderDrawColor(impl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl.renderer);
     SDL_RenderPresent(impl.renderer);

@@ -1,15 +1,16 @@
 // SdlRenderer: the Renderer over SDL2's 2D renderer, either on a window or, for headless runs and
 // screenshots, SDL's software renderer on an offscreen surface (no display needed; byte-identical
 // output from run to run).
-// Needs: SDL2, SDL2_image (PNG output), TextureUploads.
+// Needs: SDL2, SDL2_image (PNG output), TextureUploads, DotPictures.
 //
 // Design points (origin lower left) map onto the viewport's pixels (origin top left); drawing is clipped
 // to the viewport, the letter-box bars stay black. Textures are drawn as two triangles, so any rotation
-// and scale works; segments have round ends. Each renderer keeps its own copy of every picture it drew
-// until the picture goes away (it never keeps a picture alive). Offscreen, the pixels after the leading
-// commands that were the same last frame are kept and copied back on the next frame that starts with
-// them; when only part of a frame changed, just the rectangle around the change is put back from them
-// and drawn again. An animated view then costs its moving parts, with the same bytes as a whole draw
+// and scale works; segments have round ends; a dot that stays round on the frame is one copy of a
+// soft-edged dot picture of its size. Each renderer keeps its own copy of every picture it drew until the
+// picture goes away (it never keeps a picture alive). Offscreen, the pixels after the leading commands
+// that were the same last frame are kept and copied back on the next frame that starts with them; when
+// only part of a frame changed, just the rectangle around the change is put back from them and drawn
+// again. An animated view then costs its moving parts, with the same bytes as a whole draw
 // (bench_views --verify compares every frame of the busy views).
 #pragma once
 
