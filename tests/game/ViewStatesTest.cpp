@@ -63,6 +63,7 @@ struct ViewCase {
     std::string box;                // the node whose box the states must draw differently; "" = the face
     std::vector<State> states;
     std::vector<Pickup> pickups;    // checked in every state (a character's trade goods are not pick-ups)
+    float warmUp = 0;               // seconds each state plays before its taps: fires and flames fill in
 };
 
 // What the first playthrough has done by the time the hunt starts, as far as these views read it.
@@ -88,6 +89,39 @@ ViewCase lockedBox(const char* view, Progress::ConditionType unlock, Progress::C
             std::move(contents)};
 }
 
+// A chest of drawers behind code locks: all locked, then per drawer (top first, "drawer1" …) shut over a
+// solved lock, opening by itself once just solved, opened by a tap, and emptied; in the hunt (only the
+// drawers given, each with its hunt item) the drawers' locks were all solved in the first playthrough.
+struct Drawer {
+    Progress::ConditionType unlock, opened;
+    int item;
+};
+constexpr const char* kDrawerNames[] = {"drawer1", "drawer2", "drawer3"};
+constexpr const char* kItemNames[] = {"item1", "item2", "item3"};
+ViewCase cabinet(const char* view, std::vector<Drawer> drawers, bool inHunt = false) {
+    ViewCase c{view, "", {}, {}};
+    const auto records = [inHunt](std::vector<int> conditions, std::vector<int> got = {}) {
+        Records r = inHunt ? hunt({}, got) : Records{got};
+        r.conditions.insert(r.conditions.end(), conditions.begin(), conditions.end());
+        return r;
+    };
+    c.states.push_back({inHunt ? "hunt: all shut" : "locked", records({})});
+    for (size_t k = 0; k < drawers.size(); ++k) {
+        const Drawer& d = drawers[k];
+        const std::string drawer = (inHunt ? "hunt: drawer " : "drawer ") + std::to_string(k + 1);
+        if (!inHunt) {
+            c.states.push_back({drawer + " solved, shut", records({d.unlock, d.opened})});
+            c.states.push_back({drawer + " just solved, opening", records({d.unlock}), 1.5f});
+        }
+        c.states.push_back({drawer + " opened by a tap", records({d.unlock, d.opened}), 0.5f,
+                            inHunt ? "" : drawer + " just solved, opening", {{kDrawerNames[k]}}});
+        c.states.push_back(
+            {drawer + " emptied, opened by a tap", records({d.unlock, d.opened}, {d.item}), 0.5f, "", {{kDrawerNames[k]}}});
+        c.pickups.push_back({kItemNames[k], d.item});
+    }
+    return c;
+}
+
 std::vector<ViewCase> boxesAndCharacters() {
     return {
         lockedBox("ToolBox", Progress::TOOL_BOX_UNLOCK, Progress::TOOL_BOX_OPEN, {{"item", Items::ROLLER_WHITE}}),
@@ -96,24 +130,18 @@ std::vector<ViewCase> boxesAndCharacters() {
         lockedBox("PostView", Progress::POST_UNLOCK, Progress::POST_OPEN, {{"item", Items::DUMBBELL}}),
         lockedBox("GirlSuitcase", Progress::GIRL_SUITCASE_UNLOCK, Progress::GIRL_SUITCASE_OPEN,
                   {{"item", Items::STRAWBERRY}, {"chocolate", Items::CHOCOLATE}}),
-        {"YellowDrawer",
-         "",
-         {{"locked", {}},
-          {"top solved, shut", {{}, {}, {Progress::YELLOW_DRAWER_TOP_UNLOCK, Progress::YELLOW_DRAWER_TOP_OPEN}}},
-          {"top just solved, open", {{}, {}, {Progress::YELLOW_DRAWER_TOP_UNLOCK}}, 1.5f}},
-         {{"item1", Items::MAGIC}}},
-        {"BlueDrawer",
-         "",
-         {{"locked", {}},
-          {"top solved, shut", {{}, {}, {Progress::BLUE_DRAWER_TOP_UNLOCK, Progress::BLUE_DRAWER_TOP_OPEN}}},
-          {"top just solved, open", {{}, {}, {Progress::BLUE_DRAWER_TOP_UNLOCK}}, 1.5f}},
-         {{"item1", Items::CARROT}}},
-        {"Atm",
-         "",
-         {{"locked", {}},
-          {"top solved, shut", {{}, {}, {Progress::ATM_TOP_UNLOCK, Progress::ATM_TOP_OPEN}}},
-          {"top just solved, open", {{}, {}, {Progress::ATM_TOP_UNLOCK}}, 1.5f}},
-         {{"item1", Items::MONEY}}},
+        cabinet("YellowDrawer",
+                {{Progress::YELLOW_DRAWER_TOP_UNLOCK, Progress::YELLOW_DRAWER_TOP_OPEN, Items::MAGIC},
+                 {Progress::YELLOW_DRAWER_CENTER_UNLOCK, Progress::YELLOW_DRAWER_CENTER_OPEN, Items::DRIVER},
+                 {Progress::YELLOW_DRAWER_BOTTOM_UNLOCK, Progress::YELLOW_DRAWER_BOTTOM_OPEN, Items::KEY}}),
+        cabinet("BlueDrawer",
+                {{Progress::BLUE_DRAWER_TOP_UNLOCK, Progress::BLUE_DRAWER_TOP_OPEN, Items::CARROT},
+                 {Progress::BLUE_DRAWER_CENTER_UNLOCK, Progress::BLUE_DRAWER_CENTER_OPEN, Items::CARD},
+                 {Progress::BLUE_DRAWER_BOTTOM_UNLOCK, Progress::BLUE_DRAWER_BOTTOM_OPEN, Items::COIN}}),
+        cabinet("BlueDrawer", {{Progress::BLUE_DRAWER_TOP_UNLOCK, Progress::BLUE_DRAWER_TOP_OPEN, Items::CARROT_3}}, true),
+        cabinet("Atm", {{Progress::ATM_TOP_UNLOCK, Progress::ATM_TOP_OPEN, Items::MONEY},
+                        {Progress::ATM_BOTTOM_UNLOCK, Progress::ATM_BOTTOM_OPEN, Items::MIXER}}),
+        cabinet("Atm", {{Progress::ATM_TOP_UNLOCK, Progress::ATM_TOP_OPEN, Items::MONEY_2}}, true),
         {"Cage",
          "",
          {{"locked", {}}, {"opened", {{}, {Items::KEY}}}, {"bread taken", {{Items::BREAD}, {Items::KEY}}}},
@@ -241,20 +269,22 @@ std::vector<ViewCase> devices() {
 
 // The round table, the fireplace, the scale, the corn stand and the phone box.
 std::vector<ViewCase> furniture() {
+    constexpr float kFireWarmUp = 1.0f;
     const std::vector<int> witchGone{Items::HAMMER, Items::MATCH, Items::FORK};
     const auto table = [&](const char* view, std::vector<Pickup> pickups) {
         return ViewCase{view,
                         "",
                         {{"dome whole", {}},
                          {"dome broken", {{}, {Items::HAMMER}}},
-                         {"candles lit", {{}, {Items::HAMMER, Items::MATCH}}, 1.0f},
+                         {"candles lit", {{}, {Items::HAMMER, Items::MATCH}}},
                          {"witch gone, cane on her grave", {{}, witchGone, {Progress::CIRCLE_TABLE_SHOWN}}},
                          {"cane taken", {{Items::CANDY_BROKEN}, witchGone, {Progress::CIRCLE_TABLE_SHOWN}}},
                          {"oil taken", {{Items::OLEO}}},
                          {"pizza taken", {{}, {}, {Progress::FIREPLACE_PIZZA_PEEL}}},
                          {"fire out", {{}, {Items::WATER}}},
                          {"hand taken", {{Items::HAND}, {Items::WATER}}}},
-                        std::move(pickups)};
+                        std::move(pickups),
+                        kFireWarmUp};
     };
     const Records fireOut{{}, {Items::WATER}, {Progress::WATER_OPEN, Progress::FIREPLACE_PIZZA_PEEL}};
     const Tap door{"open"};
@@ -275,11 +305,13 @@ std::vector<ViewCase> furniture() {
           {"hand taken", {{Items::HAND}, {Items::WATER}}},
           {"oil taken", {{Items::OLEO}}},
           {"broom taken", {{Items::BROOM}}}},
-         {{"broom", Items::BROOM}}},
+         {{"broom", Items::BROOM}},
+         kFireWarmUp},
         {"FireplaceView",
          "",
          {{"hunt: the second broom", hunt()}, {"hunt: second broom taken", hunt({}, {Items::BROOM_2})}},
-         {{"broom", Items::BROOM_2}}},
+         {{"broom", Items::BROOM_2}},
+         kFireWarmUp},
         // The hand in the embers is no pick-up while the fire burns: the burning and the put-out fireplace
         // are two cases.
         {"Fireplace",
@@ -288,14 +320,17 @@ std::vector<ViewCase> furniture() {
           {"door opened", {}, 0, "", {door}},
           {"pizza taken, door shut", {{}, {}, {Progress::FIREPLACE_PIZZA_PEEL}}},
           {"pizza taken, door opened", {{}, {}, {Progress::FIREPLACE_PIZZA_PEEL}}, 0, "", {door}},
-          {"oil taken", {{Items::OLEO}}}},
-         {}},
+          {"oil taken", {{Items::OLEO}}},
+          {"fire out, door shut", {{}, {Items::WATER}, {Progress::WATER_OPEN}}}},
+         {},
+         kFireWarmUp},
         {"Fireplace",
          "",
          {{"fire out, door shut", fireOut},
           {"fire out, door opened", fireOut, 0, "", {door}},
           {"hand taken, door opened", {{Items::HAND}, fireOut.used, fireOut.conditions}, 0, "", {door}}},
-         {{"hand_open", Items::HAND}}},
+         {{"hand_open", Items::HAND}},
+         kFireWarmUp},
         {"FireplaceLookup",
          "",
          {{"lid on", {}},
@@ -303,7 +338,8 @@ std::vector<ViewCase> furniture() {
           {"oil taken", {{Items::OLEO}, {Items::PHOTOLER}}},
           {"fire out", {{}, {Items::WATER}}},
           {"broom taken", {{Items::BROOM}}}},
-         {{"broom", Items::BROOM}, {"item", Items::OLEO}}},
+         {{"broom", Items::BROOM}, {"item", Items::OLEO}},
+         kFireWarmUp},
         {"Scale",
          "",
          {{"red sweet", {}},
@@ -484,6 +520,7 @@ protected:
         ViewCatalog::resetRunInputs();
         if (state.run) state.run();
         ObjectLayer* view = push(c.view);
+        if (c.warmUp > 0) testing_support::advance(c.warmUp);
         for (const Tap& tap : state.taps) {
             testing_support::advance(kTapGap);
             if (tap.holding) hold(tap.holding);
@@ -535,6 +572,8 @@ TEST_F(ViewStatesTest, APickupIsDrawnExactlyWhenATapPicksItUp) {
     for (const ViewCase& c : cases()) {
         for (const Pickup& pickup : c.pickups) {
             for (const State& state : c.states) {
+                const auto& got = state.records.got;
+                if (std::find(got.begin(), got.end(), pickup.item) != got.end()) continue;
                 ObjectLayer* view = openIn(c, state);
                 if (isGot(pickup.item)) continue;       // nothing left to pick up in this state
                 engine::Node* spot = node(view, pickup.node);
