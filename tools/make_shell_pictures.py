@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the shell's pictures into res/ as SVG over the art kit (the build draws them; words in the shipped
-font): the notice frames' card, buttons, button words (是, 否, 好, for the buttons whose titles the caller
-blanks) and warning icon; the inventory bar's slot (with its pressed picture), the empty slot's socket,
+font): the notice frames' card, the gingerbread notice's message card, buttons, button words (是, 否, 好,
+for the buttons whose titles the caller blanks) and warning icon; the inventory bar's slot (with its pressed picture), the empty slot's socket,
 the menu and close buttons; the menu's three host-page buttons; the gingerbread counter's digits; and the
 two preloaded sprite sheets, each with its JSON description in the engine's sheet format.
     python3 tools/make_shell_pictures.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
+import figures as fg  # noqa: E402
 
 
 def warning_icon():
@@ -52,6 +53,17 @@ def notice_card():
                **k.outline("cream", 2)),
           k.icing_drips(40, 30, 472, depth=16, count=10),
           k.highlight_stroke("M44 18 H300", 5, 0.5))
+    return p
+
+
+def bonus_card():
+    """The gingerbread notice's message card (the notice's own card is hidden there): a cream note with a
+    pink rim, a gingerbread figure at each side of the words the caller lays on it."""
+    p = k.Picture(500, 170)
+    p.add(k.el("rect", x=8, y=10, width=488, height=156, rx=26, fill=k.SHADOW, opacity=0.22, filter=k.blur(p, 5)),
+          k.el("rect", x=3, y=3, width=490, height=158, rx=26, fill=k.surface(p, "cream", light=0.6, dark=0.04), **k.outline("pink")),
+          k.highlight_stroke("M40 12 H300", 4, 0.6),
+          fg.gingerbread(p, 52, 124, 64), fg.gingerbread(p, 448, 124, 64))
     return p
 
 
@@ -107,6 +119,7 @@ def write_shell_pictures():
     images = ("GameScene", "Images")
     warning_icon().write(sk.res_path(*images, "iconmonstr-warning-3-240.svg"))
     notice_card().write(sk.res_path(*images, "notice_frame.svg"))
+    bonus_card().write(sk.res_path(*images, "notice_bonus.svg"))
     for name, fill in (("frame_button_yes", "strawberry"), ("frame_button_no", "sky")):
         k.write_pair(sk.res_path(*images, name + ".svg"), button_face(fill))
     for name, words in (("frame_word_yes", "是"), ("frame_word_no", "否"), ("frame_word_ok", "好")):

@@ -125,8 +125,9 @@ write("TitleScene", "TitleScene.csb", title)
 # jumps close to one corner of it: the granny at the window (first clear) or the cat (all found).
 W, H = 1280, 2272
 back = picture("clear_back", PICTURES["clear_back"], size=(W, H), pos=(320, 568), children=[
-    text("clear", "逃出成功！", 64, [800, 1500], color=[200, 60, 110]),
-    text("thanks", "谢谢你\n陪女孩和男孩走出了糖果森林", 28, [800, 1380], align="center", color=[96, 52, 66]),
+    # In the sky right of the roof, so the house covers none of the words at the first frame.
+    text("clear", "逃出成功！", 60, [810, 1640], color=[200, 60, 110]),
+    text("thanks", "谢谢你\n陪女孩和男孩\n走出了糖果森林", 28, [840, 1530], align="center", color=[96, 52, 66]),
 ])
 
 def panel_frame(name, size, pos, children, opacity=255, **kw):

@@ -159,8 +159,7 @@ void MenuLayer::retry() {
                                                       FrameLayer::fileName::WARNING);
     if (!question) return;
     question->setMessage(MessageConstants::FrameLayer::NEW_GAME);
-    if (auto* yes = question->getYesButton()) yes->setTitleText("");
-    if (auto* no = question->getNoButton()) no->setTitleText("");
+    question->blankTitles();
     question->setTouchEvent([] {
         if (auto* game = PlayStage::current()) {
             game->setPlayTime(0);

@@ -110,6 +110,12 @@ void FrameLayer::update(float) {
     if (no_) showIf(no_->getChildByName(kWordNo), no_->getTitleText().empty());
 }
 
+void FrameLayer::blankTitles() {
+    if (yes_) yes_->setTitleText("");
+    if (no_) no_->setTitleText("");
+    update(0);
+}
+
 void FrameLayer::fallBack(const std::string& text, bool frameFound) {
     const char* file = Constants::FrameLayer::NAME;
     if (!text_) {

@@ -46,6 +46,8 @@ public:
     void onTouchEnded(engine::Touch* touch) override;   // closes the frame when its file gave no button to
     bool closesOnAnyTap() const { return closesOnAnyTap_; }
     void update(float dt) override;                     // the word pictures follow the buttons' titles
+    // Blanks both buttons' titles, their word pictures showing in their place from this very frame on.
+    void blankTitles();
 
     // Shows "progress could not be saved" and "a damaged save was replaced" as notices, once per run each,
     // over the current scene (SaveNotices' presenter).

@@ -138,8 +138,7 @@ void ClearScene::showFrameLayer() {
         if (notice) {
             notice->setMessage(MessageConstants::FrameLayer::GINGER);
             if (engine::Node* own = notice->getFrame()->getChildByName(kNoticeFrame)) own->setVisible(false);
-            if (engine::Button* yes = notice->getYesButton()) yes->setTitleText("");
-            if (engine::Button* no = notice->getNoButton()) no->setTitleText("");
+            notice->blankTitles();
         }
         review_->setTouchEnabled(true);
         title_->setTouchEnabled(true);

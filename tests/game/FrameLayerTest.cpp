@@ -89,6 +89,22 @@ TEST_F(FrameLayerTest, AButtonWithABlankTitleShowsItsWordAsAPicture) {
     EXPECT_FALSE(visible(notice->getYesButton(), "wordYes"));
 }
 
+// The callers blank through blankTitles, so the very frame the frame first shows in already carries the
+// words: no frame ever draws an unmarked button.
+TEST_F(FrameLayerTest, BlankedTitlesShowTheirWordsInTheSameFrame) {
+    engine::RefPtr<FrameLayer> question(open(FrameLayer::YES_NO, Message::EN_NEW_GAME));
+    question->blankTitles();
+    EXPECT_EQ(question->getYesButton()->getTitleText(), "");
+    EXPECT_EQ(question->getNoButton()->getTitleText(), "");
+    EXPECT_TRUE(visible(question->getYesButton(), "wordYes"));
+    EXPECT_TRUE(visible(question->getNoButton(), "wordNo"));
+
+    engine::RefPtr<FrameLayer> notice(open(FrameLayer::OK_ONLY, Message::EN_GINGER));
+    notice->blankTitles();
+    EXPECT_TRUE(visible(notice->getYesButton(), "wordOk"));
+    EXPECT_FALSE(visible(notice->getYesButton(), "wordYes"));
+}
+
 TEST_F(FrameLayerTest, AYesNoFrameTitlesBothButtonsAndEitherClosesItWithItsSound) {
     struct Case {
         const char* button;

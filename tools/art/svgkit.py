@@ -638,16 +638,25 @@ def padlock(p, cx, cy, size, open_=False):
 
 
 def speech_bubble(p, x, y, w, h, lines=(), tail=None, size=28, fill="white"):
-    """A rounded speech bubble with its words (one string per line) and a tail pointing at tail (x, y)."""
+    """A rounded speech bubble with its words (one string per line) and a tail pointing at tail (x, y): body
+    and tail are one outline, so the tail grows out of the bubble without a seam."""
     lines = [lines] if isinstance(lines, str) else list(lines)
     tx, ty = tail if tail else (x + w * 0.3, y + h + 30)
-    bx = min(max(tx, x + 30), x + w - 30)
-    by = y + h if ty > y + h / 2 else y
-    tail_d = "M%s %s L%s %s L%s %s Z" % (_num(bx - 16), _num(by), _num(tx), _num(ty), _num(bx + 16), _num(by))
+    r = min(28, h / 2)
+    half = 16
+    bx = min(max(tx, x + r + half), x + w - r - half)
+    below = ty > y + h / 2
+    n = _num
+    top = "M%s %s" % (n(x + r), n(y))
+    if not below:
+        top += " H%s L%s %s L%s %s" % (n(bx - half), n(tx), n(ty), n(bx + half), n(y))
+    bottom = " H%s L%s %s L%s %s" % (n(bx + half), n(tx), n(ty), n(bx - half), n(y + h)) if below else ""
+    d = (top + " H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s" % (
+        n(x + w - r), n(r), n(r), n(x + w), n(y + r), n(y + h - r), n(r), n(r), n(x + w - r), n(y + h))
+        + bottom + " H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s Z" % (
+        n(x + r), n(r), n(r), n(x), n(y + h - r), n(y + r), n(r), n(r), n(x + r), n(y)))
     out = [shadow(p, x + w / 2 + 6, y + h / 2 + 8, w / 2, h / 2, opacity=0.18),
-           el("path", d=tail_d, fill=colour(fill), **outline("white")),
-           el("rect", x=x, y=y, width=w, height=h, rx=min(28, h / 2), fill=surface(p, fill, light=0.6, dark=0.05), **outline("white")),
-           el("path", d=tail_d.replace("Z", ""), fill=colour(fill), stroke="none", transform="translate(0 %s)" % (-3 if by > y else 3))]
+           el("path", d=d, fill=surface(p, fill, light=0.6, dark=0.05), **outline("white"))]
     gap = size * 1.3
     first = y + h / 2 - gap * (len(lines) - 1) / 2 + size * 0.35
     out.extend(text(x + w / 2, first + k * gap, line, size=size) for k, line in enumerate(lines))

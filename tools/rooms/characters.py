@@ -190,14 +190,14 @@ def giraffe_view(p):
 
 def elephant_view(p):
     ex, ey, es = 90, 190, 520
-    trunk = (ex + es * 0.1, ey + es * 0.55)
+    trunk = (ex + es * 0.13, ey + es * 0.7)        # the curl of her trunk, where she holds things
     back = draw("Elephant_back", W, H, lambda q: outdoors(q, horizon=440), lambda q: k.figure(q, "elephant", ex, ey, es))
     tx, ty = trunk
     tail = (ex + es * 0.3, ey + es * 0.2)
     sk.write_view(FOLDER, "Elephant", None, [
         sk.backdrop(back),
-        sk.placed("pizza", p["cutter"], (tx - 50, ty - 170, 82, 150), rotation=-15),
-        sk.placed("bread", p["ginger"], (tx - 46, ty - 140, 72, 88)),
+        sk.placed("pizza", p["cutter"], (tx - 50, ty - 146, 82, 150), rotation=-25),
+        sk.placed("bread", p["ginger"], (tx - 60, ty - 84, 72, 88)),
         mood("asking", sk.placed(None, *mark("asking", ex + es * 0.5, ey + es * 0.1)),
              say("Elephant_says_asking", ["给我钱的话，", "就给你。"], 300, 30, tail)),
         mood("glad", sk.placed(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)), say("Elephant_says_glad", "谢谢！", 300, 60, tail)),
