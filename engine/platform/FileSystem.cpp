@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "engine/base/Log.h"
 
@@ -125,6 +127,10 @@ bool FileSystem::present(const std::string& path) const {
 }
 
 std::optional<std::string> FileSystem::readFile(const std::string& path) const {
+    return readHead(path, std::numeric_limits<size_t>::max());
+}
+
+std::optional<std::string> FileSystem::readHead(const std::string& path, size_t bytes) const {
     int fd = -1;
     auto open = [&] {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -142,10 +148,10 @@ std::optional<std::string> FileSystem::readFile(const std::string& path) const {
         return std::nullopt;
     }
     std::string content;
-    content.reserve(static_cast<size_t>(info.st_size));
+    content.reserve(std::min(bytes, static_cast<size_t>(info.st_size)));
     char chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+    while (content.size() < bytes) {
+        ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, bytes - content.size()));
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;

@@ -51,6 +51,7 @@ public:
     bool exists(const std::string& path) const;                         // a regular file at that path
     bool present(const std::string& path) const;                        // anything at all (file, folder, link)
     std::optional<std::string> readFile(const std::string& path) const; // nullopt when missing or unreadable
+    std::optional<std::string> readHead(const std::string& path, size_t bytes) const;   // at most the first `bytes`
     std::string readText(const std::string& path) const;                // "" when missing
     std::string readResource(const std::string& name) const;            // fullPathFor + readText
 

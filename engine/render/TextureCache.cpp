@@ -72,21 +72,33 @@ struct TextureCache::Impl {
         if (reported.insert(name).second) log("texture: cannot load %s (%s)", name.c_str(), why);
     }
 
-    // The main-thread end of every load: the cached texture, else one made from the decoded pixels, else
-    // (logged once) a placeholder.
-    Texture* adopt(TextureCache& cache, const std::string& name, std::unique_ptr<TexturePixels> pixels,
-                   bool found) {
+    // The main-thread end of every load: the cached texture, else one made from what reading the file
+    // found (decoded when first drawn), else (logged once) a placeholder.
+    Texture* adopt(TextureCache& cache, const std::string& name, TextureLoader::Picture picture, bool found) {
         auto cached = textures.find(name);
         if (cached != textures.end()) return cached->second.get();
         Texture* texture;
-        if (pixels) {
-            texture = Texture::createFromPixels(std::move(pixels), name, false);
+        if (picture.usable()) {
+            texture = Texture::createDeferred(picture.width, picture.height, name,
+                                              decoder(name, picture.path, picture.width, picture.height),
+                                              std::move(picture.pixels));
         } else {
             report(name, found ? "not a picture" : "not found");
             texture = cache.getPlaceholder(name);
         }
         textures.emplace(name, texture);
         return texture;
+    }
+
+    // Decodes the file again whenever its pixels are wanted; a file that no longer decodes to the size its
+    // header gave is logged and drawn, from then on, as a placeholder of that size.
+    static Texture::Decoder decoder(const std::string& name, const std::string& path, int width, int height) {
+        return [name, path, width, height] {
+            std::unique_ptr<TexturePixels> pixels = TextureLoader::decodePicture(path);
+            if (pixels && pixels->width == width && pixels->height == height) return Texture::Decoded{std::move(pixels), true};
+            log("texture: cannot load %s (not a picture)", name.c_str());
+            return Texture::Decoded{drawPlaceholder(name, width, height), false};
+        };
     }
 
     bool installSheet(TextureCache& cache, const std::string& sheetName, const SpriteSheet& sheet,
@@ -119,12 +131,12 @@ struct TextureCache::Impl {
 
     // Turns a finished loader result into the texture its request asked for.
     Texture* complete(TextureCache& cache, TextureLoader::Result& result) {
-        if (!result.isSheet) return adopt(cache, result.name, std::move(result.pixels), result.found);
+        if (!result.isSheet) return adopt(cache, result.name, std::move(result.picture), result.found);
         if (!result.sheet.ok()) {
             installSheet(cache, result.name, result.sheet, nullptr);
             return cache.getPlaceholder(result.name);
         }
-        Texture* picture = adopt(cache, result.pictureName, std::move(result.pixels), result.found);
+        Texture* picture = adopt(cache, result.pictureName, std::move(result.picture), result.found);
         installSheet(cache, result.name, result.sheet, picture);
         return picture;
     }

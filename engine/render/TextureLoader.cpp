@@ -77,7 +77,21 @@ std::string TextureLoader::locate(const std::string& name, const std::string& be
     return files.exists(beside) ? beside : "";
 }
 
-std::unique_ptr<TexturePixels> TextureLoader::readPicture(const std::string& path) {
+TextureLoader::Picture TextureLoader::readPicture(const std::string& path) {
+    Picture picture;
+    picture.path = path;
+    if (path.empty()) return picture;
+    std::optional<std::string> head = FileSystem::instance().readHead(path, ImageCodec::kHeadBytes);
+    if (!head || ImageCodec::pngSize(*head, &picture.width, &picture.height)) return picture;
+    picture.pixels = decodePicture(path);
+    if (picture.pixels) {
+        picture.width = picture.pixels->width;
+        picture.height = picture.pixels->height;
+    }
+    return picture;
+}
+
+std::unique_ptr<TexturePixels> TextureLoader::decodePicture(const std::string& path) {
     if (path.empty()) return nullptr;
     std::optional<std::string> bytes = FileSystem::instance().readFile(path);
     return bytes ? ImageCodec::decode(*bytes) : nullptr;
@@ -97,7 +111,7 @@ TextureLoader::Result TextureLoader::load(const std::string& name, bool isSheet)
     if (!isSheet) {
         std::string path = locate(name);
         result.found = !path.empty();
-        result.pixels = readPicture(path);
+        result.picture = readPicture(path);
         return result;
     }
     std::string sheetPath = locate(name);
@@ -106,7 +120,7 @@ TextureLoader::Result TextureLoader::load(const std::string& name, bool isSheet)
         result.pictureName = result.sheet.texture();
         std::string picturePath = locate(result.pictureName, sheetPath);
         result.found = !picturePath.empty();
-        result.pixels = readPicture(picturePath);
+        result.picture = readPicture(picturePath);
     }
     return result;
 }

@@ -1,7 +1,8 @@
 // TextureLoader: reading pictures and sprite sheets from the search path, and the loader thread that does
 // it for asynchronous loads. Requests are worked in order; their results wait, in order, until the main
 // thread takes them. The reading steps are also used directly by synchronous loads, so both kinds of
-// load see files the same way.
+// load see files the same way. Reading a PNG reads its header only (its size); its pixels are decoded
+// when first drawn (decodePicture).
 // Needs: FileSystem (reads are safe off the main thread), ImageCodec, SpriteSheet.
 #pragma once
 
@@ -22,6 +23,16 @@ struct TexturePixels;
 
 class TextureLoader {
 public:
+    // What reading a picture file found: its size, and for a format whose header was not read for it (not
+    // a PNG), the pixels decoded to learn it.
+    struct Picture {
+        std::string path;                       // where it was read
+        int width = 0;                          // 0: not a picture
+        int height = 0;
+        std::unique_ptr<TexturePixels> pixels;
+        bool usable() const { return width > 0; }
+    };
+
     struct Result {
         uint64_t ticket = 0;
         std::string name;                       // as requested
@@ -29,7 +40,7 @@ public:
         SpriteSheet sheet;                      // sheets: the description
         std::string pictureName;                // the picture's name: the request, or the sheet's texture
         bool found = false;                     // the picture's file exists
-        std::unique_ptr<TexturePixels> pixels;  // null when the picture cannot be read or decoded
+        Picture picture;                        // unusable when it cannot be read or is not a picture
     };
 
     TextureLoader() = default;
@@ -45,7 +56,8 @@ public:
     // The reading steps.
     // A name through the search path; failing that, beside `besideFile` (a sheet's picture); "" if nowhere.
     static std::string locate(const std::string& name, const std::string& besideFile = "");
-    static std::unique_ptr<TexturePixels> readPicture(const std::string& path);   // null when unusable
+    static Picture readPicture(const std::string& path);
+    static std::unique_ptr<TexturePixels> decodePicture(const std::string& path);  // null when unusable
     static SpriteSheet readSheet(const std::string& path);
     static Result load(const std::string& name, bool isSheet);  // what the thread does for one request
 

@@ -1,12 +1,15 @@
 // The SDL renderer offscreen: design points onto frame pixels, each kind of command, blending,
-// letter-boxing, stable output, and the lifetime of uploaded pictures.
+// letter-boxing, stable output, the lifetime of uploaded pictures, and pictures decoded only when drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
@@ -350,6 +353,69 @@ TEST_F(RendererTest, UploadsLiveAsLongAsTheirPicture) {
     engine::TextureCache::instance().removeAll();
     engine::AutoreleasePool::current().drain();
     EXPECT_EQ(renderer->getUploadedTextureCount(), 0u);
+}
+
+DrawList wholePicture(engine::Texture* picture, float side) {
+    DrawList list;
+    list.texture(Affine::identity(), picture, {0, 0, static_cast<float>(picture->getPixelWidth()),
+                 static_cast<float>(picture->getPixelHeight())}, {0, 0, side, side}, kWhite);
+    return list;
+}
+
+TEST_F(RendererTest, APictureFileIsDecodedWhenFirstDrawnAndHeldOnlyByTheRendererThen) {
+    EXPECT_FALSE(quad->holdsPixels()) << "loading reads the header: the size, not the pixels";
+    EXPECT_EQ(quad->getContentSize(), engine::Size(2, 2));
+
+    auto renderer = SdlRenderer::createOffscreen(8, 8);
+    renderer->render(wholePicture(quad.get(), 8), {0, 0, 8, 8}, {8, 8});
+    EXPECT_EQ(renderer->pixelAt(1, 1), kRed);
+    EXPECT_EQ(renderer->pixelAt(6, 6), kWhite);
+    EXPECT_FALSE(quad->holdsPixels()) << "uploaded into the only renderer: one copy is enough";
+
+    // A second renderer decodes it again, and while two stand the decoding is kept for either.
+    auto other = SdlRenderer::createOffscreen(8, 8);
+    other->render(wholePicture(quad.get(), 8), {0, 0, 8, 8}, {8, 8});
+    EXPECT_EQ(other->pixelAt(6, 1), kGreen);
+    EXPECT_TRUE(quad->holdsPixels());
+    EXPECT_EQ(quad->pixels()->width, 2);
+    EXPECT_TRUE(engine::LogBook::takeNew().empty());
+}
+
+TEST_F(RendererTest, APictureFileThatNoLongerDecodesIsDrawnAsAPlaceholderOfItsSize) {
+    struct Case {
+        const char* why;
+        void (*spoil)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"cut short after its header", [](const std::string& path) { std::filesystem::resize_file(path, 33); }},
+        {"rewritten at another size", [](const std::string& path) { testing_support::writeQuadrants(path, 4, 4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::TextureCache::instance().removeAll();
+        testing_support::writePng(scratch.file("spoilt.png"), 40, 30, [](int, int) { return kBlue; });
+        engine::RefPtr<engine::Texture> picture = engine::TextureCache::instance().addImage("spoilt.png");
+        c.spoil(scratch.file("spoilt.png"));
+        EXPECT_FALSE(picture->isPlaceholder()) << "its header was sound when it was read";
+        engine::LogBook::takeNew();
+
+        auto renderer = SdlRenderer::createOffscreen(40, 40);
+        DrawList list;
+        list.texture(Affine::identity(), picture.get(), {0, 0, 40, 30}, {0, 0, 40, 30}, kWhite);
+        renderer->render(list, {0, 0, 40, 40}, {40, 40});
+        renderer.reset();
+        renderer = SdlRenderer::createOffscreen(40, 40);    // decoding again is not tried again
+        renderer->render(list, {0, 0, 40, 40}, {40, 40});
+
+        auto lines = engine::LogBook::takeNew();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                      return line.find("texture: cannot load spoilt.png") != std::string::npos;
+                  }), 1);
+        EXPECT_TRUE(picture->isPlaceholder());
+        EXPECT_EQ(picture->getContentSize(), engine::Size(40, 30));
+        EXPECT_EQ(renderer->pixelAt(0, 39), (Color4B{64, 64, 64, 255})) << "the placeholder's border";
+        EXPECT_FALSE(near(renderer->pixelAt(20, 14), kBlue, 40)) << "not the old picture";
+    }
 }
 
 TEST_F(RendererTest, EmptyAndDegenerateCommandsDrawNothing) {

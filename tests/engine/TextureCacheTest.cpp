@@ -23,6 +23,28 @@ size_t linesContaining(const std::vector<std::string>& lines, const std::string&
     }));
 }
 
+// A w x h 24-bit BMP, all one grey.
+std::string bitmapFile(int w, int h) {
+    const int row = (w * 3 + 3) / 4 * 4;
+    std::string bytes(54 + row * h, '\x80');
+    auto put = [&](size_t at, uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, static_cast<uint32_t>(bytes.size()), 4);
+    put(6, 0, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<uint32_t>(w), 4);
+    put(22, static_cast<uint32_t>(h), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (size_t at = 30; at < 54; at += 4) put(at, 0, 4);
+    put(34, static_cast<uint32_t>(row * h), 4);
+    return bytes;
+}
+
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,6 +74,7 @@ TEST_F(TextureCacheTest, PicturesLoadOnceThroughTheSearchPath) {
     EXPECT_EQ(wide->getPixelWidth(), 6);
     EXPECT_EQ(wide->getPixelHeight(), 3);
     EXPECT_EQ(source, Rect(0, 0, 6, 3));
+    EXPECT_FALSE(wide->holdsPixels()) << "a PNG's header gives its size; it is decoded when first drawn";
     EXPECT_EQ(wide->getSource(), "wide.png");
     EXPECT_EQ(cache().addImage("wide.png"), wide);
     EXPECT_TRUE(cache().hasPicture("wide.png"));
@@ -62,6 +85,14 @@ TEST_F(TextureCacheTest, PicturesAreRecognisedByContentNotByName) {
     Texture* texture = cache().addImage("really_a_png.jpg");
     EXPECT_FALSE(texture->isPlaceholder());
     EXPECT_EQ(texture->getContentSize(), engine::Size(3, 5));
+
+    // Not a PNG: decoded at once to learn its size.
+    scratch.write("really_a_bmp.png", bitmapFile(7, 4));
+    Texture* bitmap = cache().addImage("really_a_bmp.png");
+    EXPECT_FALSE(bitmap->isPlaceholder());
+    EXPECT_EQ(bitmap->getContentSize(), engine::Size(7, 4));
+    EXPECT_TRUE(bitmap->holdsPixels());
+    EXPECT_TRUE(engine::LogBook::takeNew().empty());
 }
 
 TEST_F(TextureCacheTest, UnusablePicturesBecomeLabelledPlaceholdersLoggedOnce) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <mutex>
 
 #include "engine/base/Log.h"
@@ -29,6 +30,25 @@ std::unique_ptr<TexturePixels> ImageCodec::decode(std::string_view bytes) {
     SDL_FreeSurface(decoded);
     if (!rgba) return nullptr;
     return std::make_unique<TexturePixels>(rgba);
+}
+
+bool ImageCodec::pngSize(std::string_view head, int* width, int* height) {
+    // The signature, then the first chunk, which must be IHDR: length 13, type, width and height big-endian.
+    static constexpr unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (head.size() < kHeadBytes) return false;
+    for (size_t i = 0; i < sizeof kStart; ++i) {
+        if (static_cast<unsigned char>(head[i]) != kStart[i]) return false;
+    }
+    auto bigEndian = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(head[at + i]);
+        return value;
+    };
+    uint32_t w = bigEndian(16), h = bigEndian(20);
+    if (w == 0 || h == 0 || w > static_cast<uint32_t>(kMaxSide) || h > static_cast<uint32_t>(kMaxSide)) return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
 }
 
 bool ImageCodec::savePng(SDL_Surface* surface, const std::string& path) {

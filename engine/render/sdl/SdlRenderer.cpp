@@ -11,7 +11,6 @@
 #include "engine/render/sdl/DotPictures.h"
 #include "engine/render/sdl/FrameGeometry.h"
 #include "engine/render/sdl/ImageCodec.h"
-#include "engine/render/sdl/TexturePixels.h"
 #include "engine/render/sdl/TextureUploads.h"
 
 namespace engine {
@@ -122,7 +121,7 @@ struct SdlRenderer::Impl {
     void drawTexture(const DrawCommand& command, const FrameMapping& frame) {
         Texture* texture = command.texture.get();
         if (!texture || command.source.size.width <= 0 || command.source.size.height <= 0) return;
-        SDL_Texture* uploaded = uploads->get(*texture->pixels());
+        SDL_Texture* uploaded = uploads->get(*texture);
         if (!uploaded) return;
         float w = static_cast<float>(texture->getPixelWidth());
         float h = static_cast<float>(texture->getPixelHeight());
@@ -294,10 +293,10 @@ struct SdlRenderer::Impl {
     bool clipsExactly(const Drawn& drawn, const FrameMapping& frame) const {
         const DrawCommand& c = drawn.command;
         if (c.kind == DrawCommand::Kind::Fill) return placeRect(c.dest, c.world, frame).shape != Placement::Slanted;
-        if (c.kind != DrawCommand::Kind::Texture || !drawn.texture || !drawn.texture->pixels()) return false;
+        if (c.kind != DrawCommand::Kind::Texture || !drawn.texture) return false;
         const Placement placed = placeRect(c.dest, c.world, frame);
         if (placed.shape != Placement::Box || placed.flip != SDL_FLIP_NONE) return false;
-        SDL_Texture* uploaded = uploads->get(*drawn.texture->pixels());
+        SDL_Texture* uploaded = uploads->get(*drawn.texture);
         if (!uploaded) return false;
         const SDL_Rect source = uploadedSource(uploaded, *drawn.texture, c.source);
         // As SDL's software renderer turns the frame rectangle into whole pixels.

@@ -4,8 +4,6 @@
 
 #include <cassert>
 
-#include "engine/render/sdl/TextureUploads.h"
-
 namespace engine {
 
 TexturePixels::TexturePixels(SDL_Surface* rgbaSurface)
@@ -15,9 +13,6 @@ TexturePixels::TexturePixels(SDL_Surface* rgbaSurface)
            "TexturePixels holds RGBA32 only: convert the surface with SDL_ConvertSurfaceFormat first");
 }
 
-TexturePixels::~TexturePixels() {
-    TextureUploads::forgetEverywhere(this);
-    SDL_FreeSurface(surface);
-}
+TexturePixels::~TexturePixels() { SDL_FreeSurface(surface); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-// TexturePixels: the storage behind a Texture in the SDL backend: one RGBA32 surface, owned. When it goes,
-// every renderer that uploaded it drops its copy, so a renderer never draws a dead picture.
-// Needs: SDL2 (surfaces; only forward-declared here), TextureUploads.
+// TexturePixels: the storage behind a Texture in the SDL backend: one RGBA32 surface, owned. Renderers'
+// uploads belong to the Texture, not to these pixels, so they outlive a dropped decoding.
+// Needs: SDL2 (surfaces; only forward-declared here).
 #pragma once
 
 struct SDL_Surface;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/render/sdl/TexturePixels.h"
 
 namespace engine {
@@ -55,30 +56,33 @@ TextureUploads::~TextureUploads() {
     sets.erase(std::remove(sets.begin(), sets.end(), this), sets.end());
 }
 
-SDL_Texture* TextureUploads::get(const TexturePixels& pixels) {
-    auto found = textures_.find(&pixels);
+SDL_Texture* TextureUploads::get(const Texture& picture) {
+    auto found = textures_.find(&picture);
     if (found != textures_.end()) return found->second;
-    SDL_Texture* texture = upload(renderer_, pixels.surface);
+    SDL_Texture* texture = upload(renderer_, picture.pixels()->surface);
     if (!texture) {
-        log("renderer: cannot upload a %dx%d picture: %s", pixels.width, pixels.height, SDL_GetError());
+        log("renderer: cannot upload a %dx%d picture: %s", picture.getPixelWidth(), picture.getPixelHeight(),
+            SDL_GetError());
         return nullptr;
     }
+    // With other renderers standing, one of them may want the pixels next: kept for it, not decoded again.
+    if (liveSets().size() == 1) picture.releasePixels();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    textures_.emplace(&pixels, texture);
+    textures_.emplace(&picture, texture);
     return texture;
 }
 
-void TextureUploads::forget(const TexturePixels* pixels) {
+void TextureUploads::forget(const Texture* texture) {
     ++forgotten_;   // counted even when never uploaded here (an upload that failed drew nothing either)
-    auto found = textures_.find(pixels);
+    auto found = textures_.find(texture);
     if (found == textures_.end()) return;
     SDL_DestroyTexture(found->second);
     textures_.erase(found);
 }
 
-void TextureUploads::forgetEverywhere(const TexturePixels* pixels) {
-    for (TextureUploads* set : liveSets()) set->forget(pixels);
+void TextureUploads::forgetEverywhere(const Texture* texture) {
+    for (TextureUploads* set : liveSets()) set->forget(texture);
 }
 
 }  // namespace engine

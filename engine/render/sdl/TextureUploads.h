@@ -1,7 +1,8 @@
 // TextureUploads: one renderer's copies of pictures in its own texture memory, made on first use and kept
 // until the picture or the renderer goes. Every live set is registered, so a dying picture is dropped from
-// all of them. Main thread only (pictures die there; the loader thread only makes them).
-// Needs: SDL2 renderer and textures (forward-declared here), TexturePixels.
+// all of them. Once uploaded into the only renderer there is, a picture that can be decoded again drops its
+// own pixels (one copy held, not two). Main thread only (pictures die there; the loader thread only makes them).
+// Needs: SDL2 renderer and textures (forward-declared here), Texture, TexturePixels.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +14,7 @@ struct SDL_Texture;
 
 namespace engine {
 
-struct TexturePixels;
+class Texture;
 
 class TextureUploads {
 public:
@@ -23,20 +24,20 @@ public:
     TextureUploads(const TextureUploads&) = delete;
     TextureUploads& operator=(const TextureUploads&) = delete;
 
-    SDL_Texture* get(const TexturePixels& pixels);       // the renderer's copy, uploaded on first use; null on failure
+    SDL_Texture* get(const Texture& texture);            // the renderer's copy, uploaded on first use; null on failure
     size_t size() const { return textures_.size(); }     // pictures currently uploaded
     // How many pictures have gone since this set was made: while it stands still, every picture drawn since
     // is alive, so a picture's address still names that picture.
     uint64_t forgotten() const { return forgotten_; }
 
-    static void forgetEverywhere(const TexturePixels* pixels);   // a picture is going away
+    static void forgetEverywhere(const Texture* texture);   // a picture is going away
 
 private:
-    void forget(const TexturePixels* pixels);
+    void forget(const Texture* texture);
     SDL_Renderer* renderer_;
     bool smooth_;
     uint64_t forgotten_ = 0;
-    std::unordered_map<const TexturePixels*, SDL_Texture*> textures_;
+    std::unordered_map<const Texture*, SDL_Texture*> textures_;
 };
 
 }  // namespace engine
