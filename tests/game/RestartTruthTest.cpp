@@ -1,15 +1,15 @@
-// A restart changes nothing the player sees: the walkthrough and the hunt are replayed step by step, the
-// game closed and opened again on the same data folder after each step; after the sampled steps every
-// view of the catalogue is built on the play scene and dumped (visible, touchable, opacity, text,
-// picture and place of every named node) in the running game and again after the restart, and so is
-// the hub the player stands in, the one view that has lived through the step's taps. A difference
+// A restart or a re-opened view changes nothing the player sees. The walkthrough and the hunt are
+// replayed step by step, the game closed and opened again on the same data folder after each step.
+// After a sampled step every view of the catalogue is built on the play scene and dumped (shown,
+// touchable, opacity, text, picture and place of every named node) in the running game and again
+// after the restart, and so is the hub the player stands in, the one view that has lived through the
+// step's taps. Within a sampled step, each view the player is about to leave is held to the same view
+// opened anew over it, and to itself once that one is gone (its refresh after a pop). A difference
 // fails, naming the view, the step and the node, unless one of the game's reset rules (kResetRules)
 // explains it; so do records that a view's opening changes otherwise after the restart than before.
 //
-// Each dump builds a new view, so the resets at every opening (a lid or a drawer shut, LockedBox and
-// DrawerCabinet) hold on both sides and need no rule; the run-kept inputs do. The sample covers steps
-// right after a lock is solved or a trade is made, over both scripts; RESTART_TRUTH_STEPS=all dumps
-// after every step instead (scripts/restart-truth).
+// The sample covers steps right after a lock is solved or a trade is made, over both scripts;
+// RESTART_TRUTH_STEPS=all compares around every step instead (scripts/restart-truth).
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -32,43 +32,93 @@ constexpr double kSettle = 3.0;     // a view's own opening plays out: a lid or 
 // What the player can tell of one named node.
 struct Look {
     bool shown = false;             // it and every node above it in the view are visible
-    bool visible = false;
-    int opacity = 0;
+    int opacity = 0;                // as drawn: its own times that of the ancestors it takes it from
     bool touch = false;
     std::string text;
     std::string picture;            // what an image, a button or a sprite draws
     std::string place;              // position, rotation and scale, as the dump rounds them
     bool operator==(const Look&) const = default;
+
+    // As far as the player can tell: what is not drawn has no opacity, text or picture to see, and
+    // what is neither drawn nor touchable has no place either.
+    Look seen() const {
+        const bool drawn = shown && opacity > 0;
+        Look look{drawn, drawn ? opacity : 0, shown && touch, "", "", ""};
+        if (drawn) look.text = text, look.picture = picture;
+        if (drawn || look.touch) look.place = place;
+        return look;
+    }
 };
+using Seen = std::optional<Look>;               // absent: the node is not there
+bool looksAlike(const Seen& a, const Seen& b) {
+    const Look none;
+    return (a ? a->seen() : none) == (b ? b->seen() : none);
+}
 using Dump = std::map<std::string, Look>;       // by the node's path of names below the view
 using Dumps = std::map<std::string, Dump>;      // by view class
 
-std::string describe(const std::optional<Look>& look) {
+std::string describe(const Seen& look) {
     if (!look) return "(absent)";
-    std::string text = look->shown ? "shown" : look->visible ? "visible under a hidden node" : "hidden";
+    std::string text = look->shown ? "shown" : "hidden";
     text += ", opacity " + std::to_string(look->opacity) + (look->touch ? ", touchable" : ", not touchable");
     if (!look->text.empty()) text += ", \"" + look->text + "\"";
     if (!look->picture.empty()) text += ", " + look->picture;
     return text + ", at " + look->place;
 }
 
-// One node where the running game and the restarted one differ.
-struct Difference {
-    std::string view, node;
-    std::optional<Look> before;     // in the running game
-    std::optional<Look> reset;      // in the running game with the run's own inputs put back
-    std::optional<Look> after;      // after the restart
-};
-
-// Two looks that differ only in where a node out of sight lies.
-bool onlyPlaceDiffers(const std::optional<Look>& a, const std::optional<Look>& b) {
-    if (!a || !b || a->shown || b->shown) return false;
-    Look moved = *b;
-    moved.place = a->place;
-    return moved == *a;
+// How the view came to be drawn again.
+enum class Again { RESTARTED, REOPENED, BACK_ON_TOP };
+const char* againName(Again again) {
+    switch (again) {
+    case Again::RESTARTED: return "after the restart";
+    case Again::REOPENED: return "opened again";
+    case Again::BACK_ON_TOP: return "back on top";
+    }
+    return "";
 }
 
-// What a restart may change, and why. A difference that none explains is a fault.
+// One node that looks otherwise the second time.
+struct Difference {
+    Again again;
+    std::string view, node;         // node: its path below the view
+    Seen before, after;
+    Seen reset;                     // after a restart: the running game's view with its run-kept input put back
+    // The node is one of `names` on the view's face, or lies inside one.
+    bool at(const std::vector<const char*>& names) const {
+        const size_t face = node.find("/front/");
+        if (face == std::string::npos) return false;
+        const std::string onFace = node.substr(face + 7);
+        return std::any_of(names.begin(), names.end(), [&onFace](const std::string& name) {
+            return onFace == name || onFace.rfind(name + "/", 0) == 0;
+        });
+    }
+    // Both there and alike but for `field`.
+    template <class T>
+    bool onlyIn(T Look::*field) const {
+        if (!before || !after) return false;
+        Look moved = *after;
+        moved.*field = (*before).*field;
+        return moved == *before;
+    }
+};
+
+// The pictures shown shut at every opening of their view (the items inside hidden with them): the
+// player opens them again with a tap.
+const std::map<std::string, std::vector<const char*>> kShutAtOpening = {
+    {"PostView", {"open", "item"}},
+    {"GirlSuitcase", {"open", "item", "chocolate"}},
+    {"ToolBox", {"open", "item"}},
+    {"TreasureBox", {"open", "item"}},
+    {"YellowDrawer", {"1", "2", "3", "item1", "item2", "item3"}},
+    {"BlueDrawer", {"1", "2", "3", "item1", "item2", "item3"}},
+    {"Atm", {"1", "2", "item1", "item2"}},
+    {"SweetHouseDoor", {"open"}},
+    {"Fireplace", {"open", "xxx/close", "window", "pizza_close", "pizza_open", "hand_close", "hand_open"}},
+    {"CornOleo", {"open", "oleo", "bread"}},
+    {"StreetSuitcase", {"open"}},
+};
+
+// What may look otherwise the second time, and why. A difference that none explains is a fault.
 struct ResetRule {
     const char* name;
     const char* reason;
@@ -77,11 +127,50 @@ struct ResetRule {
 const std::vector<ResetRule> kResetRules = {
     {"run-kept input",
      "code locks keep their wheels, bars, keys and dials, and the corn stand its screws, for the program run only",
-     [](const Difference& d) { return d.reset && d.after == d.reset; }},
-    {"out of sight",
-     "a hub wall turned away from lies off screen where the turn left it; the next turn places it first",
-     [](const Difference& d) { return onlyPlaceDiffers(d.before, d.after); }},
+     [](const Difference& d) { return d.again == Again::RESTARTED && looksAlike(d.after, d.reset); }},
+    {"shut at every opening",
+     "lids, drawers, doors and covers are drawn shut whenever their view opens; what was taken stays taken",
+     [](const Difference& d) {
+         auto shut = kShutAtOpening.find(d.view);
+         return d.again != Again::BACK_ON_TOP && shut != kShutAtOpening.end() && d.at(shut->second);
+     }},
+    {"lamp show",
+     "the vending machine's lamps play their show over and over from each opening; a lamp's glow is a moment of it",
+     [](const Difference& d) {
+         return (d.view == "VendingMachine" || d.view == "VendingMachineEx") &&
+                d.at({"1/1", "1/2", "1/3", "2/1", "2/2", "2/3", "3/1", "3/2", "3/3"}) && d.onlyIn(&Look::opacity);
+     }},
+    {"the rabbit's close look",
+     "the fed rabbit is seen close up until the player leaves; her view opens at its usual distance",
+     [](const Difference& d) {
+         return d.again == Again::REOPENED && d.view == "RabbitBasket" && d.node == "RabbitBasket/front" &&
+                d.onlyIn(&Look::place);
+     }},
 };
+
+bool explained(const Difference& d) {
+    return std::any_of(kResetRules.begin(), kResetRules.end(), [&d](const ResetRule& rule) { return rule.explains(d); });
+}
+
+// Every node of `view` that looks otherwise in `after` than in `before` and that no rule explains.
+std::vector<Difference> unexplained(Again again, const std::string& view, const Dump& before, const Dump& after,
+                                    const Dump* reset = nullptr) {
+    std::set<std::string> nodes;
+    for (const Dump* dump : {&before, &after}) {
+        for (const auto& [node, look] : *dump) nodes.insert(node);
+    }
+    auto lookIn = [](const Dump* dump, const std::string& node) -> Seen {
+        if (!dump) return std::nullopt;
+        auto found = dump->find(node);
+        return found == dump->end() ? std::nullopt : Seen(found->second);
+    };
+    std::vector<Difference> found;
+    for (const std::string& node : nodes) {
+        Difference d{again, view, node, lookIn(&before, node), lookIn(&after, node), lookIn(reset, node)};
+        if (!looksAlike(d.before, d.after) && !explained(d)) found.push_back(d);
+    }
+    return found;
+}
 
 // The hub the player stands in (not a new one), the one view that lives through the steps' taps.
 const std::string kPlayersHub = "the player's own HomeLayer";
@@ -123,8 +212,8 @@ Look lookOf(const engine::Node* node, bool parentShown) {
     if (const auto* button = dynamic_cast<const engine::Button*>(node)) picture = button->getShownPicture();
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) picture = sprite->getPicture();
     const std::string place = state["pos"].dump() + " " + state["rotation"].dump() + " " + state["scale"].dump();
-    return {parentShown && node->isVisible(), state["visible"].asBool(), state["opacity"].asInt(),
-            state["touch"].asBool(), state["text"].asString(), picture, place};
+    return {parentShown && node->isVisible(), node->getDisplayedOpacity(), state["touch"].asBool(),
+            state["text"].asString(), picture, place};
 }
 
 // Every named node below `node`, keyed by the names on its way down; a repeated path gets "#2", "#3".
@@ -232,7 +321,7 @@ protected:
         leave();
         const Pass before = dumpViews(step, views());
         ViewCatalog::resetRunInputs();
-        const Pass reset = dumpViews(step, viewsWithRunInput());
+        const Pass inputReset = dumpViews(step, viewsWithRunInput());
         reopen();
         const Pass after = dumpViews(step + ", restarted", views());
         for (size_t i = 0; i < std::min(before.records.size(), after.records.size()); ++i) {
@@ -247,24 +336,45 @@ protected:
         std::vector<std::string> compared = views();
         compared.push_back(kPlayersHub);
         for (const std::string& view : compared) {
-            std::set<std::string> nodes;
-            for (const Pass* pass : {&before, &after}) {
-                auto found = pass->dumps.find(view);
-                if (found == pass->dumps.end()) continue;
-                for (const auto& [node, look] : found->second) nodes.insert(node);
-            }
-            for (const std::string& node : nodes) {
-                Difference d{view, node, lookIn(before.dumps, view, node), lookIn(reset.dumps, view, node),
-                             lookIn(after.dumps, view, node)};
-                if (d.before == d.after) continue;
-                const bool explained = std::any_of(kResetRules.begin(), kResetRules.end(),
-                                                   [&d](const ResetRule& rule) { return rule.explains(d); });
-                EXPECT_TRUE(explained) << view << " after " << step << ": node " << node << " was "
-                                       << describe(d.before) << ", after the restart " << describe(d.after);
-            }
+            auto in = [&view](const Pass& pass) {
+                static const Dump none;
+                auto found = pass.dumps.find(view);
+                return found == pass.dumps.end() ? &none : &found->second;
+            };
+            const Dump* reset = inputReset.dumps.count(view) ? in(inputReset) : nullptr;
+            report(step, unexplained(Again::RESTARTED, view, *in(before), *in(after), reset));
         }
         reopen();
     }
+
+    // The view the player is about to leave, against the same view opened anew over it and against
+    // itself once that one is gone (its refresh after a pop).
+    void compareReopened(const std::string& step) {
+        testing_support::advance(kSettle);
+        auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+        if (!game) return;
+        engine::RefPtr<ObjectLayer> live(game->getTopView());
+        const std::string name = GameInspector::className(*live);
+        if (kNotBuilt.count(name)) return;
+        Dump shown, reopened, refreshed;
+        collect(live.get(), "", &shown);
+        const size_t below = game->getStack().size();
+        engine::RefPtr<ObjectLayer> view(open(game, name));
+        testing_support::advance(kSettle);
+        collect(view.get(), "", &reopened);
+        while (game->getStack().size() > below) game->removeObjectLayer();
+        settle();
+        collect(live.get(), "", &refreshed);
+        report(step, unexplained(Again::REOPENED, name, shown, reopened));
+        report(step, unexplained(Again::BACK_ON_TOP, name, shown, refreshed));
+    }
+    static void report(const std::string& step, const std::vector<Difference>& differences) {
+        for (const Difference& d : differences) {
+            ADD_FAILURE() << d.view << " in " << step << ", " << againName(d.again) << ": node " << d.node << " was "
+                          << describe(d.before) << ", now " << describe(d.after);
+        }
+    }
+
     // The lines of `text` that `other` lacks.
     static std::string changedLines(const std::string& other, const std::string& text) {
         std::set<std::string> known;
@@ -276,22 +386,17 @@ protected:
         }
         return out;
     }
-    static std::optional<Look> lookIn(const Dumps& dumps, const std::string& view, const std::string& node) {
-        auto found = dumps.find(view);
-        if (found == dumps.end()) return std::nullopt;
-        auto look = found->second.find(node);
-        return look == found->second.end() ? std::nullopt : std::optional<Look>(look->second);
-    }
-
     // Plays `steps` to the clear scene, restarting after each; compares around the sampled ones.
     void replay(const Steps& steps, const std::set<int>& sample) {
         const bool all = everyStep();
         int compared = 0;
         for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
             const int hint = currentHint();
+            const std::string step = "the step of hint " + std::to_string(hint);
+            if (all || sample.count(hint)) beforeBack = [this, step] { compareReopened(step); };
+            else beforeBack = nullptr;
             ASSERT_EQ(playStep(steps), "") << "the script itself does not play";
             if (clearSceneIsOn()) break;
-            const std::string step = "the step of hint " + std::to_string(hint);
             if (all || sample.count(hint)) {
                 compareAcrossRestart(step);
                 ++compared;

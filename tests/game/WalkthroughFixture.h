@@ -8,6 +8,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -67,6 +68,8 @@ public:
 protected:
     static constexpr double kEndingLead = 3.0;  // from the ninth find to the clear scene, and some
 
+    std::function<void()> beforeBack;           // see runInParts
+
     void SetUp() override {
         PlayFixture::SetUp();
         RoomResets::install();                  // as at start-up: the data resets restore the run-kept inputs
@@ -114,6 +117,25 @@ protected:
         testing_support::frames(3);
     }
 
+    // Runs a step's script; when `beforeBack` is set, it is called before each line that goes back
+    // from a view (the player about to leave what the view shows), the lines before it run.
+    std::string runInParts(const std::string& script) {
+        if (!beforeBack) return runScript(script);
+        std::istringstream lines(script);
+        std::string line, part;
+        while (std::getline(lines, line)) {
+            const bool back = line.rfind("tap footer/back", 0) == 0 || line.rfind("key back", 0) == 0;
+            if (back && !part.empty()) {
+                if (std::string failure = runScript(part); !failure.empty()) return failure;
+                part.clear();
+                auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+                if (game && game->getStack().size() > 1) beforeBack();
+            }
+            part += line + "\n";
+        }
+        return runScript(part);
+    }
+
     // Plays the step of the current hint; "" when it went and the hint moved on. A step starts with
     // nothing selected, as after a restart (the player cannot let an item go; selecting another is all).
     std::string playStep(const Steps& steps) {
@@ -126,7 +148,7 @@ protected:
         auto wayIn = steps.wayIn.find(hint);
         auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
         if (wayIn != steps.wayIn.end() && game && game->getStack().size() == 1) script = wayIn->second + script;
-        const std::string failure = runScript(script);
+        const std::string failure = runInParts(script);
         if (!failure.empty()) {
             // The end may come before the step's last line: the ninth figure found earlier by chance.
             testing_support::advance(kEndingLead);

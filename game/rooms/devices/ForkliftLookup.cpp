@@ -42,8 +42,9 @@ void ForkliftLookup::reach() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, kSoundVolume);
     action_->runAction(RoomSteps::fadeInHoldThen(HAND_FADE, HAND_FADE, [this] {
         action_->runAction(engine::FadeOut::create(GONE_FADE));
-        obj_->runAction(RoomSteps::steps({engine::FadeOut::create(GONE_FADE), RoomSteps::call([] {
+        obj_->runAction(RoomSteps::steps({engine::FadeOut::create(GONE_FADE), RoomSteps::call([this] {
                                               ItemManager::getInstance()->addItem(ItemManager::MATCH_BOX);
+                                              loadLayer();
                                           })}));
     }));
 }

@@ -17,7 +17,6 @@ bool Branch::init() {
     action_ = find<engine::Node>("action", front);
     action_->setOpacity(0);
     setWidgetEvent(item_, [this] {
-        // The spatula fades but stays touchable until the next refresh: the record tells it is gone.
         if (RoomState::isSelected(ItemManager::MAGIC_HAND) && !RoomState::got(ItemManager::PHOTOLER) &&
             !refuseWhenBarFull()) {
             fetch();
@@ -33,8 +32,8 @@ void Branch::fetch() {
     block(FETCH_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1);
     action_->runAction(RoomSteps::fadeInHoldThen(REACH, HOLD, [this] {
-        item_->runAction(engine::FadeOut::create(VANISH));
-        action_->runAction(engine::FadeOut::create(VANISH));
         ItemManager::getInstance()->addItem(ItemManager::PHOTOLER);
+        item_->runAction(RoomSteps::steps({engine::FadeOut::create(VANISH), RoomSteps::call([this] { loadLayer(); })}));
+        action_->runAction(engine::FadeOut::create(VANISH));
     }));
 }
