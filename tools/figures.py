@@ -207,13 +207,14 @@ def gingerbread(p, x, y, height):
     """The hunt's small gingerbread figure standing on x, y (its feet), height px tall: icing eyes,
     smile and buttons, so it reads as a figure to find, not as a bread roll."""
     s = height / 72.0
+    line = min(2.5, k.OUTLINE / s)      # the outline stays one weight however large the figure is drawn
     ginger = k.surface(p, GINGER)
     body = [
         k.shadow(p, 34, 71, 20, 3.5, deviation=3),
-        k.el("circle", cx=30, cy=16, r=13, fill=ginger, stroke=k.shade(GINGER, -0.4), stroke_width=2.5),
+        k.el("circle", cx=30, cy=16, r=13, fill=ginger, stroke=k.shade(GINGER, -0.4), stroke_width=line),
         k.el("path", d="M17 27 H43 L56 36 Q60 42 54 45 L44 40 L44 52 L52 66 Q52 72 45 71 "
                        "L30 58 L15 71 Q8 72 8 66 L16 52 L16 40 L6 45 Q0 42 4 36 Z",
-             fill=ginger, stroke=k.shade(GINGER, -0.4), stroke_width=2.5, stroke_linejoin="round"),
+             fill=ginger, stroke=k.shade(GINGER, -0.4), stroke_width=line, stroke_linejoin="round"),
         k.el("rect", x=21, y=22, width=18, height=8, fill=k.colour(GINGER)),
         k.el("circle", cx=25, cy=14, r=2.2, fill="#ffffff"),
         k.el("circle", cx=35, cy=14, r=2.2, fill="#ffffff"),
@@ -349,11 +350,32 @@ def knob_picture(draw, name, door_box):
 
 
 def match_box(p, x, y, w):
-    """A small red match box (0.6 w tall), a few match heads showing."""
-    h = w * 0.6
-    return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=5, fill=k.surface(p, "strawberry"), **k.outline("strawberry", 2)),
-                   k.el("rect", x=x + w * 0.1, y=y + h * 0.25, width=w * 0.8, height=h * 0.5, rx=3, fill=k.colour("cream", 0)),
-                   *[k.el("circle", cx=x + w * (0.25 + 0.17 * i), cy=y + h * 0.5, r=w * 0.06, fill=k.colour("chocolate", 2)) for i in range(4)])
+    """The match box, as the item's close-up draws it: red, its striped striking strip along the top, a
+    lemon label with a flame; w wide and half as tall, x, y its upper left."""
+    h = w / 2
+    weight = k.OUTLINE if w >= 160 else k.THUMB_OUTLINE
+    return k.group(
+        k.el("rect", x=x, y=y, width=w, height=h, rx=w * 0.043, fill=k.surface(p, "strawberry"), **k.outline("strawberry", weight)),
+        k.el("rect", x=x, y=y, width=w, height=h * 0.157, rx=w * 0.029,
+             fill=k.stripes(p, k.colour("chocolate"), k.colour("chocolate", 0), round(max(2, w * 0.021), 1), 45),
+             **k.outline("chocolate", weight * 2 / 3)),
+        k.el("rect", x=x + w * 0.179, y=y + h * 0.3, width=w * 0.643, height=h * 0.543, rx=w * 0.036, fill=k.surface(p, "lemon"),
+             **k.outline("lemon", weight * 2 / 3)),
+        flame(x + w / 2, y + h * 0.757, h * 0.357),
+        k.highlight_stroke("M%s %s H%s" % (k._num(x + w * 0.057), k._num(y + h * 0.957), k._num(x + w * 0.43)), round(w / 70, 1), 0.3))
+
+
+def flame(cx, base, h):
+    """A match's flame standing on cx, base, h tall: red round a lemon heart."""
+    w = h * 0.5
+    d = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
+        round(v, 1) for v in (cx, base, cx - w, base - h * 0.2, cx - w * 0.3, base - h * 0.7, cx, base - h,
+                              cx + w * 0.3, base - h * 0.7, cx + w, base - h * 0.2, cx, base))
+    inner = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
+        round(v, 1) for v in (cx, base, cx - w * 0.45, base - h * 0.15, cx - w * 0.1, base - h * 0.5, cx, base - h * 0.62,
+                              cx + w * 0.1, base - h * 0.5, cx + w * 0.45, base - h * 0.15, cx, base))
+    return (k.el("path", d=d, fill=k.colour("strawberry", 0), stroke=k.colour("strawberry"), stroke_width=2)
+            + k.el("path", d=inner, fill=k.colour("lemon")))
 
 
 def cage(p, x, y, w, h, open_=False, inside="", back=False):

@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
+import figures as fg  # noqa: E402
 
 CLOSE_UP = 440
 THUMBNAIL = 72
@@ -27,7 +28,6 @@ PIZZA_CENTRE = (220, 207)
 PIZZA_RADIUS = 150
 PEEL_CENTRE = (220, 176)
 PEEL_RADIUS = 104
-FULL = (0, 0, CLOSE_UP, CLOSE_UP)
 
 
 def el(tag, body=None, **keys):
@@ -172,30 +172,11 @@ def match_stick(p, x0=120, y0=340, x1=310, y1=120, lit=False):
     head = k.candy_disc(p, x1, y1, 22, "strawberry")
     return (el("path", d="M%d %d L%d %d" % (x0, y0, x1, y1), stroke=k.edge("wafer"), stroke_width=20, stroke_linecap="round")
             + el("path", d="M%d %d L%d %d" % (x0, y0, x1, y1), stroke=k.colour("wafer", 0), stroke_width=14, stroke_linecap="round")
-            + head + (flame(p, x1, y1 - 20, 60) if lit else ""))
-
-
-def flame(p, cx, base, h):
-    w = h * 0.5
-    d = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
-        round(v, 1) for v in (cx, base, cx - w, base - h * 0.2, cx - w * 0.3, base - h * 0.7, cx, base - h,
-                              cx + w * 0.3, base - h * 0.7, cx + w, base - h * 0.2, cx, base))
-    inner = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
-        round(v, 1) for v in (cx, base, cx - w * 0.45, base - h * 0.15, cx - w * 0.1, base - h * 0.5, cx, base - h * 0.62,
-                              cx + w * 0.1, base - h * 0.5, cx + w * 0.45, base - h * 0.15, cx, base))
-    return (el("path", d=d, fill=k.colour("strawberry", 0), stroke=k.colour("strawberry"), stroke_width=2)
-            + el("path", d=inner, fill=k.colour("lemon")))
-
-
-def match_box_body(p):
-    return (el("rect", x=80, y=150, width=280, height=140, rx=12, fill=k.surface(p, "strawberry"), **k.outline("strawberry"))
-            + el("rect", x=80, y=150, width=280, height=22, rx=8, fill=k.stripes(p, k.colour("chocolate"), k.colour("chocolate", 0), 6, 45), **k.outline("chocolate", 2))
-            + el("rect", x=130, y=192, width=180, height=76, rx=10, fill=k.surface(p, "lemon"), **k.outline("lemon", 2))
-            + flame(p, 220, 256, 50) + k.highlight_stroke("M96 284 H200", 4, 0.3))
+            + head + (fg.flame(x1, y1 - 20, 60) if lit else ""))
 
 
 def match_box(p):
-    return shadow(p, 232, 300, 170, 16) + match_box_body(p)
+    return shadow(p, 232, 300, 170, 16) + fg.match_box(p, 80, 150, 280)
 
 
 def match(p):
@@ -320,37 +301,6 @@ def cut_lines(cx, cy, r, weight):
                    for a in PIZZA_CUTS)
 
 
-def gingerbread(p, cx=220, cy=220, h=320):
-    """The hunt's gingerbread figure: what the counter counts and each find's close-up shows."""
-    s = h / 320
-    g = k.colour("wafer", 2)
-    parts = [shadow(p, cx + 10, cy + 160 * s, 110 * s, 14)]
-    limbs = [("M%s %s L%s %s" % (cx - 30 * s, cy - 40 * s, cx - 110 * s, cy - 80 * s)),
-             ("M%s %s L%s %s" % (cx + 30 * s, cy - 40 * s, cx + 110 * s, cy - 80 * s)),
-             ("M%s %s L%s %s" % (cx - 26 * s, cy + 40 * s, cx - 70 * s, cy + 140 * s)),
-             ("M%s %s L%s %s" % (cx + 26 * s, cy + 40 * s, cx + 70 * s, cy + 140 * s))]
-    for d in limbs:
-        parts.append(el("path", d=d, stroke=k.edge("wafer"), stroke_width=62 * s, stroke_linecap="round"))
-    parts.append(el("ellipse", cx=cx, cy=cy, rx=66 * s, ry=88 * s, fill=k.edge("wafer")))
-    parts.append(el("circle", cx=cx, cy=cy - 110 * s, r=60 * s, fill=k.edge("wafer")))
-    for d in limbs:
-        parts.append(el("path", d=d, stroke=g, stroke_width=56 * s, stroke_linecap="round"))
-    parts.append(el("ellipse", cx=cx, cy=cy, rx=63 * s, ry=85 * s, fill=g))
-    parts.append(el("circle", cx=cx, cy=cy - 110 * s, r=57 * s, fill=g))
-    icing = {"stroke": "#ffffff", "stroke_width": 7 * s, "fill": "none", "stroke_linecap": "round"}
-    for d in limbs:
-        x0, y0, x1, y1 = [float(v) for v in d[1:].replace("L", "").split()]
-        parts.append(el("path", d="M%s %s q%s %s %s %s" % (x1 + (x0 - x1) * 0.25 - 12 * s, y1 + (y0 - y1) * 0.25, 12 * s, 10 * s, 24 * s, 0), **icing))
-    parts += [el("circle", cx=cx - 20 * s, cy=cy - 120 * s, r=8 * s, fill=k.INK),
-              el("circle", cx=cx + 20 * s, cy=cy - 120 * s, r=8 * s, fill=k.INK),
-              el("path", d="M%s %s q%s %s %s 0" % (cx - 22 * s, cy - 92 * s, 22 * s, 20 * s, 44 * s), **dict(icing, stroke=k.INK, stroke_width=5 * s)),
-              el("circle", cx=cx - 34 * s, cy=cy - 100 * s, r=9 * s, fill=k.colour("pink"), opacity=0.8),
-              el("circle", cx=cx + 34 * s, cy=cy - 100 * s, r=9 * s, fill=k.colour("pink"), opacity=0.8)]
-    for n, fill in enumerate(("strawberry", "mint", "lemon")):
-        parts.append(k.candy_disc(p, cx, cy - 30 * s + n * 40 * s, 11 * s, fill, weight=2))
-    return "".join(parts)
-
-
 # --- the list ---------------------------------------------------------------------------------------------
 
 def items():
@@ -393,7 +343,7 @@ def items():
         ("Pizza.png", lambda p: shadow(p, 232, 370, 150, 18) + pizza_top(p, PIZZA_CENTRE[0], PIZZA_CENTRE[1], PIZZA_RADIUS), (60, 50, 320, 320)),
         ("Money.png", emoji_item("yen-banknote"), (50, 50, 340, 340)),
         ("Phone.png", emoji_item("mobile-phone"), (50, 50, 340, 340)),
-        ("Gingerbread.png", gingerbread, (60, 40, 320, 360)),
+        ("Gingerbread.png", lambda p: fg.gingerbread(p, 220, 400, 360), (60, 40, 320, 360)),
     ]
 
 
@@ -409,7 +359,7 @@ def parts():
                                                                fill=k.surface(p, "cream"), **k.outline("wafer"))
          + "".join(el("path", d="M262 %d H404" % y, stroke=k.colour("wafer"), stroke_width=9, stroke_linecap="round") for y in (216, 232, 248, 264))
          + "".join(k.candy_disc(p, 404, y, 7, "strawberry", weight=1) for y in (216, 232, 248, 264))),
-        ("MatchStick_fire.png", 120, 120, lambda p: flame(p, 60, 110, 100)),
+        ("MatchStick_fire.png", 120, 120, lambda p: fg.flame(60, 110, 100)),
         ("MatchBox_drawer.png", 260, 120, lambda p: el("rect", x=4, y=20, width=252, height=90, rx=8, fill=k.surface(p, "cream"), **k.outline("wafer"))),
         ("MatchBox_sticks.png", 200, 80, lambda p: "".join(el("path", d="M10 %d H180" % y, stroke=k.colour("wafer"), stroke_width=9, stroke_linecap="round")
                                                             + k.candy_disc(p, 182, y, 7, "strawberry", weight=1) for y in (20, 40, 60))),
@@ -440,13 +390,14 @@ def drawing(name):
     raise KeyError("no item picture %s" % name)
 
 
-def thing(p, name, x, y, size):
-    """The item `name` alone, without its card, framed on the object and scaled into the square x, y,
-    size: the same drawing as its close-up, for its thumbnail and for where it lies in a view."""
+def thing(p, name, x, y, w, h=None):
+    """The item `name` alone, without its card, framed on the object and scaled into the box x, y, w, h
+    (a square when h is left out), in its middle: the same drawing as its close-up, for its thumbnail
+    and for where it lies in a view."""
+    h = h or w
     draw, (bx, by, bw, bh) = drawing(name)
-    side = max(bw, bh)
-    bx, by = bx - (side - bw) / 2, by - (side - bh) / 2
-    scale = size / side
+    scale = min(w / bw, h / bh)
+    bx, by = bx - (w / scale - bw) / 2, by - (h / scale - bh) / 2
     return k.group(draw(p), transform="translate(%s %s) scale(%s) translate(%s %s)" % (
         round(x, 1), round(y, 1), round(scale, 4), round(-bx, 1), round(-by, 1)))
 
@@ -454,9 +405,7 @@ def thing(p, name, x, y, size):
 def lying(folder, picture, name, w, h=None):
     """The picture "<picture>.png" of folder's views: the item `name` lying in its place (with its
     shadow, no card), w x h; gives the PNG's name for the node that shows it."""
-    h = h or w
-    side = min(w, h)
-    return sk.draw_svg(folder, picture, w, h, lambda p: thing(p, name, (w - side) / 2, (h - side) / 2, side))
+    return sk.draw_svg(folder, picture, w, h or w, lambda p: thing(p, name, 0, 0, w, h))
 
 
 def write_item(name, draw, box):

@@ -31,14 +31,8 @@ import make_item_pictures as ip  # noqa: E402
 FOLDER = "View1"
 W, H = sk.VIEW_W, sk.VIEW_H
 
-KNOB_PICTURE = "SweetHouseDoor_knob.png"
-
 
 # --- files and nodes ------------------------------------------------------------------------------------
-
-def save(name, picture):
-    return sk.save_svg(FOLDER, name, picture)
-
 
 def draw(name, w, h, *builders):
     return sk.draw_svg(FOLDER, name, int(w), int(h), *builders)

@@ -19,7 +19,6 @@ The clues drawn here:
   (80 px).
 """
 import functools
-import math
 import os
 import sys
 
@@ -28,44 +27,11 @@ import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
 import figures as fg  # noqa: E402
 import make_item_pictures as ip  # noqa: E402
+import box_and_sign as bs  # noqa: E402
 
 FOLDER = "Game"
 
-WALL = [236, 224, 206, 255]
-MACHINE = [60, 120, 200, 255]
-MACHINE_DARK = [30, 60, 110, 255]
-LAMP_FRAME = [40, 40, 48, 255]
-LAMP_OFF = [90, 90, 96, 255]
-LAMP_ON = [255, 226, 60, 255]
-DISPLAY = [30, 70, 50, 255]
-GLOW = [150, 255, 170]
-WITCH = [120, 70, 150, 255]
-LIGHT_WOOD = [222, 186, 140, 255]
-BIN = [110, 150, 120, 255]
-BIN_DARK = [50, 70, 56, 255]
-CARDBOARD = [200, 160, 110, 255]
-CARDBOARD_DARK = [150, 110, 70, 255]
-TAPE = [236, 220, 170, 255]
-ELEPHANT = [160, 160, 176, 255]
-PIZZA_BOX = [190, 80, 60, 255]
-WHITE_TEXT = [255, 255, 255]
-
-
-def block(name, pos, size, words, fill, title_color=None, title_size=26):
-    """A picture of a thing that takes no taps itself: a filled box with its word."""
-    w, h = size
-    return sk.panel(name, pos, size, fill=fill, children=[
-        sk.text(name + "_word", words, [w / 2, h / 2], size=title_size, color=title_color)])
-
-
-def area(name, pos, size):
-    """A tap target without a look of its own: the pictures under it show what it is."""
-    return sk.node("Button", name, pos=list(pos), size=list(size))
-
-
-def write(cls, words, fill, children):
-    """The view's scene file: its face of colour `fill`, titled `words`."""
-    sk.write_view(FOLDER, cls, fill, [sk.title(words)] + children)
+GLOW = [150, 255, 170]      # the display's words
 
 
 # --- The vending machine (SVG, boxes from the upper left) ------------------------------------------------
@@ -125,16 +91,6 @@ def coin_slot(p, x, y, w, h):
                    k.candy_disc(p, x + w / 2, y + h * 0.82, min(w, h) * 0.09, "strawberry"))
 
 
-def water_bottle(p):
-    """The corked bottle of water the machine gives (60 x 120)."""
-    return k.group(k.shadow(p, 34, 116, 24, 4, deviation=3),
-                   k.el("path", d="M22 16 H38 V34 Q56 44 56 62 V108 Q56 116 48 116 H12 Q4 116 4 108 V62 Q4 44 22 34 Z",
-                        fill=k.glass(p), **k.outline("sky", 2)),
-                   k.el("path", d="M6 66 H54 V108 Q54 114 48 114 H12 Q6 114 6 108 Z", fill=k.vertical(p, "#9fd6f7", "#4a9fd8")),
-                   k.el("rect", x=20, y=2, width=20, height=18, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
-                   k.glint(12, 50, 8, 44, angle=0))
-
-
 def vending_machine():
     xs = (215, 320, 425)
     back = draw("VendingMachine_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=470, path=False),
@@ -156,7 +112,7 @@ def vending_machine():
         sk.plain_target("pocket", (160, 592, 320, 112)),
         *lamp_nodes(xs, 56, 80, 110),
         sk.text("label", "谢谢惠顾！", [320, H - 447], size=30, color=GLOW),
-        sk.placed("item", draw("VendingMachine_water", 60, 120, water_bottle), (380, 600, 50, 100)),
+        sk.placed("item", ip.lying(FOLDER, "VendingMachine_water", "Water.png", 60, 120), (380, 600, 50, 100)),
     ])
 
 
@@ -203,8 +159,8 @@ def vending_machine_pocket():
     return sk.write_view(FOLDER, "VendingMachinePocket", None, [
         sk.backdrop(back),
         sk.text("label", "谢谢惠顾！", [320, H - 142], size=40, color=GLOW),
-        sk.node("Button", "item", pos=sk.from_top(250, 300, 140, 280), size=[140, 280], image=draw(
-            "VendingMachinePocket_water", 140, 280, lambda p: k.group(water_bottle(p), transform="scale(2.333)"))),
+        sk.node("Button", "item", pos=sk.from_top(250, 300, 140, 280), size=[140, 280], image=ip.lying(
+            FOLDER, "VendingMachinePocket_water", "Water.png", 140, 280)),
     ])
 
 
@@ -349,15 +305,11 @@ def bin_open(p, w):
 
 
 def cardboard_box(p, x, y, w, h, open_=False):
-    out = [k.shadow(p, x + w * 0.55, y + h, w * 0.55, 10),
-           k.el("rect", x=x, y=y, width=w, height=h, rx=6, fill=k.surface(p, "wafer"), **k.outline("wafer"))]
-    if open_:
-        out += [k.el("rect", x=x + 8, y=y - 2, width=w - 16, height=h * 0.3, fill=k.colour("wafer", 2)),
-                k.el("path", d="M%s %s L%s %s L%s %s Z" % (x, y, x - w * 0.2, y - h * 0.3, x + w * 0.1, y - h * 0.2), fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
-                k.el("path", d="M%s %s L%s %s L%s %s Z" % (x + w, y, x + w * 1.2, y - h * 0.3, x + w * 0.9, y - h * 0.2), fill=k.surface(p, "wafer"), **k.outline("wafer", 2))]
-    else:
-        out.append(k.el("rect", x=x + w * 0.42, y=y, width=w * 0.16, height=h, fill=k.colour("cream", 1), opacity=0.9))
-    return k.group(*out)
+    """The cardboard box as its close-up draws it: taped shut, or cut open with its flaps out (0.16 w
+    beyond each side)."""
+    if not open_:
+        return bs.cardboard_box(p, x, y, w, h)
+    return k.group(k.shadow(p, x + w * 0.58, y + h + 2, w * 0.56, 10), bs.box_cut_open(p, x, y, w, h))
 
 
 def pizza_box(p, x, y, w, h):
@@ -374,7 +326,7 @@ def trash_view():
                 lambda p: pizza_box(p, 440, 630, 170, 60))
     elephant = draw("TrashView_elephant", 240, 260, lambda p: k.figure(p, "elephant", 10, 24, 220))
     opened = draw("TrashView_open", 180, 200, lambda p: bin_open(p, 150))
-    box_open = draw("TrashView_open_box", 220, 180, lambda p: cardboard_box(p, 25, 50, 170, 130, open_=True))
+    box_open = draw("TrashView_open_box", 230, 180, lambda p: cardboard_box(p, 30, 50, 170, 130, open_=True))
     ginger = draw("TrashView_ginger", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
     return sk.write_view(FOLDER, "TrashView", None, [
         sk.backdrop(back),
@@ -385,8 +337,8 @@ def trash_view():
         sk.plain_target("pizza", (430, 624, 190, 76)),
         sk.placed("open", opened, (250, 280, 180, 200)),
         sk.placed("cutter", ip.lying(FOLDER, "TrashView_cutter", "Cutter.png", 50), (300, 420, 50, 50)),
-        sk.placed("open_box", box_open, (415, 430, 220, 180)),
-        sk.placed("candy", ip.lying(FOLDER, "TrashView_candy", "Candy.png", 50), (500, 440, 50, 50)),
+        sk.placed("open_box", box_open, (410, 430, 230, 180)),
+        sk.placed("candy", ip.lying(FOLDER, "TrashView_candy", "Candy.png", 50), (500, 462, 50, 50)),
         sk.placed("money", ip.lying(FOLDER, "TrashView_money", "Money.png", 70), (170, 600, 70, 70)),
         sk.placed("bread", ginger, (60, 610, 56, 67)),
     ])
@@ -401,13 +353,11 @@ def trash():
                 lambda p: pedal_bin(p, bx, by, bw, bh), lambda p: bin_foot(p, bx + 16, by + bh - 10, bw - 32, False),
                 lambda p: k.el("rect", x=400, y=380, width=230, height=18, rx=5, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
                 lambda p: pizza_box(p, 420, 300, 190, 80))
-    shut_box = draw("Trash_box_shut", 220, 180, lambda p: cardboard_box(p, 25, 40, 170, 130))
-    open_box = draw("Trash_box_open", 220, 180, lambda p: cardboard_box(p, 25, 40, 170, 130, open_=True))
+    shut_box = draw("Trash_box_shut", 220, 180, lambda p: cardboard_box(p, 30, 40, 160, 130))
+    open_box = draw("Trash_box_open", 220, 180, lambda p: cardboard_box(p, 30, 40, 160, 130, open_=True))
     opened = draw("Trash_open", 260, 260, lambda p: bin_open(p, 230))
     pressed = draw("Trash_pedal", 200, 40, lambda p: bin_foot(p, 6, 4, bw - 32, True))
-    dumbbell = draw("Trash_dumbbell", 100, 60, lambda p: k.group(
-        k.el("rect", x=20, y=24, width=60, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2)),
-        *[k.el("rect", x=bx_, y=6, width=22, height=48, rx=7, fill=k.surface(p, "#4a4a58"), stroke="#2a2a34", stroke_width=2) for bx_ in (4, 74)]))
+    dumbbell = ip.lying(FOLDER, "Trash_dumbbell", "Dumbbell.png", 100, 60)
     return sk.write_view(FOLDER, "Trash", None, [
         sk.backdrop(back),
         sk.placed("box_shut", shut_box, (400, 480, 220, 180)),

@@ -13,10 +13,11 @@ The round table and the fireplace are drawn on the art kit (SVG) as the places a
 place with what never changes, a plain tap target over what the view opens, and every picture the code
 shows or hides laid over it untouchable, so a tap on it reaches the target beneath (the pizza and the hand
 in the fire lead into the fireplace, where they are reached). The pot's lid, the fireplace's door, the
-dome and the candles each draw every state they have. The other views are still drawn as before.
+dome and the candles each draw every state they have; the pot's lid goes with the oil ("oleo"), so the
+pot stands open once the oil is taken. The items (the hand, the oil, the water, the broken candy) are
+drawn as their close-ups draw them, without the card.
 """
 import functools
-import math
 import os
 import sys
 
@@ -25,6 +26,7 @@ import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
 import figures as fg  # noqa: E402
 import places as pl  # noqa: E402
+import make_item_pictures as ip  # noqa: E402
 
 FOLDER = "View5"
 W, H = sk.VIEW_W, sk.VIEW_H
@@ -33,23 +35,10 @@ W, H = sk.VIEW_W, sk.VIEW_H
 draw = functools.partial(sk.draw_svg, FOLDER)
 
 
-# --- pictures -----------------------------------------------------------------------------------------
-
-# picture(view, name, width, height, draw): the picture "<view>_<name>.png", drawn by draw(canvas).
-picture = functools.partial(sk.view_picture, FOLDER)
-
-
-def pictures():
-    p = {}
-    return p
-
-
 # --- nodes ----------------------------------------------------------------------------------------------
 
 PARTICLES = {
     "flame": sk.CANDLE_FLAME,
-    "fire": sk.fire_settings(rate=70, life=0.8, speed=70, spread=[150, 10], size=24),
-    "small_fire": sk.fire_settings(rate=40, life=0.6, speed=40, spread=[70, 6], size=14),
     "spray": {"rate": 120, "life": 0.6, "speed": 160, "angle": -60, "angleVar": 12, "spread": [6, 6], "size": 10,
               "startColor": [120, 180, 255, 255], "endColor": [200, 230, 255, 0], "gravity": [0, -200]},
     "shards": {"rate": 160, "life": 0.7, "speed": 150, "angle": 90, "angleVar": 180, "spread": [200, 120],
@@ -101,14 +90,6 @@ def oil_drips(p, w, h):
         k.glint(w * 0.3, h * 0.2, w * 0.2, h * 0.3, opacity=0.8, angle=0))
 
 
-def oil_jar_svg(p, w, h):
-    """A glass jar of golden oil with its cork."""
-    return k.group(k.el("rect", x=w * 0.1, y=h * 0.2, width=w * 0.8, height=h * 0.78, rx=w * 0.18, fill=k.glass(p), **k.outline("grey", 2)),
-                   k.el("rect", x=w * 0.14, y=h * 0.42, width=w * 0.72, height=h * 0.53, rx=w * 0.14, fill=k.vertical(p, "#ffe27a", "#e0a92a")),
-                   k.el("rect", x=w * 0.3, y=h * 0.02, width=w * 0.4, height=h * 0.2, rx=4, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
-                   k.glint(w * 0.2, h * 0.3, w * 0.14, h * 0.4, opacity=0.8, angle=0))
-
-
 def fire_pizza(p, size):
     """The pizza lying in the fire, with its olives."""
     r = size * 0.44
@@ -118,7 +99,8 @@ def fire_pizza(p, size):
 
 
 def hand_picture(size):
-    return lambda p: k.emoji("hand-with-fingers-splayed-default", 0, 0, size)
+    """The hand lying in the fire, as the item's close-up draws it."""
+    return lambda p: ip.thing(p, "Hand.png", 0, 0, size)
 
 
 def logs(p, x, y, w):
@@ -144,7 +126,7 @@ def broom_picture(length, angle=-5):
     return lambda p: fg.broom_markup(p, 30, length - 4, length - 10, angle=angle)
 
 
-def fireplace_view(_):
+def fireplace_view():
     back = draw("FireplaceView_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=560, wall="pink", paper="stripes"),
                 lambda p: bricks(p, 100, 250, 440, 400),
                 lambda p: hearth_hole(p, 170, 330, 300, 320),
@@ -194,7 +176,7 @@ def fireplace_leaf(p):
                    k.el("rect", x=30, y=170, width=14, height=70, rx=6, fill=k.metal(p, "lemon"), **k.outline("lemon", 2)))
 
 
-def fireplace(_):
+def fireplace():
     x, y, w, h = DOOR
     wx, wy, ww, wh = WINDOW
     back = draw("Fireplace_back", W, H, lambda p: bricks(p, -10, 60, W + 20, H - 60),
@@ -215,10 +197,7 @@ def fireplace(_):
     peel = draw("Fireplace_peel", 360, 90, lambda p: k.group(
         k.el("rect", x=130, y=36, width=226, height=20, rx=9, fill=k.surface(p, "wafer"), **k.outline("wafer")),
         k.el("ellipse", cx=75, cy=46, rx=72, ry=40, fill=k.wood(p, "wafer"), **k.outline("wafer"))))
-    bottle = draw("Fireplace_water", 50, 100, lambda p: k.group(
-        k.el("path", d="M18 4 H32 V26 Q46 34 46 50 V92 Q46 98 40 98 H10 Q4 98 4 92 V50 Q4 34 18 26 Z", fill=k.glass(p), **k.outline("sky", 2)),
-        k.el("path", d="M6 56 H44 V92 Q44 96 40 96 H10 Q6 96 6 92 Z", fill=k.vertical(p, "#9fd6f7", "#4a9fd8")),
-        k.glint(10, 40, 8, 40, angle=0)))
+    bottle = ip.lying(FOLDER, "Fireplace_water", "Water_open.png", 50, 100)
     drips = draw("Fireplace_oleo", 24, 50, lambda p: oil_drips(p, 24, 50))
     pizza_box, hand_box = (170, 470, 120, 120), (380, 496, 100, 100)
     return sk.write_view(FOLDER, "Fireplace", None, [
@@ -241,7 +220,7 @@ def fireplace(_):
     ])
 
 
-def fireplace_lookup(_):
+def fireplace_lookup():
     back = draw("FireplaceLookup_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink", paper="stripes"),
                 lambda p: bricks(p, 30, 500, 580, 260),
                 lambda p: hearth_hole(p, 170, 580, 300, 180),
@@ -253,7 +232,7 @@ def fireplace_lookup(_):
         k.el("ellipse", cx=280, cy=102, rx=150, ry=22, fill="#241612"),
         k.group(pot_lid(p, 0, 0, 320), transform="translate(70 200) rotate(-70) scale(0.6)")))
     drips = draw("FireplaceLookup_oleo", 36, 80, lambda p: oil_drips(p, 36, 80))
-    jar = draw("FireplaceLookup_item", 80, 100, lambda p: oil_jar_svg(p, 80, 100))
+    jar = ip.lying(FOLDER, "FireplaceLookup_item", "Oleo.png", 80, 100)
     steam = draw("FireplaceLookup_smoke", 100, 100, lambda p: k.group(
         *[k.el("circle", cx=cx, cy=cy, r=r, fill="#ffffff", opacity=0.75, filter=k.blur(p, 4)) for cx, cy, r in
           ((34, 76, 18), (56, 50, 20), (38, 22, 15), (74, 72, 15))]))
@@ -301,13 +280,6 @@ def glass_dome(p, w, h, broken=False):
                    rim)
 
 
-def candy_cane(p, w, h):
-    """A red and white candy cane standing, its hook at the top."""
-    d = "M%s %s V%s A%s %s 0 0 1 %s %s" % (w * 0.3, h - 6, w * 0.36, w * 0.3, w * 0.3, w - w * 0.1, w * 0.36)
-    return k.group(k.el("path", d=d, fill="none", stroke="#ffffff", stroke_width=w * 0.26, stroke_linecap="round"),
-                   k.el("path", d=d, fill="none", stroke=k.colour("strawberry"), stroke_width=w * 0.26, stroke_dasharray="%s %s" % (w * 0.18, w * 0.18)))
-
-
 def hammer_picture(p):
     return k.group(k.el("rect", x=26, y=30, width=12, height=88, rx=5, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
                    k.el("rect", x=2, y=4, width=58, height=30, rx=6, fill=k.metal(p), **k.outline("grey", 2)))
@@ -351,7 +323,7 @@ TABLE_WICKS = [(117, 396), (202, 388), (169, 500), (321, 514)]
 DOME_BOX = (50, 150, 340, 290)
 
 
-def circle_table_view(_):
+def circle_table_view():
     # The candles stand as in the close-up, seen from farther away.
     far = [(340 + (x - 220) * 0.5, 400 + (H - y - 296) * 0.5) for x, y in TABLE_WICKS]
     back = draw("CircleTableView_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=420, wall="pink", paper="stripes"),
@@ -367,7 +339,7 @@ def circle_table_view(_):
     dome = draw("CircleTable_dome", 340, 290, lambda p: glass_dome(p, 340, 290))
     broken = draw("CircleTable_dome_broken", 340, 290, lambda p: glass_dome(p, 340, 290, broken=True))
     rip = draw("CircleTable_rip", 200, 200, lambda p: pl.tombstone(p, 10, 196, 180))
-    candy = draw("CircleTable_candy", 46, 110, lambda p: candy_cane(p, 46, 110))
+    candy = ip.lying(FOLDER, "CircleTable_candy", "CandyBroken.png", 100)
     pizza_pic = draw("CircleTableView_pizza", 120, 120, lambda p: pl.pizza(p, 60, 66, 50, slices=5, flag=True))
     dx, dy, dw, dh = DOME_BOX
     fx, fy = 340 - dw * 0.25, 400 - (296 - dy) * 0.5
@@ -379,14 +351,14 @@ def circle_table_view(_):
         sk.placed("dome", dome, (fx, fy, dw / 2, dh / 2)),
         sk.placed("open", broken, (fx, fy, dw / 2, dh / 2)),
         sk.placed("rip", rip, (470, 520, 160, 160)),
-        sk.placed("candy", candy, (450, 600, 34, 82)),
+        sk.placed("candy", candy, (436, 622, 64, 64)),
         # The pizza on its plate: a close look at it reads the olives.
         sk.node("Button", "pizza", pos=sk.from_top(110, 404, 120, 84), size=[120, 84],
                 children=[sk.image(None, pizza_pic, [60, 50], [84, 84])]),
     ])
 
 
-def circle_table(_):
+def circle_table():
     back = draw("CircleTable_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink", paper="stripes"),
                 lambda p: fire_corner(p, 470, 40, 150),
                 lambda p: k.el("ellipse", cx=300, cy=470, rx=360, ry=250, fill=k.colour("pink", 2)),
@@ -406,7 +378,7 @@ def circle_table(_):
         sk.placed("open", "CircleTable_dome_broken.png", DOME_BOX),
         sk.emitter("particle", sk.from_top(*DOME_BOX), PARTICLES["shards"]),
         sk.placed("rip", "CircleTable_rip.png", (420, 430, 220, 220)),
-        sk.placed("item", "CircleTable_candy.png", (396, 560, 52, 124), touch=True),
+        sk.placed("item", "CircleTable_candy.png", (366, 586, 100, 100), touch=True),
         sk.image("hammer", hammer, [460, 470], [62, 120], opacity=0, anchor=[0.5, 0.1]),
         sk.image("match", match_, [480, 250], [16, 90], opacity=0, anchor=[0.5, 0.92],
                  children=[sk.emitter("particle", [8, 82], PARTICLES["flame"])]),
@@ -419,9 +391,8 @@ VIEWS = (circle_table_view, circle_table, fireplace_view, fireplace, fireplace_l
 
 def main():
     sk.use_res()
-    p = pictures()
     for build in VIEWS:
-        print(build(p))
+        print(build())
 
 
 if __name__ == "__main__":

@@ -45,12 +45,6 @@ pictures_written = []
 
 # --- files and nodes ------------------------------------------------------------------------------------
 
-def save(name, picture):
-    """Writes res/ObjectLayers/Game/Images/<name>.svg and gives "<name>.png", the name the scene uses."""
-    pictures_written.append(name)
-    return sk.save_svg(FOLDER, name, picture)
-
-
 def draw(name, w, h, *builders):
     pictures_written.append(name)
     return sk.draw_svg(FOLDER, name, int(w), int(h), *builders)
