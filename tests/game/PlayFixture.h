@@ -77,12 +77,20 @@ protected:
         markGot(item);
         setCell("Item.csv", item, CsvConstants::Keys::Item::IS_USE, "1");
     }
-    // Writes `records` as the game saves them.
+    // Writes `records` as the game saves them, in one save.
     static void write(const Records& records) {
-        for (int item : records.got) markGot(item);
-        for (int item : records.used) markUsed(item);
-        for (int condition : records.conditions) markComplete(condition);
-        if (records.hunt) markComplete(ProgressManager::GAME_CLEAR);
+        using namespace CsvConstants::Keys;
+        const auto set = [](const char* fileName, int id, const char* column) {
+            CsvManager::getInstance()->getCsvData(fileName)->setValue(std::to_string(id), column, "1");
+        };
+        for (int item : records.got) set("Item.csv", item, Item::IS_GET);
+        for (int item : records.used) {
+            set("Item.csv", item, Item::IS_GET);
+            set("Item.csv", item, Item::IS_USE);
+        }
+        for (int condition : records.conditions) set("Condition.csv", condition, Condition::IS_COMPLATE);
+        if (records.hunt) set("Condition.csv", ProgressManager::GAME_CLEAR, Condition::IS_COMPLATE);
+        CsvManager::getInstance()->saveAll();
     }
     // A condition complete, saved as the game saves.
     static void markComplete(int condition) {

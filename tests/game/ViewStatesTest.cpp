@@ -499,10 +499,67 @@ std::vector<ViewCase> codeLocks() {
     return all;
 }
 
+// The places that show what the close-ups did: the sweet house, its room, the two streets and the tree.
+std::vector<ViewCase> places() {
+    const std::vector<int> witchGone{Items::HAMMER, Items::MATCH, Items::FORK};
+    const auto screwOut = [] { Corn::currentScrewFlgs[0] = false; };
+    // Once the fork was used the room shows the table's close-up once, unless it did already.
+    const auto tableSeen = [](Records records) {
+        records.conditions.push_back(Progress::CIRCLE_TABLE_SHOWN);
+        return records;
+    };
+    return {
+        {"SweetHouse",
+         "",
+         {{"no one at the door", {}},
+          {"the girl waiting", {{}, {Items::ROLLER_RED}}},
+          {"the knob fitted", {{}, {Items::ROLLER_RED, Items::CANDY}}},
+          {"the girl fed", {{}, {Items::ROLLER_RED, Items::CANDY, Items::BREAD}}}},
+         {}},
+        {"SweetRoom",
+         "",
+         {{"first look", {}},
+          {"broom taken", {{Items::BROOM}}},
+          {"dome broken", {{}, {Items::HAMMER}}},
+          {"candles lit, the witch in", {{}, {Items::HAMMER, Items::MATCH}, {Progress::CANDLES_LIT}}},
+          {"the witch gone, the cane on her grave", {{}, witchGone, {Progress::CANDLES_LIT, Progress::CIRCLE_TABLE_SHOWN}}},
+          {"cane taken", {{Items::CANDY_BROKEN}, witchGone, {Progress::CANDLES_LIT, Progress::CIRCLE_TABLE_SHOWN}}},
+          {"pizza taken", {{}, {}, {Progress::FIREPLACE_PIZZA_PEEL}}},
+          {"fire out", {{}, {Items::WATER}}},
+          {"hand taken", {{Items::HAND}, {Items::WATER}}},
+          {"oil taken", {{Items::OLEO}}},
+          {"hunt: the witch back", tableSeen(hunt())},
+          {"hunt: second broom given back", tableSeen(hunt({Items::BROOM_2}))}},
+         {},
+         1.0f},
+        {"Street",
+         "",
+         {{"first look", {}},
+          {"spatula taken", {{Items::PHOTOLER}}},
+          {"a screw out", {}, 0, "", {}, screwOut},
+          {"lid off", {{}, {Items::DRIVER}}},
+          {"oil poured", {{}, {Items::DRIVER, Items::OLEO}}},
+          {"girl fed", {{}, {Items::BREAD}}},
+          {"boy freed too", {{}, {Items::BREAD, Items::KEY}}},
+          {"children gone home",
+           {{}, {Items::BREAD, Items::KEY, Items::DRIVER, Items::OLEO}, {Progress::YELLOW_DRAWER_CENTER_UNLOCK}},
+           0,
+           "oil poured"}},
+         {}},
+        {"Branch", "", {{"spatula in the tree", {}}, {"spatula taken", {{Items::PHOTOLER}}}}, {}},
+        {"Street2",
+         "",
+         {{"first playthrough", {}},
+          {"hunt: figure in the box", hunt()},
+          {"hunt: phone given", hunt({Items::PHONE}), 0, "first playthrough"}},
+         {}},
+    };
+}
+
 const std::vector<ViewCase>& cases() {
     static const std::vector<ViewCase> list = [] {
         std::vector<ViewCase> all;
-        for (auto group : {boxesAndCharacters, devices, furniture, codeLocks}) {
+        for (auto group : {boxesAndCharacters, devices, furniture, codeLocks, places}) {
             for (ViewCase& c : group()) all.push_back(std::move(c));
         }
         return all;
