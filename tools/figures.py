@@ -32,8 +32,8 @@ def _scaled(x, y, height, *body, flip=False):
     return k.group(*body, transform="translate(%s %s) scale(%s)%s" % (k._num(x), k._num(y), k._num(s), turn))
 
 
-def _eyes(cx, cy, gap, mood, r=4.5):
-    """Two eyes (closed arcs when glad), brows slanted by mood."""
+def _eyes(cx, cy, gap, mood, r=4.5, lift=7):
+    """Two eyes (closed arcs when glad), brows slanted by mood, their lower end lift above the eyes."""
     out = []
     for side in (-1, 1):
         ex = cx + side * gap
@@ -45,10 +45,10 @@ def _eyes(cx, cy, gap, mood, r=4.5):
             out.append(k.el("circle", cx=ex - r * 0.35, cy=cy - r * 0.45, r=r * 0.4, fill="#ffffff"))
         inner, outer = ex - side * 6, ex + side * 6
         if mood == "cross":          # brows down towards the nose
-            out.append(k.el("path", d="M%s %s L%s %s" % (inner, cy - 7, outer, cy - 13),
+            out.append(k.el("path", d="M%s %s L%s %s" % (inner, cy - lift, outer, cy - lift - 6),
                             stroke=k.INK, stroke_width=3, stroke_linecap="round"))
         elif mood in ("asking", "hungry", "sad"):     # brows up towards the middle
-            out.append(k.el("path", d="M%s %s L%s %s" % (inner, cy - 13, outer, cy - 8),
+            out.append(k.el("path", d="M%s %s L%s %s" % (inner, cy - lift - 6, outer, cy - lift - 1),
                             stroke=k.INK, stroke_width=2.5, stroke_linecap="round"))
     return "".join(out)
 
@@ -169,13 +169,15 @@ def witch(p, x, y, height, mood="cross", holds=None, flip=False, mark=True, head
     parts.append(k.el("ellipse", cx=0, cy=-140, rx=25, ry=27, fill=WITCH_SKIN, stroke=k.shade(WITCH_SKIN, -0.35), stroke_width=2.5))
     parts.append(k.el("path", d="M-2 -142 Q16 -132 14 -122 Q6 -124 0 -128 Z", fill=k.shade(WITCH_SKIN, -0.2),
                       stroke=k.shade(WITCH_SKIN, -0.45), stroke_width=2))
-    parts.append(_eyes(-1, -146, 10, mood, r=4))
-    parts.append(_mouth(0, -120, mood, w=8))
+    # Eyes and brows low enough that the hat's brim leaves the brows, and so the mood, in sight.
+    parts.append(_eyes(-1, -143, 10, mood, r=4, lift=6))
+    parts.append(_mouth(0, -119, mood, w=8))
     # The hat.
-    parts.append(k.el("ellipse", cx=0, cy=-160, rx=44, ry=9, fill=k.surface(p, WITCH_HAT), **k.outline(WITCH_HAT)))
-    parts.append(k.el("path", d="M-24 -162 Q-14 -200 6 -214 Q14 -220 22 -204 Q10 -202 14 -190 Q18 -176 24 -162 Z",
-                      fill=k.surface(p, WITCH_HAT), **k.outline(WITCH_HAT)))
-    parts.append(k.el("path", d="M-23 -168 Q0 -162 23 -168 L22 -162 Q0 -156 -23 -162 Z", fill=k.colour("lemon")))
+    parts.append(k.group(
+        k.el("ellipse", cx=0, cy=-160, rx=44, ry=9, fill=k.surface(p, WITCH_HAT), **k.outline(WITCH_HAT)),
+        k.el("path", d="M-24 -162 Q-14 -200 6 -214 Q14 -220 22 -204 Q10 -202 14 -190 Q18 -176 24 -162 Z",
+             fill=k.surface(p, WITCH_HAT), **k.outline(WITCH_HAT)),
+        k.el("path", d="M-23 -168 Q0 -162 23 -168 L22 -162 Q0 -156 -23 -162 Z", fill=k.colour("lemon")), transform="translate(0 -6)"))
     if mark:
         parts.append(mood_mark(mood, 46, -194, 30))
     return _scaled(x, y, height, *parts, flip=flip)

@@ -18,7 +18,6 @@ sk.use_res()
 PICTURES = story_pictures.write_all()
 BROWN = [96, 52, 66]
 PINK = [214, 120, 156, 255]
-LIGHT = [255, 244, 248, 255]
 WHITE = [255, 255, 255]
 
 # The builders here take the size before the position, and the files keep that key order.
@@ -48,12 +47,10 @@ PAGES = [
 
 def tutorial_page(index, name, title, mark, body):
     w, h = 560, 760
-    return node("Image", name, size=[w, h], pos=[320, 600], opacity=0, children=[
-        panel("border", [w, h], [w / 2, h / 2], PINK),
-        panel("paper", [w - 16, h - 16], [w / 2, h / 2], LIGHT),
-        text("page", "%d / %d" % (index + 1, len(PAGES)), 24, [w / 2, h - 44], color=[214, 120, 156]),
-        text("title", title, 56, [w / 2, h - 120]),
-        node("Image", "mark", image=PICTURES["tutorial"][name], size=[320, 240], pos=[w / 2, h - 262]),
+    return node("Image", name, image=PICTURES["tutorial_card"], size=[w, h], pos=[320, 600], opacity=0, children=[
+        text("page", "%d / %d" % (index + 1, len(PAGES)), 24, [w / 2, h - 70], color=[214, 120, 156]),
+        text("title", title, 56, [w / 2, h - 128]),
+        node("Image", "mark", image=PICTURES["tutorial"][name], size=[320, 240], pos=[w / 2, h - 276]),
         text("body", body, 30, [w / 2, 250], area=[500, 220], align="center"),
         text("next", "▶", 30, [w / 2, 56], color=[214, 120, 156]),
     ])

@@ -123,7 +123,7 @@ def opening_cage():
     sx, sy = fg.fork_seat(x, y, w)
     inside = fg.boy(p, sx + w * 0.18, sy - 6, 110, mood="sad")
     p.add(fg.forklift(p, x, y, w, cage_part=fg.cage(p, sx, sy - 130, w * 0.36, 130, inside=inside)))
-    p.add(fg.witch(p, 555, 630, 240, mood="cross", holds="broom"))
+    p.add(fg.witch(p, 555, 630, 240, mood="cross"))     # her broom is lost: she asks for it later
     p.add(fg.girl(p, 100, 630, 220, mood="wow"))
     return save(STORY, "Opening_cage", p)
 
@@ -204,8 +204,9 @@ def tutorial_gesture(kind):
     if kind in ("tap", "press_hold", "swipe"):
         p.add(_screen(p, 40, 20, 240, 200))
         if kind == "tap":
-            p.add(k.emoji("candy", 120, 70, 70), _ripple(155, 105, (18, 30)))
-            p.add(k.emoji(HAND, 140, 100, 100))
+            # A sweet in the little room, the finger just touching its lower right: rings spread from there.
+            p.add(k.emoji("candy", 96, 50, 84), _ripple(160, 112, (14, 26, 38)))
+            p.add(k.emoji(HAND, 128, 104, 100))
         elif kind == "press_hold":
             p.add(_ripple(160, 110, (16, 28, 40, 52)), k.emoji(HAND, 145, 105, 100))
             p.add(k.emoji("hourglass-not-done", 62, 36, 54))
@@ -231,6 +232,18 @@ def candy_button(w, h, fill):
     name = "Story_button_%s_%dx%d" % (fill, w, h)
     k.write_pair(os.path.join(sk.RES, *GAME, name + ".svg"), p)
     return name + ".png", name + "_pressed.png"
+
+
+def tutorial_card(w, h):
+    """A tutorial page's card: cream paper with a pink rim, icing along its top and a soft shadow."""
+    p = k.Picture(w, h)
+    p.add(k.el("rect", x=12, y=16, width=w - 16, height=h - 18, rx=34, fill=k.SHADOW, opacity=0.3, filter=k.blur(p, 6)),
+          k.el("rect", x=4, y=4, width=w - 14, height=h - 14, rx=34, fill=k.surface(p, "pink"), **k.outline("pink")),
+          k.el("rect", x=18, y=28, width=w - 42, height=h - 52, rx=24, fill=k.surface(p, "cream", light=0.6, dark=0.04),
+               **k.outline("cream", 2)),
+          k.icing_drips(34, 24, w - 74, depth=18, count=12),
+          k.highlight_stroke("M40 16 H%s" % (w * 0.55), 5, 0.5))
+    return save(GAME, "Tutorial_card", p)
 
 
 def card(w, h):
@@ -261,4 +274,5 @@ def write_all():
         "ending_children": ending_children(), "clear_back": clear_back(),
         "card_frame": card(560, 400), "card_review": card(560, 260), "new": new_mark(),
         "tutorial": {kind: tutorial_gesture(kind) for kind in ("tap", "press_hold", "swipe", "music", "memo", "hint")},
+        "tutorial_card": tutorial_card(560, 760),
     }

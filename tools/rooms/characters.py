@@ -155,8 +155,17 @@ def witches_view(p):
     fx, fy, fw = 230, 700, 360
     wx, wy, wh = fx + fw * 0.52, fy - fw * 0.3, 290
     (lx, ly), _ = fg.hands(wx, wy, wh)
+    sx, sy = fg.fork_seat(fx, fy, fw, True)
+    cw, ch = fw * 0.34, fw * 0.34
+
+    def caged(q):
+        """The boy's cage up on the fork: while she sits here, it is always raised."""
+        boy = fg.boy(q, sx + 2 + cw / 2, sy - 4, ch - 14, mood="sad", mark=False)
+        return fg.cage(q, sx + 2, sy - ch, cw, ch, inside=boy, back=True)
+
     back = draw("ForkliftWitch_back", W, H, outdoors,
-                lambda q: fg.forklift(q, fx, fy, fw, fork_up=True), lambda q: fg.witch(q, wx, wy, wh, mood="calm", mark=False))
+                lambda q: fg.forklift(q, fx, fy, fw, fork_up=True, cage_part=caged(q)),
+                lambda q: fg.witch(q, wx, wy, wh, mood="calm", mark=False))
     heads = witch_heads("ForkliftWitch_face", wx, wy, wh, ("asking", "glad"))
     tail = (wx + 20, wy - wh * 0.9)
     sk.write_view(FOLDER, "ForkliftWitch", None, [
