@@ -150,13 +150,20 @@ TEST_F(ClearSceneTest, TheFirstClearAnnouncesTheHuntAndOnlyTheTitleButtonGoesOn)
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     // The mark blinks every 0.3 s from the start of the announcement; the label fades in over 1 s.
     const bool shownFirst = scene->getMark()->isVisible();
+    runUntil(tap + 1.0 + 0.3 - 1.0 / 60);
+    EXPECT_EQ(scene->getMark()->isVisible(), shownFirst);
     runUntil(tap + 1.0 + 0.3 + 1.0 / 60);
     EXPECT_NE(scene->getMark()->isVisible(), shownFirst);
+    runUntil(tap + 1.0 + 0.5);
+    EXPECT_NEAR(scene->getLabel()->getOpacity(), 128, 3);
     runUntil(tap + 1.0 + 0.6 + 1.0 / 60);
     EXPECT_EQ(scene->getMark()->isVisible(), shownFirst);
     runUntil(tap + 2.05);
     EXPECT_EQ(scene->getLabel()->getOpacity(), 255);
+    // The notice comes, and input back, 2 s into the announcement.
+    runUntil(tap + 3.0 - 2.0 / 60);
     EXPECT_EQ(notice(), nullptr);
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
 
     runUntil(tap + 3.05);
     FrameLayer* frame = notice();

@@ -111,6 +111,8 @@ TEST_F(EndingTest, TheWhiteOutHandsOverToTheClearScene) {
     at(19.5);
     EXPECT_NEAR(white()->getOpacity(), 128, 3);
     // The music fades out over 5 s (the fade's step counter stops it at its ninth step: 4 s in).
+    at(20.45);
+    EXPECT_TRUE(engine::Audio::get().isMusicPlaying());
     at(20.55);
     EXPECT_FALSE(engine::Audio::get().isMusicPlaying());
 
@@ -122,6 +124,8 @@ TEST_F(EndingTest, TheWhiteOutHandsOverToTheClearScene) {
     EXPECT_NE(SceneManager::getInstance()->currentSceneAs<ClearScene>(), nullptr);
     EXPECT_TRUE(engine::Director::instance().isInTransition());
     EXPECT_EQ(blocker->getParent(), nullptr);       // interaction is no longer ignored
+    at(23.45);      // the fade into the clear scene lasts 2 s
+    EXPECT_TRUE(engine::Director::instance().isInTransition());
     at(23.6);
     EXPECT_FALSE(engine::Director::instance().isInTransition());
 }

@@ -113,6 +113,14 @@ TEST_F(ObjectLayerTest, AViewWithOneFaceDoesNotTurn) {
 
 TEST_F(ObjectLayerTest, TouchBlockEndsAfterItsTime) {
     hub->touchBlock(0.5f);
+    // A transparent (110, 0, 0) layer over the whole screen, above everything.
+    std::vector<BaseLayer*> blocks = plainLayers();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0]->getFillColor(), engine::Color4B({110, 0, 0, 0}));
+    EXPECT_EQ(blocks[0]->getContentSize(), engine::Size(2000, 2000));
+    EXPECT_EQ(blocks[0]->getPosition(), engine::Vec2(-500, 0));
+    EXPECT_EQ(blocks[0]->getGlobalZOrder(), 1000);
+    EXPECT_EQ(blocks[0]->getLocalZOrder(), 1000);
     testing_support::advance(0.45);
     EXPECT_FALSE(tapGetsThrough());
     EXPECT_EQ(hub->getTouchBlockCount(), 1u);
@@ -170,6 +178,10 @@ TEST_F(ObjectLayerTest, TappingAPickUpFadesItAndPutsTheItemIntoTheBar) {
     EXPECT_FALSE(card->isTouchEnabled());
     EXPECT_FALSE(tapGetsThrough());
     EXPECT_FALSE(isGot(ItemManager::CARD)) << "the item comes once the fade is done";
+    testing_support::frames(11);    // just before the 0.2 s fade and block end
+    EXPECT_GT(card->getOpacity(), 0);
+    EXPECT_EQ(hub->getTouchBlockCount() + view->getTouchBlockCount(), 1u);
+    EXPECT_FALSE(isGot(ItemManager::CARD));
     testing_support::advance(0.25);
     EXPECT_EQ(card->getOpacity(), 0);
     EXPECT_TRUE(isGot(ItemManager::CARD));

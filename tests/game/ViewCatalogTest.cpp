@@ -80,6 +80,10 @@ TEST_F(ViewCatalogTest, EveryViewBuildsUnderItsNameWithEveryNodeItLooksUp) {
         EXPECT_EQ(GameInspector::className(*view), entry.name);
         EXPECT_EQ(view->getSceneFileName(), std::string(entry.name) + ".csb");
         EXPECT_FALSE(view->faces.empty());
+        // A view's box is one screen's width of the play area, 640 x 736; the hub's holds its four walls.
+        const bool hub = std::string(entry.name) == "HomeLayer";
+        EXPECT_EQ(view->getPosition(), engine::Vec2(0, 0));
+        EXPECT_EQ(view->getContentSize(), engine::Size(hub ? 2560 : 640, 736));
         for (const std::string& line : engine::LogBook::takeNew()) EXPECT_FALSE(isLookupFault(line)) << line;
     }
 }
