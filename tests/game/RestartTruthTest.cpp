@@ -3,7 +3,7 @@
 // After a sampled step every view of the catalogue is built on the play scene and dumped (shown,
 // touchable, opacity, text, picture and place of every named node) in the running game and again
 // after the restart, and so is the hub the player stands in, the one view that has lived through the
-// step's taps. Within a sampled step, each view the player is about to leave is held to the same view
+// step's taps. Within a sampled step, before each touch the view on top is held to the same view
 // opened anew over it, and to itself once that one is gone (its refresh after a pop). A difference
 // fails, naming the view, the step and the node, unless one of the game's reset rules (kResetRules)
 // explains it; so do records that a view's opening changes otherwise after the restart than before.
@@ -102,9 +102,10 @@ struct Difference {
     }
 };
 
-// The pictures shown shut at every opening of their view (the items inside hidden with them): the
-// player opens them again with a tap.
-const std::map<std::string, std::vector<const char*>> kShutAtOpening = {
+// What every opening of its view shows in its first state: lids, drawers, doors and covers shut (the
+// items inside hidden with them), the scale's reading at 0, the keypad's entry cleared, the pot's lid
+// back on until the oil is taken. The player opens, turns or types them again.
+const std::map<std::string, std::vector<const char*>> kFirstLookAtOpening = {
     {"PostView", {"open", "item"}},
     {"GirlSuitcase", {"open", "item", "chocolate"}},
     {"ToolBox", {"open", "item"}},
@@ -114,8 +115,11 @@ const std::map<std::string, std::vector<const char*>> kShutAtOpening = {
     {"Atm", {"1", "2", "item1", "item2"}},
     {"SweetHouseDoor", {"open"}},
     {"Fireplace", {"open", "xxx/close", "window", "pizza_close", "pizza_open", "hand_close", "hand_open"}},
+    {"FireplaceLookup", {"open", "lid", "item", "oleo", "smoke"}},
     {"CornOleo", {"open", "oleo", "bread"}},
     {"StreetSuitcase", {"open"}},
+    {"Scale", {"0", "1", "2", "needle"}},
+    {"AtmInputTop", {"label"}},
 };
 
 // What may look otherwise the second time, and why. A difference that none explains is a fault.
@@ -128,11 +132,11 @@ const std::vector<ResetRule> kResetRules = {
     {"run-kept input",
      "code locks keep their wheels, bars, keys and dials, and the corn stand its screws, for the program run only",
      [](const Difference& d) { return d.again == Again::RESTARTED && looksAlike(d.after, d.reset); }},
-    {"shut at every opening",
-     "lids, drawers, doors and covers are drawn shut whenever their view opens; what was taken stays taken",
+    {"first look at every opening",
+     "a view opens with its lids shut, its dial at rest and its entry cleared; what was taken stays taken",
      [](const Difference& d) {
-         auto shut = kShutAtOpening.find(d.view);
-         return d.again != Again::BACK_ON_TOP && shut != kShutAtOpening.end() && d.at(shut->second);
+         auto first = kFirstLookAtOpening.find(d.view);
+         return d.again != Again::BACK_ON_TOP && first != kFirstLookAtOpening.end() && d.at(first->second);
      }},
     {"lamp show",
      "the vending machine's lamps play their show over and over from each opening; a lamp's glow is a moment of it",
@@ -347,7 +351,7 @@ protected:
         reopen();
     }
 
-    // The view the player is about to leave, against the same view opened anew over it and against
+    // The view the player is about to touch, against the same view opened anew over it and against
     // itself once that one is gone (its refresh after a pop).
     void compareReopened(const std::string& step) {
         testing_support::advance(kSettle);
@@ -393,8 +397,8 @@ protected:
         for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
             const int hint = currentHint();
             const std::string step = "the step of hint " + std::to_string(hint);
-            if (all || sample.count(hint)) beforeBack = [this, step] { compareReopened(step); };
-            else beforeBack = nullptr;
+            if (all || sample.count(hint)) beforeTouch = [this, step] { compareReopened(step); };
+            else beforeTouch = nullptr;
             ASSERT_EQ(playStep(steps), "") << "the script itself does not play";
             if (clearSceneIsOn()) break;
             if (all || sample.count(hint)) {

@@ -68,7 +68,7 @@ public:
 protected:
     static constexpr double kEndingLead = 3.0;  // from the ninth find to the clear scene, and some
 
-    std::function<void()> beforeBack;           // see runInParts
+    std::function<void()> beforeTouch;          // see runInParts
 
     void SetUp() override {
         PlayFixture::SetUp();
@@ -117,19 +117,19 @@ protected:
         testing_support::frames(3);
     }
 
-    // Runs a step's script; when `beforeBack` is set, it is called before each line that goes back
-    // from a view (the player about to leave what the view shows), the lines before it run.
+    // Runs a step's script; when `beforeTouch` is set, it is called before each tap, key or bar item
+    // the player gives while a view stands over the hub, the lines before it run.
     std::string runInParts(const std::string& script) {
-        if (!beforeBack) return runScript(script);
+        if (!beforeTouch) return runScript(script);
         std::istringstream lines(script);
         std::string line, part;
         while (std::getline(lines, line)) {
-            const bool back = line.rfind("tap footer/back", 0) == 0 || line.rfind("key back", 0) == 0;
-            if (back && !part.empty()) {
+            const bool touch = line.rfind("tap ", 0) == 0 || line.rfind("key ", 0) == 0 || line.rfind("item ", 0) == 0;
+            if (touch && !part.empty()) {
                 if (std::string failure = runScript(part); !failure.empty()) return failure;
                 part.clear();
                 auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
-                if (game && game->getStack().size() > 1) beforeBack();
+                if (game && game->getStack().size() > 1) beforeTouch();
             }
             part += line + "\n";
         }

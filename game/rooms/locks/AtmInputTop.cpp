@@ -45,6 +45,11 @@ bool AtmInputTop::init() {
         setWidgetEvent(key, [this, key] { tapKey(key); });
     }
     label_->setString(cardInserted() ? INPUT_PASSWORD : INSERT_CARD);
+    // A card once put in lies in its slot at every opening, as the screen asking for the code says.
+    if (cardInserted()) {
+        cardPicture_->setPosition(CARD_SLOT_X, CARD_SLOT_Y);
+        RoomState::setOpaque(cardPicture_, true);
+    }
     touchBlock(OPENING_BLOCK);
     blink(kOpeningBlinks);
     startSolveCheck();
