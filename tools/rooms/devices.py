@@ -330,8 +330,10 @@ def trash_view():
     ginger = draw("TrashView_ginger", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
     return sk.write_view(FOLDER, "TrashView", None, [
         sk.backdrop(back),
-        sk.node("Button", "elephant", pos=sk.from_top(10, 340, 240, 260), size=[240, 260],
-                children=[sk.image(None, elephant, [120, 130], [240, 260])]),
+        # The elephant's target reaches down to its feet, where the money it was paid and, in the hunt,
+        # the figure it holds lie: a tap on either opens the elephant.
+        sk.node("Button", "elephant", pos=sk.from_top(10, 340, 240, 340), size=[240, 340],
+                children=[sk.image(None, elephant, [120, 210], [240, 260])]),
         sk.plain_target("trash", (250, 360, 160, 290)),
         sk.plain_target("box", (430, 440, 190, 180)),
         sk.plain_target("pizza", (430, 624, 190, 76)),
