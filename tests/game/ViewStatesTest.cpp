@@ -567,6 +567,41 @@ const std::vector<ViewCase>& cases() {
     return list;
 }
 
+// A thing drawn like a pick-up where it cannot be taken: a tap on its middle opens the view where it can.
+struct Scenery {
+    const char* view;
+    Records records;                // a state in which it is drawn
+    const char* node;
+    const char* opens;              // the view class a tap on it opens
+};
+const std::vector<Scenery>& scenery() {
+    static const std::vector<Scenery> list = {
+        {"SweetRoom", {}, "broom", "FireplaceView"},
+        {"SweetRoom", {}, "hand", "FireplaceView"},
+        {"SweetRoom", {}, "pizza_fireplace", "FireplaceView"},
+        {"SweetRoom", {}, "oleo", "FireplaceView"},
+        {"SweetRoom", {{}, {Items::HAMMER, Items::MATCH, Items::FORK}, {Progress::CIRCLE_TABLE_SHOWN}}, "candy",
+         "CircleTableView"},
+        {"CircleTableView", {{}, {Items::HAMMER, Items::MATCH, Items::FORK}, {Progress::CIRCLE_TABLE_SHOWN}}, "candy",
+         "CircleTable"},
+        {"FireplaceView", {}, "hand", "Fireplace"},
+        {"FireplaceView", {}, "pizza", "Fireplace"},
+        {"FireplaceView", {}, "oleo", "FireplaceLookup"},
+        {"Street", {}, "item", "Branch"},
+        {"Forklift", {}, "match", "ForkliftLookup"},
+        {"Forklift", {{}, {Items::CANDY_BROKEN, Items::KEY}}, "bread", "Cage"},
+        {"TrashView", {{}, {Items::DUMBBELL}}, "cutter", "Trash"},
+        {"TrashView", {{}, {Items::DUMBBELL, Items::CUTTER}}, "candy", "Cardboard"},
+        {"Trash", {{}, {Items::DUMBBELL, Items::CUTTER}}, "candy", "Cardboard"},
+        {"VendingMachine", {{}, {Items::COIN}}, "item", "VendingMachinePocket"},
+        // The gingerbread figures of the hunt, held by whoever gives them.
+        {"TrashView", hunt(), "bread", "Elephant"},
+        {"Forklift", hunt({Items::CANDY_BROKEN, Items::KEY, Items::BREAD}), "bread", "Cage"},
+        {"UnicornView", hunt({Bonus::LOCATION_UNICORN}), "bread", "Unicorn"},
+    };
+    return list;
+}
+
 // "View: state: rule" (or "View: a / b: rule" for two states drawn alike), with why it fails today.
 const std::map<std::string, std::string> kKnownFailures = {
 };
@@ -715,6 +750,24 @@ TEST_F(ViewStatesTest, APickupIsDrawnExactlyWhenATapPicksItUp) {
         }
     }
     EXPECT_GE(picked, 9) << "each view's pick-ups are live in its open state";
+}
+
+TEST_F(ViewStatesTest, ADrawnThingThatCannotBeTakenLeadsToWhereItCan) {
+    for (const Scenery& thing : scenery()) {
+        restartWith(thing.records);
+        ObjectLayer* view = push(thing.view);
+        engine::Node* picture = node(view, thing.node);
+        const std::string key = std::string(thing.view) + ": " + thing.node;
+        if (!picture->isVisible()) {
+            ADD_FAILURE() << key << ": not drawn in the state the table gives";
+            continue;
+        }
+        tapNode(picture);
+        testing_support::advance(1.0);
+        const std::vector<std::string> views = viewNames(game);
+        check(!views.empty() && views.back() == thing.opens, key + " leads nowhere",
+              "a tap on it opens " + (views.empty() ? std::string("nothing") : views.back()) + ", not " + thing.opens);
+    }
 }
 
 }  // namespace
