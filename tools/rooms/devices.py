@@ -204,7 +204,9 @@ def forklift():
     lever = draw("Forklift_lever", 120, 100, lambda p: lever_stick(p, 30, 90, pulled=True))
     mx, my = fg.fork_seat(x, ground, w, fork_up=True)
     box = draw("Forklift_match", 60, 40, lambda p: fg.match_box(p, 2, 2, 56))
-    ginger = draw("Forklift_bread", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
+    # The spot in the open cage: the bread the boy left, and in the hunt the figure (the code swaps them).
+    loaf = ip.lying(FOLDER, "Forklift_bread", "Bread.png", 60, 72)
+    draw("Forklift_ginger", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
     # Her face as the records say: pleading for her broom, then glad to have it back.
     witch = draw("Forklift_witch", 160, 250, lambda p: fg.witch(p, 80, 246, 230, mood="asking"))
     witch_glad = draw("Forklift_witch_glad", 160, 250, lambda p: fg.witch(p, 80, 246, 230, mood="glad"))
@@ -217,7 +219,7 @@ def forklift():
         sk.backdrop(up) | {"name": "up"},
         sk.backdrop(down) | {"name": "down"},
         sk.placed("open", opened, (lx + 2 - 60, ly - CAGE_H - 20, 200, 140)),
-        sk.placed("bread", ginger, (lx + CAGE_W / 2 - 28, ly - 76, 56, 67)),
+        sk.placed("bread", loaf, (lx + CAGE_W / 2 - 28, ly - 76, 56, 67)),
         sk.placed("lever", lever, (lever_foot[0] - 30, lever_foot[1] - 90, 120, 100)),
         # The match box lies on top of the mast, out of reach but seen from below.
         sk.placed("match", box, (x + w * 0.08 - 8, ground - w * 1.45 - 38, 60, 40)),

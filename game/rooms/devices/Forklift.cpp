@@ -1,5 +1,6 @@
 #include "game/rooms/devices/Forklift.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/ObjectConstants.h"
@@ -30,6 +31,9 @@ bool Forklift::init() {
     open_ = find<engine::Node>("open", front);
     lever_ = find<engine::Node>("lever", front);
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    if (isHunt()) {
+        if (auto* spot = dynamic_cast<engine::ImageView*>(bread_)) spot->loadTexture(GINGER_PICTURE);
+    }
     engine::Widget* witch = findWidget("witch", front);
     witch_ = witch;
     witchMood_.find(*this, witch, {CharacterMood::ASKING, CharacterMood::GLAD});
