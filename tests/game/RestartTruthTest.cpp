@@ -8,6 +8,9 @@
 // fails, naming the view, the step and the node, unless one of the game's reset rules (kResetRules)
 // explains it; so do records that a view's opening changes otherwise after the restart than before.
 //
+// Off the scripts' way, seeded random taps (as the soft-lock explorer makes them) from a few states of
+// the walkthrough get the same checks after every tap, and every view a restart where they led.
+//
 // The sample covers steps right after a lock is solved or a trade is made, over both scripts;
 // RESTART_TRUTH_STEPS=all compares around every step instead (scripts/restart-truth).
 #include <cstdlib>
@@ -15,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 
 #include "WalkthroughFixture.h"
@@ -104,7 +108,7 @@ struct Difference {
 
 // What every opening of its view shows in its first state: lids, drawers, doors and covers shut (the
 // items inside hidden with them), the scale's reading at 0, the keypad's entry cleared, the pot's lid
-// back on until the oil is taken. The player opens, turns or types them again.
+// back on until the oil is taken, no donut counted. The player opens, turns, types or counts again.
 const std::map<std::string, std::vector<const char*>> kFirstLookAtOpening = {
     {"PostView", {"open", "item"}},
     {"GirlSuitcase", {"open", "item", "chocolate"}},
@@ -120,6 +124,7 @@ const std::map<std::string, std::vector<const char*>> kFirstLookAtOpening = {
     {"StreetSuitcase", {"open"}},
     {"Scale", {"0", "1", "2", "needle"}},
     {"AtmInputTop", {"label"}},
+    {"Donuts", {"1", "2", "3", "4", "5"}},
 };
 
 // What may look otherwise the second time, and why. A difference that none explains is a fault.
@@ -204,6 +209,10 @@ const std::set<int> kHuntSample = {
     3070,   // the witch given the second broom
 };
 
+// Where random taps start, each from the state before that hint's step, and how many there are.
+const std::set<int> kRandomStarts = {3000, 3006, 3012, 3018, 3024, 3033, 3041, 3044, 3047, 3054, 3060};
+constexpr int kRandomTaps = 120;
+
 bool everyStep() {
     const char* steps = std::getenv("RESTART_TRUTH_STEPS");
     return steps && std::string(steps) == "all";
@@ -243,10 +252,12 @@ protected:
         std::string dir = data.path();
         if (!dir.empty() && dir.back() == '/') dir.pop_back();
         saved = dir + "-saved";
+        start = dir + "-start";
     }
     void TearDown() override {
         WalkthroughFixture::TearDown();
         fs::remove_all(saved);
+        fs::remove_all(start);
     }
 
     static std::vector<std::string> views() {
@@ -282,8 +293,11 @@ protected:
     // the views the player stands in stay below.
     Pass dumpViews(const std::string& step, const std::vector<std::string>& names) {
         Pass pass;
-        if (auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) {
-            collect(game->getStack().front().get(), "", &pass.dumps[kPlayersHub]);
+        // The hub the player stands in, when it shows its front wall with nothing over it, as every start
+        // shows it.
+        auto* here = SceneManager::getInstance()->currentSceneAs<GameScene>();
+        if (here && here->getStack().size() == 1 && here->getTopView()->currentFace == 0) {
+            collect(here->getTopView(), "", &pass.dumps[kPlayersHub]);
         }
         for (const std::string& name : names) {
             auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
@@ -303,17 +317,17 @@ protected:
     }
 
     // The player leaves the game: it saves as it does on going to the background, and the tables are kept.
-    void leave() {
+    void leave(const fs::path& kept) {
         CsvManager::getInstance()->saveAll();
         if (auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>()) game->save();
-        fs::remove_all(saved);
-        fs::copy(data.path(), saved, fs::copy_options::recursive);
+        fs::remove_all(kept);
+        fs::copy(data.path(), kept, fs::copy_options::recursive);
     }
     // ... and opens it again: a new process on the kept tables, the run's own state gone with the old one.
-    void reopen() {
+    void reopen(const fs::path& kept) {
         endRun();
         data.clear();
-        for (const auto& entry : fs::directory_iterator(saved)) {
+        for (const auto& entry : fs::directory_iterator(kept)) {
             fs::copy(entry.path(), fs::path(data.path()) / entry.path().filename(), fs::copy_options::recursive);
         }
         ViewCatalog::resetRunInputs();
@@ -322,11 +336,11 @@ protected:
 
     // Every view before and after a restart here; each unexplained difference fails.
     void compareAcrossRestart(const std::string& step) {
-        leave();
+        leave(saved);
         const Pass before = dumpViews(step, views());
         ViewCatalog::resetRunInputs();
         const Pass inputReset = dumpViews(step, viewsWithRunInput());
-        reopen();
+        reopen(saved);
         const Pass after = dumpViews(step + ", restarted", views());
         for (size_t i = 0; i < std::min(before.records.size(), after.records.size()); ++i) {
             if (before.records[i] == after.records[i]) continue;
@@ -338,7 +352,7 @@ protected:
             break;
         }
         std::vector<std::string> compared = views();
-        compared.push_back(kPlayersHub);
+        if (before.dumps.count(kPlayersHub)) compared.push_back(kPlayersHub);
         for (const std::string& view : compared) {
             auto in = [&view](const Pass& pass) {
                 static const Dump none;
@@ -348,7 +362,7 @@ protected:
             const Dump* reset = inputReset.dumps.count(view) ? in(inputReset) : nullptr;
             report(step, unexplained(Again::RESTARTED, view, *in(before), *in(after), reset));
         }
-        reopen();
+        reopen(saved);
     }
 
     // The view the player is about to touch, against the same view opened anew over it and against
@@ -405,8 +419,8 @@ protected:
                 compareAcrossRestart(step);
                 ++compared;
             } else {
-                leave();
-                reopen();
+                leave(saved);
+                reopen(saved);
             }
         }
         EXPECT_TRUE(clearSceneIsOn());
@@ -415,7 +429,8 @@ protected:
         }
     }
 
-    fs::path saved;
+    fs::path saved;                             // the tables a restart comes back to
+    fs::path start;                             // the tables before random taps
 };
 
 TEST_F(RestartTruthTest, TheWalkthroughLooksTheSameAfterEveryRestart) {
@@ -423,6 +438,33 @@ TEST_F(RestartTruthTest, TheWalkthroughLooksTheSameAfterEveryRestart) {
     ASSERT_FALSE(steps.order.empty());
     comeBack();
     replay(steps, kWalkthroughSample);
+}
+
+TEST_F(RestartTruthTest, RandomTapsLeaveNoLookANewViewWouldNotShow) {
+    const Steps steps = readSteps("walkthrough.scn");
+    ASSERT_FALSE(steps.order.empty());
+    comeBack();
+    for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
+        const int hint = currentHint();
+        if (kRandomStarts.count(hint)) {
+            const std::string from = "random taps from hint " + std::to_string(hint);
+            leave(start);
+            std::mt19937 random(static_cast<unsigned>(hint));
+            for (int i = 0; i < kRandomTaps && SceneManager::getInstance()->currentSceneAs<GameScene>(); ++i) {
+                const std::string what = randomAction(random);
+                auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+                if (game && game->getStack().size() > 1 && !topOverlay()) compareReopened(from + ", after " + what);
+            }
+            // Where they led, off the script's way, every view after a restart too.
+            if (SceneManager::getInstance()->currentSceneAs<GameScene>()) compareAcrossRestart(from);
+            reopen(start);
+        }
+        ASSERT_EQ(playStep(steps), "") << "the script itself does not play";
+        if (!clearSceneIsOn()) {
+            leave(saved);
+            reopen(saved);
+        }
+    }
 }
 
 TEST_F(RestartTruthTest, TheHuntLooksTheSameAfterEveryRestart) {

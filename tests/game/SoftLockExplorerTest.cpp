@@ -19,26 +19,10 @@
 #include <random>
 
 #include "WalkthroughFixture.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Widget.h"
-#include "game/rooms/locks/CodeLock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr double kBackChance = 0.2;         // of a random action being "back", when back is offered
-
-// Every visible, touch-enabled widget under `node` (its own visibility and its ancestors' included).
-void touchables(engine::Node* node, std::vector<engine::Widget*>* out) {
-    if (!node->isVisible()) return;
-    auto* widget = dynamic_cast<engine::Widget*>(node);
-    if (widget && widget->isTouchEnabled()) {
-        auto* button = dynamic_cast<engine::Button*>(widget);
-        if (!button || button->isEnabled()) out->push_back(widget);
-    }
-    for (engine::Node* child : node->getChildren()) touchables(child, out);
-}
 
 }  // namespace
 
@@ -76,60 +60,6 @@ protected:
             if (std::string failure = playStep(steps); !failure.empty()) return failure;
         }
         return clearSceneIsOn() ? "" : "the clear scene never came";
-    }
-
-    // One random legal action; returns what it did, for the report.
-    std::string randomAction(std::mt19937& random) {
-        auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
-        if (!game) return "";
-        std::vector<std::pair<std::string, engine::Widget*>> choices;
-        auto offer = [&choices](const std::string& what, engine::Widget* widget) { choices.emplace_back(what, widget); };
-
-        // A close-up or a notice over the view takes every tap.
-        if (BaseLayer* overlay = topOverlay()) {
-            std::vector<engine::Widget*> widgets;
-            touchables(overlay, &widgets);
-            for (engine::Widget* widget : widgets) offer(GameInspector::className(*overlay) + "/" + widget->getName(), widget);
-        } else {
-            ObjectLayer* top = game->getTopView();
-            if (!dynamic_cast<CodeLock*>(top)) {
-                std::vector<engine::Widget*> widgets;
-                touchables(top, &widgets);
-                const std::string view = GameInspector::className(*top);
-                for (engine::Widget* widget : widgets) offer(view + "/" + widget->getName(), widget);
-            }
-            ItemListLayer* bar = game->getItemList();
-            for (int slot = 1; slot <= ItemListLayer::SLOT_COUNT; ++slot) {
-                const int item = bar->getSlotItems()[slot - 1];
-                if (item && bar->getSlotButton(slot)->isVisible()) offer("item " + std::to_string(item), bar->getSlotButton(slot));
-            }
-            for (engine::Button* button : {game->getBackButton(), game->getLeftButton(), game->getRightButton()}) {
-                if (button->isVisible() && game->getFooter()->isVisible()) offer("footer/" + button->getName(), button);
-            }
-        }
-        if (choices.empty()) {
-            settle();
-            return "(nothing to tap)";
-        }
-        // Back now and then, so that the walk goes deep as well as wide.
-        std::vector<size_t> forward, backward;
-        for (size_t i = 0; i < choices.size(); ++i) (choices[i].first == "footer/back" ? backward : forward).push_back(i);
-        const bool goBack = forward.empty() || (!backward.empty() && std::bernoulli_distribution(kBackChance)(random));
-        const std::vector<size_t>& pool = goBack ? backward : forward;
-        auto& [what, widget] = choices[pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random)]];
-        tapNode(widget);
-        settle();
-        return what;
-    }
-
-    // The topmost full-screen layer of the game's own kinds over the play area (a close-up, a notice).
-    static BaseLayer* topOverlay() {
-        BaseLayer* found = nullptr;
-        for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
-            auto* layer = dynamic_cast<BaseLayer*>(child);
-            if (layer && layer->isVisible() && typeid(*layer) != typeid(BaseLayer) && !dynamic_cast<ObjectLayer*>(layer)) found = layer;
-        }
-        return found;
     }
 
     // From the state of play now: explore, come back on the saved tables, play to the end. The tables

@@ -3,13 +3,15 @@
 // hub's front wall with nothing selected and no close-up open, and ends there again (a step that begins
 // inside a view says how to get there in "#> " lines, played only from the hub). The steps run through
 // the headless host's own script runner, their expects left out (the scenario tests check them).
-// Also: a player coming back (a new process on the saved tables) and a settle of blocks and curtains.
+// Also: a player coming back (a new process on the saved tables), a settle of blocks and curtains, and
+// seeded random legal taps as a player trying things would make them.
 // Needs: PlayFixture, the headless host's ScenarioRunner (link desktop_hosts), RoomResets.
 #pragma once
 
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,8 +19,11 @@
 #include "PlayFixture.h"
 #include "desktop/scenario/ScenarioRunner.h"
 #include "desktop/scenario/Script.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 #include "game/framework/ItemListLayer.h"
 #include "game/rooms/RoomResets.h"
+#include "game/rooms/locks/CodeLock.h"
 #include "game/scenes/ClearScene.h"
 #include "game/scenes/GameScene.h"
 
@@ -67,6 +72,7 @@ public:
 
 protected:
     static constexpr double kEndingLead = 3.0;  // from the ninth find to the clear scene, and some
+    static constexpr double kBackChance = 0.2;  // of a random action being "back", when back is offered
 
     std::function<void()> beforeTouch;          // see runInParts
 
@@ -158,5 +164,70 @@ protected:
         settle();
         if (!clearSceneIsOn() && currentHint() == hint) return "hint " + std::to_string(hint) + " is still current after its step";
         return "";
+    }
+
+    // Every visible, touch-enabled widget under `node` (its own visibility and its ancestors' included).
+    static void touchables(engine::Node* node, std::vector<engine::Widget*>* out) {
+        if (!node->isVisible()) return;
+        auto* widget = dynamic_cast<engine::Widget*>(node);
+        if (widget && widget->isTouchEnabled()) {
+            auto* button = dynamic_cast<engine::Button*>(widget);
+            if (!button || button->isEnabled()) out->push_back(widget);
+        }
+        for (engine::Node* child : node->getChildren()) touchables(child, out);
+    }
+
+    // One random legal action; returns what it did, for the report.
+    std::string randomAction(std::mt19937& random) {
+        auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+        if (!game) return "";
+        std::vector<std::pair<std::string, engine::Widget*>> choices;
+        auto offer = [&choices](const std::string& what, engine::Widget* widget) { choices.emplace_back(what, widget); };
+
+        // A close-up or a notice over the view takes every tap.
+        if (BaseLayer* overlay = topOverlay()) {
+            std::vector<engine::Widget*> widgets;
+            touchables(overlay, &widgets);
+            for (engine::Widget* widget : widgets) offer(GameInspector::className(*overlay) + "/" + widget->getName(), widget);
+        } else {
+            ObjectLayer* top = game->getTopView();
+            if (!dynamic_cast<CodeLock*>(top)) {
+                std::vector<engine::Widget*> widgets;
+                touchables(top, &widgets);
+                const std::string view = GameInspector::className(*top);
+                for (engine::Widget* widget : widgets) offer(view + "/" + widget->getName(), widget);
+            }
+            ItemListLayer* bar = game->getItemList();
+            for (int slot = 1; slot <= ItemListLayer::SLOT_COUNT; ++slot) {
+                const int item = bar->getSlotItems()[slot - 1];
+                if (item && bar->getSlotButton(slot)->isVisible()) offer("item " + std::to_string(item), bar->getSlotButton(slot));
+            }
+            for (engine::Button* button : {game->getBackButton(), game->getLeftButton(), game->getRightButton()}) {
+                if (button->isVisible() && game->getFooter()->isVisible()) offer("footer/" + button->getName(), button);
+            }
+        }
+        if (choices.empty()) {
+            settle();
+            return "(nothing to tap)";
+        }
+        // Back now and then, so that the walk goes deep as well as wide.
+        std::vector<size_t> forward, backward;
+        for (size_t i = 0; i < choices.size(); ++i) (choices[i].first == "footer/back" ? backward : forward).push_back(i);
+        const bool goBack = forward.empty() || (!backward.empty() && std::bernoulli_distribution(kBackChance)(random));
+        const std::vector<size_t>& pool = goBack ? backward : forward;
+        auto& [what, widget] = choices[pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random)]];
+        tapNode(widget);
+        settle();
+        return what;
+    }
+
+    // The topmost full-screen layer of the game's own kinds over the play area (a close-up, a notice).
+    static BaseLayer* topOverlay() {
+        BaseLayer* found = nullptr;
+        for (engine::Node* child : SceneManager::getInstance()->getCurrentScene()->getChildren()) {
+            auto* layer = dynamic_cast<BaseLayer*>(child);
+            if (layer && layer->isVisible() && typeid(*layer) != typeid(BaseLayer) && !dynamic_cast<ObjectLayer*>(layer)) found = layer;
+        }
+        return found;
     }
 };
