@@ -11,7 +11,8 @@ the sign), with the pictures the code shows, hides or fades laid over it:
 - Cardboard: "open" the box cut open, "item" the candy in it, "action" the cutter that runs along the tape;
 - Sign: "mark" the heart painted red over its outline, "action_" the roller that paints it.
 
-The candy, the cutter and the roller are drawn as their close-ups draw them, without the card.
+The candy, the cutter and the roller are drawn as their close-ups draw them, without the card (the cutter
+turned to run along the cut, blade first).
 """
 import math
 import os
@@ -83,11 +84,19 @@ def cardboard():
                        k.el("path", d=tape, stroke="#ffffff", stroke_width=4, opacity=0.5, transform="translate(0 -10)"))
     back = draw("Cardboard_back", W, H, scene)
     opened = draw("Cardboard_open", w + 180, h + 60, lambda p: box_cut_open(p, 90, 60, w, h))
+    # The cutter runs along the tape blade first: its blade's point in the middle of its picture (the
+    # point the code moves), its body trailing behind along the cut.
+    heading = math.degrees(math.atan2(start[1] - end[1], end[0] - start[0]))
+
+    def cutter_along(p):
+        body = k.group(ip.cutter_body(p), transform="translate(120 120) rotate(%s) scale(0.3) translate(-410 -200)" % round(heading, 1))
+        return k.drop_shadow(p, body, 4, 6) + body
+    cutter = draw("Cardboard_cutter", 240, 240, cutter_along)
     return sk.write_view(FOLDER, "Cardboard", None, [
         sk.backdrop(back),
         over("open", opened, (x - 90, y - 60, w + 180, h + 60)),
         sk.node("Button", "item", pos=sk.from_top(255, 120, 130, 130), size=[130, 130], image=ip.lying(FOLDER, "Cardboard_candy", "Candy.png", 130)),
-        sk.group("action", start, children=[sk.image("obj", ip.lying(FOLDER, "Cardboard_cutter", "Cutter.png", 110), [0, 0], [110, 110])]),
+        sk.group("action", start, children=[sk.image("obj", cutter, [0, 0], [240, 240])]),
     ])
 
 
