@@ -9,7 +9,7 @@
 // explains it; so do records that a view's opening changes otherwise after the restart than before.
 //
 // Off the scripts' way, seeded random taps (as the soft-lock explorer makes them) from a few states of
-// the walkthrough get the same checks after every tap, and every view a restart where they led.
+// both scripts get the same checks after every tap, and every view a restart where they led.
 //
 // The sample covers steps right after a lock is solved or a trade is made, over both scripts;
 // RESTART_TRUTH_STEPS=all compares around every step instead (scripts/restart-truth).
@@ -211,7 +211,9 @@ const std::set<int> kHuntSample = {
 
 // Where random taps start, each from the state before that hint's step, and how many there are.
 const std::set<int> kRandomStarts = {3000, 3006, 3012, 3018, 3024, 3033, 3041, 3044, 3047, 3054, 3060};
+const std::set<int> kHuntRandomStarts = {3064, 3066, 3069, 3071};
 constexpr int kRandomTaps = 120;
+constexpr int kRandomTapsLong = 1000;           // with RESTART_TRUTH_STEPS=all
 
 bool everyStep() {
     const char* steps = std::getenv("RESTART_TRUTH_STEPS");
@@ -429,6 +431,36 @@ protected:
         }
     }
 
+    // Plays `steps`, restarting after each; from the state before each hint of `starts`, seeded random
+    // taps, each followed by the checks of the view on top, then every view to a restart; the script
+    // goes on from the state before the taps.
+    void tapAtRandomAlong(const Steps& steps, const std::set<int>& starts) {
+        const int taps = everyStep() ? kRandomTapsLong : kRandomTaps;
+        int tried = 0;
+        for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
+            const int hint = currentHint();
+            if (starts.count(hint)) {
+                const std::string from = "random taps from hint " + std::to_string(hint);
+                leave(start);
+                std::mt19937 random(static_cast<unsigned>(hint));
+                for (int i = 0; i < taps && SceneManager::getInstance()->currentSceneAs<GameScene>(); ++i) {
+                    const std::string what = randomAction(random);
+                    auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
+                    if (game && game->getStack().size() > 1 && !topOverlay()) compareReopened(from + ", after " + what);
+                }
+                if (SceneManager::getInstance()->currentSceneAs<GameScene>()) compareAcrossRestart(from);
+                reopen(start);
+                ++tried;
+            }
+            ASSERT_EQ(playStep(steps), "") << "the script itself does not play";
+            if (!clearSceneIsOn()) {
+                leave(saved);
+                reopen(saved);
+            }
+        }
+        EXPECT_EQ(tried, static_cast<int>(starts.size())) << "every start lies on the script's way";
+    }
+
     fs::path saved;                             // the tables a restart comes back to
     fs::path start;                             // the tables before random taps
 };
@@ -440,31 +472,20 @@ TEST_F(RestartTruthTest, TheWalkthroughLooksTheSameAfterEveryRestart) {
     replay(steps, kWalkthroughSample);
 }
 
-TEST_F(RestartTruthTest, RandomTapsLeaveNoLookANewViewWouldNotShow) {
+TEST_F(RestartTruthTest, RandomTapsInTheFirstPlaythroughLeaveNoLookANewViewWouldNotShow) {
     const Steps steps = readSteps("walkthrough.scn");
     ASSERT_FALSE(steps.order.empty());
     comeBack();
-    for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
-        const int hint = currentHint();
-        if (kRandomStarts.count(hint)) {
-            const std::string from = "random taps from hint " + std::to_string(hint);
-            leave(start);
-            std::mt19937 random(static_cast<unsigned>(hint));
-            for (int i = 0; i < kRandomTaps && SceneManager::getInstance()->currentSceneAs<GameScene>(); ++i) {
-                const std::string what = randomAction(random);
-                auto* game = SceneManager::getInstance()->currentSceneAs<GameScene>();
-                if (game && game->getStack().size() > 1 && !topOverlay()) compareReopened(from + ", after " + what);
-            }
-            // Where they led, off the script's way, every view after a restart too.
-            if (SceneManager::getInstance()->currentSceneAs<GameScene>()) compareAcrossRestart(from);
-            reopen(start);
-        }
-        ASSERT_EQ(playStep(steps), "") << "the script itself does not play";
-        if (!clearSceneIsOn()) {
-            leave(saved);
-            reopen(saved);
-        }
-    }
+    tapAtRandomAlong(steps, kRandomStarts);
+}
+
+TEST_F(RestartTruthTest, RandomTapsInTheHuntLeaveNoLookANewViewWouldNotShow) {
+    const Steps steps = readSteps("hunt.scn");
+    ASSERT_FALSE(steps.order.empty());
+    GameInspector::install();
+    ASSERT_EQ(runScript(steps.tables), "");
+    comeBack();
+    tapAtRandomAlong(steps, kHuntRandomStarts);
 }
 
 TEST_F(RestartTruthTest, TheHuntLooksTheSameAfterEveryRestart) {
