@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the candy buttons and the cards of the play scene's own screens into res/GameScene/Images: the
 footer's back, left and right buttons, the menu's, the hint view's and the settings' buttons, each at the
-size its scene file gives it, with its pressed picture (darker, 2 px lower), and the iced cards the menu,
-the settings and the hint view lie on. The words stay the buttons' titles and the screens' texts.
+size its scene file gives it, with its pressed picture (darker, 2 px lower), the iced cards the menu, the
+settings and the hint view lie on, the settings' switches (track off and on, knob) and the memo pad's mark
+behind its chosen tool. The words stay the buttons' titles and the screens' texts.
     python3 tools/make_aids_pictures.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
 Standard library only, over tools/art/svgkit.py.
 """
@@ -38,8 +39,9 @@ def face(width, height, fill):
     return p
 
 
-# (width, height): the cards of the menu, the settings, the hint view and the item close-up.
-CARDS = [(520, 620), (520, 600), (624, 380), (560, 560)]
+# (width, height): the cards of the menu, the settings, the hint view and the item close-up, and the small
+# one under the menu's host-page buttons.
+CARDS = [(520, 620), (520, 600), (624, 380), (560, 560), (320, 356)]
 
 
 def card(width, height):
@@ -54,12 +56,42 @@ def card(width, height):
     return p
 
 
+def marker(size):
+    """The memo pad's mark behind the chosen tool: a glowing candy-pink rounded square."""
+    p = k.Picture(size, size)
+    p.add(k.el("rect", x=3, y=3, width=size - 6, height=size - 6, rx=26, fill=k.colour("pink", 1), opacity=0.55, filter=k.blur(p, 3)),
+          k.el("rect", x=6, y=6, width=size - 12, height=size - 12, rx=22, fill=k.surface(p, "strawberry", light=0.5), **k.outline("strawberry")))
+    return p
+
+
+def switch_track(on):
+    """A settings switch's track: a sunk pill, candy pink and lit when on, pale when off."""
+    p = k.Picture(150, 64)
+    fill = "strawberry" if on else "lavender"
+    p.add(k.el("rect", x=8, y=6, width=134, height=52, rx=26, fill=k.vertical(p, k.shade(fill, -0.25), k.shade(fill, 0.3 if on else 0.5)),
+               **k.outline(fill)),
+          k.el("rect", x=16, y=12, width=118, height=10, rx=5, fill="#000000", opacity=0.08))
+    return p
+
+
+def switch_knob():
+    """A settings switch's knob: a glossy white sweet with its soft shadow."""
+    p = k.Picture(56, 56)
+    p.add(k.shadow(p, 30, 50, 20, 4, deviation=2), k.candy_disc(p, 28, 27, 23, "white"))
+    return p
+
+
 def main():
     sk.use_res()
     for width, height, fill in BUTTONS:
         k.write_pair(sk.res_path("GameScene", "Images", file_name(width, height, fill) + ".svg"), face(width, height, fill))
     for width, height in CARDS:
         card(width, height).write(sk.res_path("GameScene", "Images", "aid_card_%dx%d.svg" % (width, height)))
+    marker(104).write(sk.res_path("GameScene", "Images", "aid_marker_104x104.svg"))
+    setting = ("GameScene", "Images")
+    switch_track(False).write(sk.res_path(*setting, "setting_track_off.svg"))
+    switch_track(True).write(sk.res_path(*setting, "setting_track_on.svg"))
+    switch_knob().write(sk.res_path(*setting, "setting_knob.svg"))
 
 
 if __name__ == "__main__":
