@@ -20,7 +20,7 @@
 #include "desktop/WindowPoints.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
-#include "engine/audio/sdl/SdlMixerAudio.h"
+#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/KeyDispatcher.h"
@@ -388,7 +388,7 @@ int WindowHost::run(engine::Application& app, const HostOptions& options, const 
     }
     SDL_StopTextInput();    // SDL starts with text input on; it follows the edit boxes instead
 
-    if (auto mixer = engine::SdlMixerAudio::open()) {
+    if (auto mixer = engine::SdlAudio::open()) {
         engine::Audio::install(std::move(mixer));
     } else {
         engine::Audio::install(std::make_unique<engine::RecordingAudio>());

@@ -3,7 +3,7 @@
 // keys as the game's key actions or the window's commands (KeyMap: full screen, screenshot, quit),
 // minimising or hiding as going to the background, the icon, a minimum size and the placement kept
 // between runs (WindowPlacement), and a frame loop on the wall clock at the director's frame interval.
-// Needs: SDL2, SDL2_image (the icon), SdlRenderer, SdlMixerAudio (RecordingAudio when no sound device
+// Needs: SDL2, SDL2_image (the icon), SdlRenderer, SdlAudio (RecordingAudio when no sound device
 // opens), HostSetup, HostPaths, Director, TouchDispatcher, KeyDispatcher, TextEntry, KeyMap,
 // WindowPlacement, Device (the message box).
 #pragma once

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes every sound the game plays: synthesises the effects (tools/sound_effects.py) and the two music
 tracks (tools/sound_music.py), levels each one to the loudness it should have in the game, and writes
-them into RES_DIR/Sound as OGG Vorbis under the game's names (".mp3", ".m4a": the engine's SDL2_mixer
+them into RES_DIR/Sound as OGG Vorbis under the game's names (".mp3", ".m4a": the engine's sound
 backend opens sounds by their content, not by their extension).
 
     python3 tools/make_sounds.py RES_DIR [--levels=FILE] [--wav]

@@ -1,4 +1,4 @@
-// Audio: one music channel and the sound effects, over an installable backend (SDL2_mixer in the window
+// Audio: one music channel and the sound effects, over an installable backend (SdlAudio in the window
 // host, a recording backend for headless runs and tests, or when no sound device opens).
 // Needs: FileSystem (file names resolve through the search path).
 #pragma once

@@ -1,5 +1,5 @@
 // Audio: the facade's default backend, the recording backend's music and effect records, and the
-// SDL2_mixer backend on whatever device opens (skipped when none does).
+// SDL backend on whatever device opens (skipped when none does).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
-#include "engine/audio/sdl/SdlMixerAudio.h"
+#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
 #include "support/TestSupport.h"
 
@@ -147,20 +147,20 @@ TEST_F(AudioTest, VolumesAreClampedToZeroToOne) {
     }
 }
 
-class MixerAudioTest : public AudioTest {
+class SdlAudioTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        audio = engine::SdlMixerAudio::open();
+        audio = engine::SdlAudio::open();
         if (!audio) GTEST_SKIP() << "no audio device opens here";
         scratch.write("tone.wav", toneWav(0.05));
         scratch.write("tone_ogg_named.m4a", toneWav(0.05));     // decoded by content, whatever the name
         engine::LogBook::takeNew();
     }
-    std::unique_ptr<engine::SdlMixerAudio> audio;
+    std::unique_ptr<engine::SdlAudio> audio;
 };
 
-TEST_F(MixerAudioTest, EffectsPlayAndUnplayableOnesAreReportedOnce) {
+TEST_F(SdlAudioTest, EffectsPlayAndUnplayableOnesAreReportedOnce) {
     audio->preloadEffect("tone.wav");
     EXPECT_GE(audio->playEffect("tone.wav", false, 1, -0.5f, 1), 0);
     EXPECT_GE(audio->playEffect("tone.wav", false, 1.5f, 1, 0.5f), 0);
@@ -178,7 +178,7 @@ TEST_F(MixerAudioTest, EffectsPlayAndUnplayableOnesAreReportedOnce) {
     audio->stopAllEffects();
 }
 
-TEST_F(MixerAudioTest, APreloadOfAFileNotFoundYetIsSilentAndThePlayFindsIt) {
+TEST_F(SdlAudioTest, APreloadOfAFileNotFoundYetIsSilentAndThePlayFindsIt) {
     // The game preloads its music before its resource folders are on the search path.
     audio->preloadMusic("later.wav");
     audio->preloadEffect("later.wav");
@@ -193,7 +193,7 @@ TEST_F(MixerAudioTest, APreloadOfAFileNotFoundYetIsSilentAndThePlayFindsIt) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("still-missing") != l.npos; }), 1);
 }
 
-TEST_F(MixerAudioTest, MusicPlaysPausesResumesAndStops) {
+TEST_F(SdlAudioTest, MusicPlaysPausesResumesAndStops) {
     audio->preloadMusic("tone_ogg_named.m4a");
     audio->setMusicVolume(-2);
     EXPECT_FLOAT_EQ(audio->getMusicVolume(), 0);
@@ -209,20 +209,26 @@ TEST_F(MixerAudioTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_FALSE(audio->isMusicPlaying());
     audio->resumeAll();
     EXPECT_TRUE(audio->isMusicPlaying());
+    audio->pauseMusic();
+    audio->resumeAll();
+    EXPECT_FALSE(audio->isMusicPlaying()) << "the game's own pause stays";
+    audio->resumeMusic();
     audio->stopMusic(false);
     EXPECT_FALSE(audio->isMusicPlaying());
     EXPECT_EQ(audio->getMusicFile(), "tone_ogg_named.m4a");
     audio->playMusic("tone.wav", false);
     audio->stopMusic(true);
     EXPECT_EQ(audio->getMusicFile(), "");
+    audio->playMusic("tone.wav", false);
+    EXPECT_TRUE(audio->isMusicPlaying()) << "opened again after its release";
     audio->playMusic("missing.mp3", true);
     EXPECT_FALSE(audio->isMusicPlaying());
 }
 
-TEST_F(MixerAudioTest, TheDeviceOpensAgainAfterClosing) {
+TEST_F(SdlAudioTest, TheDeviceOpensAgainAfterClosing) {
     audio->playEffect("tone.wav", false, 1, 0, 1);
     audio.reset();
-    audio = engine::SdlMixerAudio::open();
+    audio = engine::SdlAudio::open();
     ASSERT_TRUE(audio);
     EXPECT_GE(audio->playEffect("tone.wav", false, 1, 0, 1), 0);
 }

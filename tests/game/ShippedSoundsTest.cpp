@@ -1,5 +1,5 @@
 // The built sounds as the game plays them: every SoundManager::fileName file is found by bare name
-// through the search path of the build's resources, opens in the SDL2_mixer backend the way the game
+// through the search path of the build's resources, opens in the SDL backend the way the game
 // uses it (as music or as an effect), is mono OGG Vorbis, and lasts what its part of the game allows,
 // the play music a whole number of bars to the sample. Their loudness, their loss on a phone speaker
 // and the music's seam are heard by tests/tools/SoundLevelsTest.py.
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio/sdl/SdlMixerAudio.h"
+#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "support/TestSupport.h"
@@ -113,7 +113,7 @@ TEST_F(ShippedSoundsTest, EverySoundIsFoundThroughTheSearchPath) {
 }
 
 TEST_F(ShippedSoundsTest, EverySoundOpensInTheMixerAsTheGamePlaysIt) {
-    std::unique_ptr<engine::SdlMixerAudio> audio = engine::SdlMixerAudio::open();
+    std::unique_ptr<engine::SdlAudio> audio = engine::SdlAudio::open();
     if (!audio) GTEST_SKIP() << "no audio device opens here";
     audio->setMusicVolume(0);
     audio->setEffectsVolume(0);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Hears the built sounds as a player on a phone would: decodes every file of the build's res/Sound with
-oggdec (libvorbisfile, the decoder SDL2_mixer uses) and checks, with K-weighted loudness over the loudest
+oggdec (libvorbisfile, the decoder the game uses) and checks, with K-weighted loudness over the loudest
 400 ms (tools/soundmeter.py) plus the volume each of the game's calls passes:
 
 - every effect centres on the effects' level, within a few dB, and every call of it stays near;

@@ -48,7 +48,9 @@ SDL_Texture* upload(SDL_Renderer* renderer, const std::vector<uint8_t>& shares, 
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    // Copied one pixel to one pixel, so either filter gives the same; the pictures' own (linear) spares a
+    // GL driver one more shader variant to compile.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 

@@ -1,6 +1,10 @@
-// SdlMixerAudio: the AudioBackend over SDL2_mixer. Music is opened by content (Mix_LoadMUS_RW), so the
-// ".m4a" files that carry OGG data play too.
-// Needs: SDL2_mixer, FileSystem.
+// SdlAudio: the AudioBackend over SDL2's audio device: the game's OGG Vorbis sounds decoded with
+// libvorbisfile (VorbisTrack; WAV files through SDL, WaveTrack) and added up by a SoundMixer in the
+// device's callback. Music streams from
+// its file; an effect is decoded whole the first time it plays and kept. Files are opened by content, so
+// the ".mp3" and ".m4a" names that carry OGG Vorbis play. (SDL2_mixer would do the same, but Debian's
+// build of it loads FluidSynth, ModPlug and their libraries into every process that links it.)
+// Needs: SDL2 audio, VorbisTrack, WaveTrack, SoundMixer, FileSystem.
 #pragma once
 
 #include <memory>
@@ -9,10 +13,10 @@
 
 namespace engine {
 
-class SdlMixerAudio : public AudioBackend {
+class SdlAudio : public AudioBackend {
 public:
-    static std::unique_ptr<SdlMixerAudio> open();       // null when no audio device opens
-    ~SdlMixerAudio() override;                          // frees every sound and closes the device
+    static std::unique_ptr<SdlAudio> open();            // null when no audio device opens
+    ~SdlAudio() override;                               // closes the device, then frees every sound
 
     // The backend (see Audio.h).
 
@@ -34,7 +38,7 @@ public:
     void resumeAll() override;
 
 private:
-    SdlMixerAudio();
+    SdlAudio();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
