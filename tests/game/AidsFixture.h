@@ -70,13 +70,6 @@ protected:
     // The log lines since the last call that name `file` (the aids' tests' name for newLogLines).
     static std::vector<std::string> linesAbout(const std::string& file) { return newLogLines(file); }
 
-    // The effects played since the last call, as (file, volume).
-    std::vector<std::pair<std::string, float>> effects() {
-        std::vector<std::pair<std::string, float>> played;
-        for (const auto& effect : audio->takeEffects()) played.emplace_back(effect.file, effect.volume);
-        return played;
-    }
-
     // The host methods called since the last call, by name.
     std::vector<std::string> hostCalls() {
         std::vector<std::string> names;

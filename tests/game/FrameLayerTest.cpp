@@ -63,7 +63,7 @@ TEST_F(FrameLayerTest, AnOkFrameShowsOneCentredButtonThatClosesItAtOnce) {
 
     tapNode(yes);
     EXPECT_EQ(frame->getParent(), nullptr) << "closed at once";
-    EXPECT_EQ(effectFiles(), std::vector<std::string>{"se_on.mp3"});
+    EXPECT_EQ(effects(), (Effects{{"se_on.mp3", 0.5f}}));
     testing_support::frames(1);
     EXPECT_TRUE(sceneGetsTap()) << "a closed frame leaves nothing behind that takes touches";
 }
@@ -120,7 +120,7 @@ TEST_F(FrameLayerTest, AYesNoFrameTitlesBothButtonsAndEitherClosesItWithItsSound
         EXPECT_FALSE(sceneGetsTap()) << "an open frame keeps taps from the scene below";
         tapNode(std::string(c.button) == "Yes" ? frame->getYesButton() : frame->getNoButton());
         EXPECT_EQ(frame->getParent(), nullptr);
-        EXPECT_EQ(effectFiles(), std::vector<std::string>{c.sound});
+        EXPECT_EQ(effects(), (Effects{{c.sound, 0.5f}}));
         testing_support::frames(1);
     }
 }

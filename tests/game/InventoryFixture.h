@@ -66,13 +66,6 @@ protected:
 
     static void tapSlot(int slot) { tapNode(bar()->getSlotButton(slot)); }
 
-    // The effects played since the last call, as (file, volume) pairs.
-    std::vector<std::pair<std::string, float>> effects() {
-        std::vector<std::pair<std::string, float>> played;
-        for (const auto& effect : audio->takeEffects()) played.emplace_back(effect.file, effect.volume);
-        return played;
-    }
-
     static ItemViewLayer* openView() { return ItemViewLayer::getOpenView(); }
 
     // Opens `item`'s close-up as the bar does and waits until it takes taps; gives its widget.
@@ -95,7 +88,6 @@ protected:
     static engine::Node* part(const ItemLayer* widget, const std::string& path) {
         return nodeAt(widget->getRoot(), path);
     }
-    using Effects = std::vector<std::pair<std::string, float>>;
 
     // Closes the open close-up and waits for its flight to end.
     static void closeCloseUp() {

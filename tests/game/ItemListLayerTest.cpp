@@ -23,7 +23,7 @@ bool looksSelected(int slot) {
 
 bool looksIdle(int slot) {
     ItemListLayer* bar = ItemManager::getInstance()->getItemListLayer();
-    return bar->getSlotButton(slot)->getColor() == engine::Color3B::GRAY &&
+    return bar->getSlotButton(slot)->getColor() == engine::Color3B{128, 128, 128} &&
            bar->getSlotImage(slot)->getOpacity() == 64;
 }
 
@@ -106,12 +106,12 @@ TEST_F(ItemListLayerTest, ANewSceneRestoresTheGotUnusedItemsInTableOrderWithoutC
     startGame();
     for (int item : {int(Items::STRAWBERRY), int(Items::BROOM), int(Items::KEY), int(Items::HAND), 1101}) markGotInMemory(item);
     markUsedInMemory(Items::KEY);
-    markUsedInMemory(1101);
     CsvManager::getInstance()->saveAll();
     restartProcess();
 
     startGame();
-    // The gingerbread figure (above 1100) never enters the bar; the spent key stays out.
+    // A gingerbread figure (above 1100) never enters the bar, even one got and not used; the spent key
+    // stays out.
     EXPECT_EQ(slots(), (Slots{Items::BROOM, Items::HAND, Items::STRAWBERRY, 0, 0, 0}));
     EXPECT_EQ(openView(), nullptr);
     EXPECT_FALSE(GameManager::getInstance()->isItemViewOpen);
@@ -247,7 +247,9 @@ TEST_F(ItemListLayerTest, TheMenuButtonTurnsWithinASecondOnceTheOleoIsSpent) {
         CsvManager::getInstance()->saveAll();
         runGameAfterOpening();
         EXPECT_EQ(bar()->getMenuButton()->getRotation(), 0);
-        advance(1.0);
+        advance(0.9);       // the bar looks once a second
+        EXPECT_EQ(bar()->getMenuButton()->getRotation(), 0);
+        advance(0.15);
         EXPECT_EQ(bar()->getMenuButton()->getRotation(), c.rotation);
     }
 }

@@ -163,7 +163,10 @@ TEST_F(MenuLayerTest, BackFadesTheMusicOutAndReturnsToTheTitle) {
     EXPECT_EQ(effects(), (Played{{"se_on.mp3", 0.5f}}));
     EXPECT_EQ(SceneManager::getInstance()->getCurrentType(), SceneManager::TITLE);
     EXPECT_TRUE(engine::Director::instance().isInTransition());
-    advance(1.1);
+    // A first fade over 1 s stops the music at its ninth step, 0.8 s after the tap.
+    advance(0.75);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    advance(0.1);
     EXPECT_FALSE(audio->isMusicPlaying()) << "faded out over 1 s";
 }
 

@@ -2,6 +2,8 @@
 // blocked, the pictures afterwards), every other item ignored, the pictures each view shows from the
 // records, the hungry girl's meal and her refusal, the rabbit's angry ejection, the photographer's
 // shutter and the donut counter.
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -42,6 +44,7 @@ struct TradeCase {
     CharacterFixture::Records before;
     int item;                           // selected
     float block;                        // seconds of blocked input and hidden buttons
+    float giftAt;                       // seconds after the tap when the gift comes
     int gift;                           // the item or figure given
     bool spent;                         // the selected item is recorded as used and leaves the bar
     std::vector<Opacity> after;
@@ -49,28 +52,35 @@ struct TradeCase {
 
 const TradeCase kTrades[] = {
     {"forklift witch: broom for the peel", "ForkliftWitch", "touch", {{}, {}, {Progress::GIRL_SUITCASE_UNLOCK}},
-     Items::BROOM, 2.2f, Items::PIZZA_PEEL, true, {{"peel", 0}, {"broom", 255}}},
-    {"giraffe: the magic hand fetches the fork", "Giraffe", "face", {}, Items::MAGIC_HAND, 2.0f, Items::FORK, false,
+     Items::BROOM, 2.2f, 2.0f, Items::PIZZA_PEEL, true, {{"peel", 0}, {"broom", 255}}},
+    {"giraffe: the magic hand fetches the fork", "Giraffe", "face", {}, Items::MAGIC_HAND, 2.0f, 2.0f, Items::FORK, false,
      {{"fork", 0}, {"bread", 0}, {"action", 0}}},
-    {"giraffe, hunt: the second hand fetches her figure", "Giraffe", "face", hunt(), Items::MAGIC_HAND_2, 2.0f,
+    {"giraffe, hunt: the second hand fetches her figure", "Giraffe", "face", hunt(), Items::MAGIC_HAND_2, 2.0f, 2.0f,
      Bonus::LOCATION_GIRAFFE, false, {{"fork", 0}, {"bread", 0}, {"action", 0}}},
-    {"elephant: money for the pizza cutter", "Elephant", "", {}, Items::MONEY, 2.2f, Items::PIZZA_CUTTER, true,
+    {"elephant: money for the pizza cutter", "Elephant", "", {}, Items::MONEY, 2.2f, 2.0f, Items::PIZZA_CUTTER, true,
      {{"pizza", 0}, {"bread", 0}}},
-    {"elephant, hunt: the second money for her figure", "Elephant", "", hunt(), Items::MONEY_2, 2.2f,
+    {"elephant, hunt: the second money for her figure", "Elephant", "", hunt(), Items::MONEY_2, 2.2f, 2.0f,
      Bonus::LOCATION_ELEPHANT, true, {{"pizza", 0}, {"bread", 0}}},
-    {"ice man, hunt: the second hand fetches his figure", "IceMan", "obj", hunt(), Items::MAGIC_HAND_2, 2.2f,
+    {"ice man, hunt: the second hand fetches his figure", "IceMan", "obj", hunt(), Items::MAGIC_HAND_2, 2.2f, 2.0f,
      Bonus::LOCATION_ICE_MAN, false, {{"obj", 255}, {"action", 0}}},
-    {"unicorn, hunt: the second carrot", "Unicorn", "carrot", hunt(), Items::CARROT_2, 2.2f, Bonus::LOCATION_UNICORN,
+    {"unicorn, hunt: the second carrot", "Unicorn", "carrot", hunt(), Items::CARROT_2, 2.2f, 2.0f, Bonus::LOCATION_UNICORN,
      true, {{"carrot", 255}, {"bread", 0}}},
-    {"unicorn, hunt: the third carrot", "Unicorn", "carrot", hunt(), Items::CARROT_3, 2.2f, Bonus::LOCATION_UNICORN,
+    {"unicorn, hunt: the third carrot", "Unicorn", "carrot", hunt(), Items::CARROT_3, 2.2f, 2.0f, Bonus::LOCATION_UNICORN,
      true, {{"carrot", 255}, {"bread", 0}}},
-    {"rabbit: the carrot for the match stick", "RabbitBasket", "obj", {}, Items::CARROT, 3.5f, Items::MATCH_STICK,
+    {"rabbit: the carrot for the match stick", "RabbitBasket", "obj", {}, Items::CARROT, 3.5f, 3.5f, Items::MATCH_STICK,
      true, {{"face", 255}, {"match", 0}, {"bread", 0}}},
-    {"rabbit, hunt: a carrot for her figure", "RabbitBasket", "obj", hunt(), Items::CARROT_3, 3.5f,
+    {"rabbit, hunt: a carrot for her figure", "RabbitBasket", "obj", hunt(), Items::CARROT_3, 3.5f, 3.5f,
      Bonus::LOCATION_RABBIT_BASKET, true, {{"face", 255}, {"match", 0}, {"bread", 0}}},
-    {"witch, hunt: the second broom for her figure", "Witch", "touch", hunt(), Items::BROOM_2, 2.2f,
+    {"witch, hunt: the second broom for her figure", "Witch", "touch", hunt(), Items::BROOM_2, 2.2f, 2.0f,
      Bonus::LOCATION_WITCH, true, {{"broom", 255}, {"fork", 0}, {"bread", 0}}},
 };
+
+// Checks to run at moments after a tap, earliest first.
+std::vector<std::pair<double, std::function<void()>>> sortedByTime(
+    std::vector<std::pair<double, std::function<void()>>> moments) {
+    std::stable_sort(moments.begin(), moments.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return moments;
+}
 
 }  // namespace
 
@@ -85,16 +95,26 @@ TEST_F(RoomsCharactersTest, EachTradeTakesItsItemUnderItsBlockAndGivesItsGift) {
         ObjectLayer* view = push(trade.view);
         holdForgettingSounds(trade.item);
 
+        const double tap = now();
         tapTarget(view, trade.target);
         testing_support::frames(1);
         EXPECT_TRUE(blocked());
         EXPECT_TRUE(buttonsHidden());
-        EXPECT_FALSE(isGot(trade.gift));
-        testing_support::advance(trade.block - 0.1);
-        EXPECT_TRUE(blocked()) << "until " << trade.block << " s";
-        testing_support::advance(0.2);
-        EXPECT_FALSE(blocked());
-        EXPECT_FALSE(buttonsHidden());
+        // The moments to look at, in the order they come: the gift just before and after it comes, the
+        // block just before and after its end.
+        const std::vector<std::pair<double, std::function<void()>>> moments = sortedByTime({
+            {trade.giftAt - 0.05, [&] { EXPECT_FALSE(isGot(trade.gift)) << "given at " << trade.giftAt << " s"; }},
+            {trade.giftAt + 0.05, [&] { EXPECT_TRUE(isGot(trade.gift)) << "given at " << trade.giftAt << " s"; }},
+            {trade.block - 0.1, [&] { EXPECT_TRUE(blocked()) << "until " << trade.block << " s"; }},
+            {trade.block + 0.1, [&] {
+                 EXPECT_FALSE(blocked());
+                 EXPECT_FALSE(buttonsHidden());
+             }},
+        });
+        for (const auto& [at, check] : moments) {
+            runUntil(tap + at);
+            check();
+        }
         testing_support::advance(0.3);      // the last pictures' short fades
 
         EXPECT_TRUE(isGot(trade.gift));

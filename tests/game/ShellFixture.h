@@ -124,6 +124,13 @@ protected:
         return found;
     }
 
+    // The effects played since the last call, as (file, volume).
+    using Effects = std::vector<std::pair<std::string, float>>;
+    Effects effects() {
+        Effects played;
+        for (const auto& effect : audio->takeEffects()) played.emplace_back(effect.file, effect.volume);
+        return played;
+    }
     // The effects played since the last call, by file name.
     std::vector<std::string> effectFiles() {
         std::vector<std::string> files;
@@ -144,6 +151,10 @@ protected:
 
     // Seconds run since the engine was reset.
     static double now() { return engine::Director::instance().getTotalTime(); }
+    // Runs frames until `seconds` have passed since the engine was reset (nothing when already there).
+    static void runUntil(double seconds) {
+        while (now() < seconds - 1e-6) testing_support::frames(1);
+    }
 
     // Does a tap at the screen centre get past the input blockers?
     bool tapGetsThrough(float probeGlobalZ = 500) {

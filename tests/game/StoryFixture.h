@@ -12,10 +12,6 @@
 
 class StoryFixture : public AidsFixture {
 protected:
-    // Runs frames until `seconds` have passed since the engine was reset (nothing when already there).
-    static void runUntil(double seconds) {
-        while (now() < seconds - 1e-6) testing_support::frames(1);
-    }
     // The white-out (a plain white layer over the scene), or null.
     static BaseLayer* white() { return plainLayerOf(engine::Color3B::WHITE); }
 

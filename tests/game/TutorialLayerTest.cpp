@@ -74,6 +74,7 @@ TEST_F(TutorialLayerTest, TheFirstPageAndSkipAppearAfterTheScreenDarkens) {
         EXPECT_NEAR(tutorial->getSkipButton()->getOpacity(), m.skip, 3) << "at " << m.at;
         EXPECT_EQ(tutorial->getPage(1)->getOpacity(), 0) << "at " << m.at;
     }
+    EXPECT_EQ(tutorial->getOpacity(), 204) << "black at 80 %";
 }
 
 TEST_F(TutorialLayerTest, OnlyAFullyShownPageTurns) {
@@ -165,6 +166,8 @@ TEST_P(TutorialSkipTest, EndsTheTutorial) {
     at(c.skipAt);
     tapNode(tutorial->getSkipButton());
     EXPECT_FALSE(tapGetsThrough());
+    at(c.skipAt + 0.5 - 2.0 / 60);
+    EXPECT_FALSE(tapGetsThrough()) << "blocked for 0.5 s";
     at(c.skipAt + 0.5 + 1.0 / 60);
     EXPECT_EQ(current(), nullptr);
     EXPECT_EQ(tutorial->getParent(), nullptr);
