@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "engine/core/Director.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "game/aids/BonusListLayer.h"
+#include "game/data/Condition.h"
+#include "game/data/ProgressManager.h"
 #include "game/rooms/furniture/Corn.h"
 #include "game/rooms/locks/AtmInputBottom.h"
 #include "game/rooms/locks/BlueDrawerInputBottom.h"
@@ -662,16 +665,20 @@ private:
 
 class ViewStatesTest : public CharacterFixture {
 protected:
-    // The view of `c` opened in `state`, settled. With `mayReuse`, a play scene left by a state of the same
-    // records and no taps is kept (its views popped) rather than started again on a fresh disk.
-    ObjectLayer* openIn(const ViewCase& c, const State& state, bool mayReuse = false) {
-        if (mayReuse && reusable_ && same(*reusable_, state.records)) {
+    // The view of `c` opened in `state`, settled. A fresh disk with the state's records is set up unless
+    // the running play scene was started on the same records, nothing has changed them since and nothing
+    // of the last state lingers (a block, hidden buttons, a finger down): then its views are popped and the
+    // view opens on it again.
+    ObjectLayer* openIn(const ViewCase& c, const State& state) {
+        const bool idle = !touchDown_ && !blocked() && !buttonsHidden();
+        if (restartedWith_ && same(*restartedWith_, state.records) && idle && saved() == afterRestart_) {
             while (game->getStack().size() > 1) game->removeObjectLayer();
         } else {
             restartWith(state.records);
+            restartedWith_ = state.records;
+            afterRestart_ = saved();
+            touchDown_ = false;
         }
-        reusable_.reset();
-        if (state.taps.empty()) reusable_ = state.records;
         ViewCatalog::resetRunInputs();
         if (state.run) state.run();
         ObjectLayer* view = push(c.view);
@@ -683,6 +690,7 @@ protected:
                 tapTarget(view, tap.node);
             } else {
                 touches().touchBegan(centre(widget(view, tap.node)));
+                touchDown_ = true;
                 testing_support::frames(1);
             }
         }
@@ -690,10 +698,26 @@ protected:
         return view;
     }
     static constexpr double kTapGap = 1.0;          // longer than any block a tap lays
+
+    // What the records hold now: items got and used, conditions complete.
+    struct Saved {
+        Snapshot items;
+        std::vector<bool> conditions;               // complete or not, in the table's order
+        bool operator==(const Saved& other) const = default;
+    };
+    static Saved saved() {
+        Saved now{snapshot(), {}};
+        for (const auto& condition : ProgressManager::getInstance()->getConditions()) {
+            now.conditions.push_back(condition->isComplate());
+        }
+        return now;
+    }
     static bool same(const Records& a, const Records& b) {
         return a.got == b.got && a.used == b.used && a.conditions == b.conditions && a.hunt == b.hunt;
     }
-    std::optional<Records> reusable_;
+    std::optional<Records> restartedWith_;
+    Saved afterRestart_;
+    bool touchDown_ = false;                        // a tap of the last state keeps its finger down
     engine::Node* boxOf(ObjectLayer* view, const ViewCase& c) {
         return c.box.empty() ? view->faces[0].get() : node(view, c.box);
     }
@@ -707,12 +731,12 @@ protected:
 };
 
 TEST_F(ViewStatesTest, DifferentStatesDrawDifferentPictures) {
+    Frame frame;
+    ASSERT_TRUE(frame.ready()) << "no offscreen renderer";
     for (const ViewCase& c : cases()) {
         std::vector<std::vector<uint32_t>> drawn;
         for (const State& state : c.states) {
-            ObjectLayer* view = openIn(c, state, true);
-            Frame frame;
-            ASSERT_TRUE(frame.ready()) << "no offscreen renderer";
+            ObjectLayer* view = openIn(c, state);
             drawn.push_back(frame.inside(boxOf(view, c)));
             frame.keep(std::string(c.view) + " - " + state.name);
         }
@@ -729,16 +753,16 @@ TEST_F(ViewStatesTest, DifferentStatesDrawDifferentPictures) {
 
 TEST_F(ViewStatesTest, APickupIsDrawnExactlyWhenATapPicksItUp) {
     int picked = 0;                                     // the rules held somewhere, not vacuously
+    Frame frame;
+    ASSERT_TRUE(frame.ready()) << "no offscreen renderer";
     for (const ViewCase& c : cases()) {
-        for (const Pickup& pickup : c.pickups) {
-            for (const State& state : c.states) {
+        for (const State& state : c.states) {
+            for (const Pickup& pickup : c.pickups) {
                 const auto& got = state.records.got;
                 if (std::find(got.begin(), got.end(), pickup.item) != got.end()) continue;
                 ObjectLayer* view = openIn(c, state);
                 if (isGot(pickup.item)) continue;       // nothing left to pick up in this state
                 engine::Node* spot = node(view, pickup.node);
-                Frame frame;
-                ASSERT_TRUE(frame.ready()) << "no offscreen renderer";
                 const auto shown = frame.inside(spot);
                 const bool visible = spot->isVisible();
                 spot->setVisible(false);
