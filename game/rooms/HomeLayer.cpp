@@ -1,6 +1,7 @@
 #include "game/rooms/HomeLayer.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/app/SceneManager.h"
 #include "game/constants/ObjectConstants.h"
@@ -96,6 +97,10 @@ bool HomeLayer::init() {
     }
     photo_ = find<engine::Node>("photo", faces[FRONT].get());
     witchMood_.find(*this, find<engine::Node>("witch", faces[LEFT].get()), {CharacterMood::ASKING, CharacterMood::GLAD});
+    if (isHunt()) {
+        auto* cageSpot = dynamic_cast<engine::ImageView*>(findNode(ObjectName::BREAD, faces[LEFT].get()));
+        if (cageSpot) cageSpot->loadTexture(CAGE_GINGER_PICTURE);
+    }
     wireTaps();
     loadLayer();
     return true;

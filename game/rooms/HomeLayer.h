@@ -17,6 +17,8 @@ public:
     static constexpr const char* LAYER_NAME = "HomeLayer.csb";
     static constexpr float STREET_CURTAIN = 0.5f;       // the black fade that hides the walk to the street
     static constexpr float STREET_STEP_VOLUME = 1.0f;   // the leaves underfoot
+    // The left wall's "bread" is the loaf the boy leaves in the open cage; in the hunt, the figure there.
+    static constexpr const char* CAGE_GINGER_PICTURE = "HomeLayer_ginger.png";
 
     // One picture whose visibility follows the progress.
     struct Picture {

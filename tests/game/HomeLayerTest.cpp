@@ -6,6 +6,7 @@
 
 #include "PlayFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "game/aids/BonusListLayer.h"
 #include "game/constants/ObjectConstants.h"
 #include "game/framework/GameManager.h"
@@ -234,6 +235,29 @@ TEST_F(HomeLayerTest, TheForkliftWitchsFaceFollowsTheBroom) {
         engine::Node* witch = home->find<engine::Node>("witch", home->faces[3].get());
         EXPECT_EQ(home->find<engine::Node>("asking", witch)->isVisible(), !c.glad);
         EXPECT_EQ(home->find<engine::Node>("glad", witch)->isVisible(), c.glad);
+    }
+}
+
+// The open cage on the left wall holds the loaf the boy left; in the hunt the figure the hunt counts there.
+TEST_F(HomeLayerTest, TheCagesSpotShowsTheLoafAndInTheHuntTheFigure) {
+    struct Case {
+        const char* state;
+        Records records;
+        bool figure;
+    };
+    const Case cases[] = {
+        {"the cage opened, the bread still in it", {{}, {Items::CANDY_BROKEN, Items::KEY}, {}}, false},
+        {"the hunt", {{Items::BREAD}, {Items::CANDY_BROKEN, Items::KEY, Items::BREAD}, {Progress::GAME_CLEAR}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        restartPlay();
+        ProgressManager::getInstance()->resetAllData();
+        write(c.records);
+        HomeLayer* home = hub(runReturningGame());
+        auto* spot = home->find<engine::ImageView>(ObjectName::BREAD, home->faces[3].get());
+        EXPECT_TRUE(spot->isVisible());
+        EXPECT_EQ(spot->getPicture() == HomeLayer::CAGE_GINGER_PICTURE, c.figure) << spot->getPicture();
     }
 }
 

@@ -21,6 +21,7 @@ sys.path.insert(0, TOOLS)
 import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
 import figures as fg  # noqa: E402
+import make_item_pictures as items  # noqa: E402
 
 W, H = sk.VIEW_W, sk.VIEW_H
 HORIZON = 400
@@ -219,6 +220,8 @@ def simple(name, w, h, *markup):
 def pictures():
     pp = {}
     pp["ginger"] = simple("ginger", 60, 72, fg.gingerbread(k.Picture(60, 72), 30, 72, 72))
+    # The bread the boy leaves in the open cage, as the item draws it (the hunt's figure takes its place).
+    pp["loaf"] = items.lying("", "HomeLayer_bread", "Bread.png", 44, 54)
     # The giraffe's fork, held in her mouth.
     fp = k.Picture(40, 100)
     fp.add(k.el("rect", x=16, y=34, width=8, height=64, rx=4, fill=k.metal(fp), **k.outline("grey", 2)),
@@ -373,7 +376,7 @@ def left(p):
         sk.placed("broom", p["broom"], (fx + fw * 0.26, fy - 230, 40, 150), rotation=-10),
         sk.placed("peel", p["peel"], (fx + fw * 0.26, fy - 210, 48, 88), rotation=-10),
         sk.placed("pet", p["pet"], (70, 530, 30, 50)),
-        sk.placed("bread", p["ginger"], (lx + 6, ly - 64, 44, 54)),
+        sk.placed("bread", p["loaf"], (lx + 6, ly - 64, 44, 54)),
         sk.placed("unicorn_bread", p["ginger"], (476, 430, 44, 54)),
         sk.placed("unicorn_carrot", p["carrot"], (476, 440, 40, 72), rotation=-70),
     ])
