@@ -209,11 +209,16 @@ const std::set<int> kHuntSample = {
     3070,   // the witch given the second broom
 };
 
-// Where random taps start, each from the state before that hint's step, and how many there are.
-const std::set<int> kRandomStarts = {3000, 3006, 3012, 3018, 3024, 3033, 3041, 3044, 3047, 3054, 3060};
-const std::set<int> kHuntRandomStarts = {3064, 3066, 3069, 3071};
+// Where random taps start, each from the state before that hint's step: in scripts/test the first of
+// each pair, kRandomTaps from each; with RESTART_TRUTH_STEPS=all the second, kRandomTapsLong from each.
+struct RandomStarts {
+    std::set<int> sampled, all;
+};
+const RandomStarts kRandomStarts = {{3000, 3024, 3041, 3060},
+                                    {3000, 3006, 3012, 3018, 3024, 3033, 3041, 3044, 3047, 3054, 3060}};
+const RandomStarts kHuntRandomStarts = {{3064, 3071}, {3064, 3066, 3069, 3071}};
 constexpr int kRandomTaps = 120;
-constexpr int kRandomTapsLong = 1000;           // with RESTART_TRUTH_STEPS=all
+constexpr int kRandomTapsLong = 1000;
 
 bool everyStep() {
     const char* steps = std::getenv("RESTART_TRUTH_STEPS");
@@ -431,11 +436,12 @@ protected:
         }
     }
 
-    // Plays `steps`, restarting after each; from the state before each hint of `starts`, seeded random
+    // Plays `steps`, restarting after each; from the state before each hint of the starts, seeded random
     // taps, each followed by the checks of the view on top, then every view to a restart; the script
     // goes on from the state before the taps.
-    void tapAtRandomAlong(const Steps& steps, const std::set<int>& starts) {
+    void tapAtRandomAlong(const Steps& steps, const RandomStarts& list) {
         const int taps = everyStep() ? kRandomTapsLong : kRandomTaps;
+        const std::set<int>& starts = everyStep() ? list.all : list.sampled;
         int tried = 0;
         for (int guard = 0; guard < 200 && !clearSceneIsOn(); ++guard) {
             const int hint = currentHint();
