@@ -107,8 +107,9 @@ struct Difference {
 };
 
 // What every opening of its view shows in its first state: lids, drawers, doors and covers shut (the
-// items inside hidden with them), the scale's reading at 0, the keypad's entry cleared, the pot's lid
-// back on until the oil is taken, no donut counted. The player opens, turns, types or counts again.
+// items inside hidden with them, the knob back on the shut door), the scale's reading at 0, the keypad's
+// entry cleared, the pot's lid back on until the oil is taken, no donut counted. The player opens, turns,
+// types or counts again.
 const std::map<std::string, std::vector<const char*>> kFirstLookAtOpening = {
     {"PostView", {"open", "item"}},
     {"GirlSuitcase", {"open", "item", "chocolate"}},
@@ -117,7 +118,7 @@ const std::map<std::string, std::vector<const char*>> kFirstLookAtOpening = {
     {"YellowDrawer", {"1", "2", "3", "item1", "item2", "item3"}},
     {"BlueDrawer", {"1", "2", "3", "item1", "item2", "item3"}},
     {"Atm", {"1", "2", "item1", "item2"}},
-    {"SweetHouseDoor", {"open"}},
+    {"SweetHouseDoor", {"open", "doorknob"}},
     {"Fireplace", {"open", "xxx/close", "window", "pizza_close", "pizza_open", "hand_close", "hand_open"}},
     {"FireplaceLookup", {"open", "lid", "item", "oleo", "smoke"}},
     {"CornOleo", {"open", "oleo", "bread"}},

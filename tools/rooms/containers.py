@@ -292,7 +292,8 @@ def sweet_house_door():
                        k.el("circle", cx=door_box[0] + 250, cy=420, r=16, fill=k.INK))
 
     def open_door(p):
-        warm = k.group(k.el("rect", x=0, y=0, width=340, height=500, fill=k.vertical(p, "#ffd98a", "#f7a95c")),
+        # The warm room beyond, in the doorway's own arched shape.
+        warm = k.group(k.el("path", d="M0 500 V170 A170 170 0 0 1 340 170 V500 Z", fill=k.vertical(p, "#ffd98a", "#f7a95c")),
                        k.el("rect", x=60, y=330, width=220, height=170, fill=k.wood(p, "wafer"), opacity=0.8),
                        k.el("circle", cx=230, cy=150, r=40, fill="#fff3c4", opacity=0.8))
         return k.door(p, 0, 0, 340, 500, fill="chocolate", open_=True, inside=warm)

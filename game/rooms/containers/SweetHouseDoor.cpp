@@ -27,13 +27,13 @@ bool SweetHouseDoor::init() {
     door_ = findWidget("open", front);
     knob_ = findWidget("doorknob", front);
     girl_ = findWidget(ObjectName::GIRL, front);
-    RoomState::setOpaque(door_, false);
+    showDoor(false);
     door_->setTouchEnabled(true);
     girl_->setTouchEnabled(true);
     setWidgetEvent(girl_, [this] { showNextLayer(GirlHungry::create()); });
     setWidgetEvent(findWidget("box", front), [this] {
         showNextLayer(TreasureBox::create());
-        RoomState::setOpaque(door_, false);
+        showDoor(false);
     });
     setWidgetEvent(door_, [this] { tapDoor(); });
     loadLayer();
@@ -51,6 +51,13 @@ void SweetHouseDoor::loadLayer() {
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_OLD, 1.0f);
         }),
         engine::EaseInOut::create(engine::FadeIn::create(OPEN_FADE), kEaseRate)));
+    knob_->runAction(engine::Sequence::create(engine::Delay::create(OPEN_DELAY),
+                                              engine::EaseInOut::create(engine::FadeOut::create(OPEN_FADE), kEaseRate)));
+}
+
+void SweetHouseDoor::showDoor(bool open) {
+    RoomState::setOpaque(door_, open);
+    RoomState::setOpaque(knob_, !open);
 }
 
 bool SweetHouseDoor::isDoorOpen() const { return RoomState::isOpaque(door_); }
@@ -62,9 +69,9 @@ void SweetHouseDoor::tapDoor() {
         SceneManager::getInstance()->fade([self] { self->showNextLayer(SweetRoom::create()); }, ENTER_FADE);
     } else if (knob_->isVisible() && RoomState::isTransparent(door_)) {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN, 1.0f);
-        RoomState::setOpaque(door_, true);
+        showDoor(true);
     } else {
         showNextLayer(SweetHouseDoorKnob::create());
-        RoomState::setOpaque(door_, false);
+        showDoor(false);
     }
 }

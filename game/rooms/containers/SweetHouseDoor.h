@@ -1,7 +1,8 @@
 // SweetHouseDoor: the sweet house's door, with the hungry girl on the step and the treasure box beside it.
 // The door picture "open" is the door's state by its opacity (0 shut, 255 open): it opens once the candy
 // knob "doorknob" is fitted (the knob's stripes are the treasure box's code), by itself on the first load
-// after the fitting; a tap on the open door walks into the sweet room.
+// after the fitting; a tap on the open door walks into the sweet room. The knob sits on the shut door: it
+// fades out as the door opens (the open door shows its leaf swung aside) and back when the door shuts.
 // Needs: ObjectLayer, RoomState, ItemManager, ProgressManager, SoundManager, SceneManager, SweetRoom,
 // GirlHungry, TreasureBox, SweetHouseDoorKnob.
 #pragma once
@@ -26,6 +27,7 @@ public:
 
 private:
     void tapDoor();
+    void showDoor(bool open);                           // the door open or shut, its knob with it
 
     engine::Widget* door_ = nullptr;
     engine::Widget* knob_ = nullptr;
