@@ -39,6 +39,12 @@ std::vector<uint8_t> coverage(int quarters) {
     return shares;
 }
 
+// x / 255 to the nearest whole number, exactly for 0 <= x <= 255 * 255, without a division.
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
 SDL_Texture* upload(SDL_Renderer* renderer, const std::vector<uint8_t>& shares, int side) {
     std::vector<uint32_t> pixels(shares.size());
     for (size_t i = 0; i < shares.size(); ++i) pixels[i] = static_cast<uint32_t>(shares[i]) << 24 | 0xFFFFFFu;
@@ -109,13 +115,14 @@ void DotPictures::blend(const Picture& made, const SDL_Rect& square, uint8_t r, 
         const uint8_t* shares = made.coverage.data() + static_cast<size_t>(row * made.side);
         uint32_t* line = pixels + static_cast<ptrdiff_t>(y) * pitch;
         for (int x = from; x < to; ++x) {
-            const uint32_t share = (shares[x - square.x] * a + 127u) / 255u, keep = 255u - share;
+            const uint32_t share = div255(shares[x - square.x] * uint32_t{a}), keep = 255u - share;
+            if (share == 0) continue;
             const uint32_t dst = line[x];
             const uint32_t da = dst >> 24, dr = dst >> 16 & 0xFFu, dg = dst >> 8 & 0xFFu, db = dst & 0xFFu;
-            const uint32_t oa = share + (da * keep + 127u) / 255u;
-            const uint32_t orr = (r * share + dr * keep + 127u) / 255u;
-            const uint32_t og = (g * share + dg * keep + 127u) / 255u;
-            const uint32_t ob = (b * share + db * keep + 127u) / 255u;
+            const uint32_t oa = share + div255(da * keep);
+            const uint32_t orr = div255(r * share + dr * keep);
+            const uint32_t og = div255(g * share + dg * keep);
+            const uint32_t ob = div255(b * share + db * keep);
             line[x] = oa << 24 | orr << 16 | og << 8 | ob;
         }
     }
