@@ -109,36 +109,59 @@ TEST_F(SweetRoomFurnitureTest, TheHammerBreaksTheDomeAndOnlyThenTheMatchLightsTh
     EXPECT_FALSE(used(Items::MATCH)) << "the match cannot reach the wicks through the glass";
 
     hold(Items::HAMMER);
-    effectFiles();
+    engine::Node* hammer = part(table, "hammer");
+    const engine::Vec2 rest = hammer->getPosition();
+    effects();
     tapAt(kBareTable);
     EXPECT_TRUE(used(Items::HAMMER));
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
-    testing_support::advance(2.4);
+    EXPECT_FLOAT_EQ(hammer->getPositionX(), rest.x - 100) << "the hammer starts 100 to the left";
+    // It fades in over 1 s, lifts to 18° in 1 s, pauses 0.3 s and strikes to 50° in 0.2 s: the dome breaks
+    // with the glass sound 2.5 s in; it lingers 0.5 s and fades out over 1 s; input is back at 4 s.
+    testing_support::advance(2.15);     // in the pause
+    EXPECT_FLOAT_EQ(hammer->getRotation(), 18);
+    testing_support::advance(0.3);      // 2.45 s
     EXPECT_FALSE(part(table, "open")->isVisible());
-    testing_support::advance(0.2);
+    EXPECT_GT(hammer->getRotation(), 18) << "striking";
+    EXPECT_LT(hammer->getRotation(), 50);
+    EXPECT_TRUE(effects().empty());
+    testing_support::advance(0.1);      // 2.55 s
     EXPECT_TRUE(part(table, "open")->isVisible()) << "the dome breaks as the hammer lands, 2.5 s in";
     EXPECT_FALSE(part(table, "dome")->isVisible());
+    EXPECT_FLOAT_EQ(hammer->getRotation(), 50);
     EXPECT_TRUE(emitter(table, "particle")->isActive()) << "glass shards";
-    EXPECT_EQ(countOf(effectFiles(), Sound::BREAK_GLASS), 1);
-    testing_support::advance(1.5);
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::BREAK_GLASS, 1.0f}}));
+    testing_support::advance(0.45);     // 3.0 s
+    EXPECT_EQ(hammer->getOpacity(), 255);
+    testing_support::advance(0.9);      // 3.9 s
+    EXPECT_GT(hammer->getOpacity(), 0);
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    testing_support::advance(0.15);     // 4.05 s
+    EXPECT_EQ(hammer->getOpacity(), 0);
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
 
     hold(Items::MATCH);
     tapAt(kBareTable);
     EXPECT_TRUE(used(Items::MATCH));
+    engine::Node* match = part(table, "match");
     engine::ParticleEmitter* matchFlame = emitter(table, "match/particle");
     const auto lit = [&] {
         int count = 0;
         for (const char* flame : {"1", "2", "3", "4"}) count += emitter(table, flame)->isActive();
         return count;
     };
-    // Candle i lights 2.2 + 0.7 i seconds in; the match burns from 0.5 s to 4 s.
+    // Candle i lights 2.2 + 0.7 i seconds in; the match burns from 0.5 s to 4 s. The match fades in over
+    // 1 s, waits 0.5 s, then goes to each wick in 0.5 s and rests 0.2 s there, and fades out over 1 s.
+    const engine::Vec2 none{-1, -1};
     const struct {
         double at;
         int lit;
         bool matchBurns;
-    } moments[] = {{0.4, 0, false}, {1.0, 0, true}, {2.3, 1, true}, {3.0, 2, true}, {3.7, 3, true}, {4.1, 3, false},
-                   {4.4, 4, false}};
+        engine::Vec2 matchAt;
+    } moments[] = {{0.45, 0, false, none},        {0.55, 0, true, none},       {2.15, 0, true, {117, 396}},
+                   {2.25, 1, true, none},         {2.85, 1, true, {202, 388}}, {2.95, 2, true, none},
+                   {3.55, 2, true, {169, 500}},   {3.65, 3, true, none},       {3.95, 3, true, none},
+                   {4.05, 3, false, none},        {4.25, 3, false, {321, 514}}, {4.35, 4, false, none}};
     double now = 0;
     for (const auto& moment : moments) {
         testing_support::advance(moment.at - now);
@@ -146,7 +169,17 @@ TEST_F(SweetRoomFurnitureTest, TheHammerBreaksTheDomeAndOnlyThenTheMatchLightsTh
         SCOPED_TRACE(moment.at);
         EXPECT_EQ(lit(), moment.lit);
         EXPECT_EQ(matchFlame->isActive(), moment.matchBurns);
+        if (!(moment.matchAt == none)) EXPECT_EQ(match->getPosition(), moment.matchAt);
     }
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    testing_support::advance(0.4);      // 4.75 s
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "blocked for 4.8 s";
+    testing_support::advance(0.1);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    testing_support::advance(0.35);     // 5.2 s: the match fades out from 4.3 s to 5.3 s
+    EXPECT_GT(match->getOpacity(), 0);
+    testing_support::advance(0.1);
+    EXPECT_EQ(match->getOpacity(), 0);
 }
 
 TEST_F(SweetRoomFurnitureTest, TheCandyCaneOnTheTombstoneIsAPickUp) {
@@ -172,19 +205,28 @@ TEST_F(SweetRoomFurnitureTest, TheFireplaceDoorOpensFirstThenThePeelTakesThePizz
     EXPECT_TRUE(part(fireplace, "hand_open")->isVisible());
     EXPECT_FALSE(widget(fireplace, "hand_open")->isTouchEnabled()) << "the hand lies in the fire";
     EXPECT_FALSE(done(Progress::FIREPLACE_PIZZA_PEEL));
-    EXPECT_EQ(countOf(effectFiles(), Sound::DOOR_OPEN_LIGHT), 1);
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::DOOR_OPEN_LIGHT, 1.0f}}));
 
     tapPart(fireplace, "open");
     EXPECT_TRUE(done(Progress::FIREPLACE_PIZZA_PEEL));
     EXPECT_FALSE(used(Items::PIZZA_PEEL)) << "the peel keeps the pizza";
-    testing_support::advance(2.1);
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::GREATE, 1.0f}}));
+    // The peel goes in over 1 s and stays 1 s; at 2 s the pizza comes out onto it (its close-up, the
+    // pick-up sound) and the pizza and the peel fade out over 0.2 s; input is back at 2.2 s.
+    testing_support::advance(1.95);
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewOpen);
+    EXPECT_EQ(part(fireplace, "action")->getOpacity(), 255);
+    testing_support::advance(0.1);      // 2.05 s
     EXPECT_TRUE(GameManager::getInstance()->isItemViewOpen) << "the peel's close-up shows the pizza on it";
-    testing_support::advance(0.3);
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::ITEM_GET, 1.0f}}));
+    testing_support::advance(0.12);     // 2.17 s
+    EXPECT_GT(part(fireplace, "pizza_open")->getOpacity(), 0);
+    EXPECT_GT(part(fireplace, "action")->getOpacity(), 0);
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    testing_support::advance(0.08);     // 2.25 s
     EXPECT_EQ(part(fireplace, "pizza_open")->getOpacity(), 0);
     EXPECT_EQ(part(fireplace, "action")->getOpacity(), 0);
-    const std::vector<std::string> sounds = effectFiles();
-    EXPECT_EQ(countOf(sounds, Sound::GREATE), 1);
-    EXPECT_EQ(countOf(sounds, Sound::ITEM_GET), 1);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
 }
 
 TEST_F(SweetRoomFurnitureTest, TheWaterIsRefusedUntilUncorkedAndThenPutsTheFireOut) {
@@ -199,16 +241,35 @@ TEST_F(SweetRoomFurnitureTest, TheWaterIsRefusedUntilUncorkedAndThenPutsTheFireO
     EXPECT_TRUE(emitter(fireplace, "particle")->isActive());
 
     complete(Progress::WATER_OPEN);
+    effects();
     tapPart(fireplace, "open");
     EXPECT_TRUE(used(Items::WATER));
-    testing_support::advance(1.6);
+    // The bottle fades in over 1 s and tips to -79° in 0.5 s; the spray runs from 1.5 s to 2 s, when the
+    // fire goes out with its sound; the bottle stays 1 s and fades out over 1 s; input is back at 3.5 s.
+    engine::Node* bottle = part(fireplace, "pet");
+    testing_support::advance(1.45);
+    EXPECT_FALSE(emitter(fireplace, "water")->isActive());
+    EXPECT_GT(bottle->getRotation(), -79);
+    testing_support::advance(0.1);      // 1.55 s
     EXPECT_TRUE(emitter(fireplace, "water")->isActive()) << "the spray, 1.5 s in";
+    EXPECT_FLOAT_EQ(bottle->getRotation(), -79);
+    testing_support::advance(0.4);      // 1.95 s
+    EXPECT_TRUE(emitter(fireplace, "water")->isActive());
     EXPECT_TRUE(emitter(fireplace, "particle")->isActive());
-    testing_support::advance(0.5);
+    EXPECT_TRUE(effects().empty());
+    testing_support::advance(0.1);      // 2.05 s
     EXPECT_FALSE(emitter(fireplace, "water")->isActive());
     EXPECT_FALSE(emitter(fireplace, "particle")->isActive()) << "the fire is out, 2 s in";
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::FUSE, 1.0f}}));
     EXPECT_TRUE(widget(fireplace, "hand_open")->isTouchEnabled());
-    testing_support::advance(1.5);
+    testing_support::advance(0.4);      // 2.45 s
+    EXPECT_EQ(bottle->getOpacity(), 255);
+    testing_support::advance(1.0);      // 3.45 s
+    EXPECT_GT(bottle->getOpacity(), 0);
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    testing_support::advance(0.1);      // 3.55 s
+    EXPECT_EQ(bottle->getOpacity(), 0);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     tapPart(fireplace, "hand_open");
     testing_support::advance(0.3);
     EXPECT_TRUE(isGot(Items::HAND));
