@@ -86,14 +86,16 @@ Records hunt(std::vector<int> used = {}, std::vector<int> got = {}) {
 }
 
 // A box behind a code lock: shut and locked, shut over a solved lock (the lid shuts at every opening),
-// and opening by itself once just solved.
+// opening by itself once just solved, and opened by a tap over the solved lock.
 ViewCase lockedBox(const char* view, Progress::ConditionType unlock, Progress::ConditionType opened,
                    std::vector<Pickup> contents) {
     return {view,
             "open",
             {{"locked", {}},
              {"solved, lid shut", {{}, {}, {unlock, opened}}},
-             {"just solved, lid open", {{}, {}, {unlock}}, 1.5f}},
+             {"just solved, lid open", {{}, {}, {unlock}}, 1.5f},
+             // The shut lid over a solved lock opens at the first tap, its contents ready to take.
+             {"solved, lid opened by a tap", {{}, {}, {unlock, opened}}, 1.0f, "just solved, lid open", {{"open"}}}},
             std::move(contents)};
 }
 
@@ -602,6 +604,11 @@ const std::vector<Scenery>& scenery() {
         {"TrashView", {{}, {Items::DUMBBELL, Items::CUTTER}}, "candy", "Cardboard"},
         {"Trash", {{}, {Items::DUMBBELL, Items::CUTTER}}, "candy", "Cardboard"},
         {"VendingMachine", {{}, {Items::COIN}}, "item", "VendingMachinePocket"},
+        {"Forklift", {{}, {}, {Progress::GIRL_SUITCASE_UNLOCK}}, "peel", "ForkliftWitch"},
+        {"Forklift", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK}}, "broom", "ForkliftWitch"},
+        {"TrashView", {{}, {Items::MONEY}}, "money", "Elephant"},
+        {"SweetHouse", {{}, {Items::ROLLER_RED}}, "girl", "SweetHouseDoor"},
+        {"SweetRoom", {{}, {Items::MATCH}, {Progress::CANDLES_LIT}}, "witch_broom", "Witch"},
         // The gingerbread figures of the hunt, held by whoever gives them.
         {"TrashView", hunt(), "bread", "Elephant"},
         {"Forklift", hunt({Items::CANDY_BROKEN, Items::KEY, Items::BREAD}), "bread", "Cage"},
