@@ -49,7 +49,13 @@ function(cf_add_pictures target res_out)
     set(tools ${CF_ART_DIR}/compose.py ${CF_ART_DIR}/rasterise.py)
     set(drawn)
     foreach(relative ${sources})
-        string(REGEX REPLACE "\\.svg$" ".png" picture ${relative})
+        # "X.svg" draws "X.png"; "X.jpg.svg" draws the picture a scene file names "X.jpg" (PNG inside:
+        # pictures are opened by their content, not their name).
+        if(relative MATCHES "\\.jpg\\.svg$")
+            string(REGEX REPLACE "\\.svg$" "" picture ${relative})
+        else()
+            string(REGEX REPLACE "\\.svg$" ".png" picture ${relative})
+        endif()
         add_custom_command(
             OUTPUT ${res_out}/${picture}
             COMMAND ${Python3_EXECUTABLE} ${CF_ART_DIR}/rasterise.py ${res_in}/${relative} ${res_out}/${picture}

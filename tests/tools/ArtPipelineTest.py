@@ -90,7 +90,8 @@ class StageTest(Scratch):
         self.write("res/A/Scene.csb", self.scene("Drawn.png"))
         self.write("res/A/Other.csb", self.scene("Kept.png"))
         self.write("res/A/Images/Kept.png", "png")
-        self.write("game/Thing.cpp", 'const char* k = "Missing.png";')
+        self.write("game/Thing.cpp", 'const char* k = "Missing.png"; const char* p = "Paper.jpg";')
+        self.write("res/C/Paper.jpg.svg", "<svg/>")
         found = stage.problems(self.dir, stage.res_files(os.path.join(self.dir, "res")))
         self.assertEqual(len(found), 2, found)
         self.assertIn("game/Thing.cpp names the picture Missing.png", found[0])
@@ -99,11 +100,14 @@ class StageTest(Scratch):
         self.write("res/B/Missing.svg", "<svg/>")
         self.assertEqual(stage.problems(self.dir, stage.res_files(os.path.join(self.dir, "res"))), [])
 
-    def test_a_committed_png_beside_its_source_is_stale(self):
+    def test_a_committed_picture_beside_its_source_is_stale(self):
         self.write("res/A/X.svg", "<svg/>")
         self.write("res/A/X.png", "png")
+        self.write("res/A/Y.jpg.svg", "<svg/>")
+        self.write("res/A/Y.jpg", "jpg")
         found = stage.problems(self.dir, stage.res_files(os.path.join(self.dir, "res")))
-        self.assertEqual(found, ["res/A/X.png: committed beside its source res/A/X.svg; remove the PNG"])
+        self.assertEqual(found, ["res/A/X.png: committed beside its source res/A/X.svg; remove the picture",
+                                 "res/A/Y.jpg: committed beside its source res/A/Y.jpg.svg; remove the picture"])
 
     def test_item_pictures_need_their_thumbnails(self):
         self.write("game/framework/ItemManager.cpp", '{KEY, "Key.png"},')

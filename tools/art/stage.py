@@ -125,13 +125,20 @@ def sprite_frames(files):
     return frames
 
 
+def drawn_name(source):
+    """The picture an SVG source draws: "X.svg" draws "X.png", and "X.jpg.svg" the "X.jpg" a scene file
+    names (PNG inside: the game opens pictures by content). cmake/Resources.cmake follows the same rule."""
+    base = source[:-4]
+    return base if base.endswith(".jpg") else base + ".png"
+
+
 def problems(root, files):
     lines = []
     basenames = {os.path.basename(r) for r in files}
-    sources = {os.path.basename(r)[:-4] + ".png" for r in files if r.endswith(".svg")}
+    sources = {os.path.basename(drawn_name(r)) for r in files if r.endswith(".svg")}
     for relative in files:
-        if relative.endswith(".svg") and relative[:-4] + ".png" in files:
-            lines.append("res/%s: committed beside its source res/%s; remove the PNG" % (relative[:-4] + ".png", relative))
+        if relative.endswith(".svg") and drawn_name(relative) in files:
+            lines.append("res/%s: committed beside its source res/%s; remove the picture" % (drawn_name(relative), relative))
     frames = sprite_frames(files)
     for where, picture in named_pictures(root, files):
         if picture.startswith("(unreadable"):
