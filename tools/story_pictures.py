@@ -148,10 +148,22 @@ def ending_home(door_open):
     p = k.Picture(640, 736)
     p.add(k.room_outdoor(p, 640, 736, horizon=420, trees=True))
     p.add(k.shadow(p, 340, 600, 230, 20))
+    # The chimney with a curl of smoke: someone is home.
+    p.add(k.el("rect", x=420, y=190, width=44, height=110, fill=k.surface(p, "wafer"), **k.outline("wafer")))
+    p.add(k.el("rect", x=412, y=180, width=60, height=18, rx=5, fill=k.surface(p, "wafer"), **k.outline("wafer")))
+    for i, (cx, cy, size) in enumerate(((446, 150, 0.28), (470, 112, 0.22), (490, 80, 0.18))):
+        p.add(k.cloud(p, cx, cy, size=size, opacity=0.85 - i * 0.15))
     p.add(k.el("rect", x=130, y=330, width=380, height=270, fill=k.surface(p, "cream"), **k.outline("cream")))
+    p.add(k.el("rect", x=130, y=330, width=380, height=270, fill=k.wood(p, "cream", plank=45), opacity=0.35))
     p.add(k.el("path", d="M100 340 L320 170 L540 340 Z", fill=k.surface(p, "strawberry"), **k.outline("strawberry")))
+    p.add(k.highlight_stroke("M140 318 L320 182", 5, 0.4))
     for wx in (170, 400):
-        p.add(k.el("rect", x=wx, y=380, width=70, height=70, rx=6, fill=k.glass(p), **k.outline("wafer")))
+        # Warm light in the windows, a cross of glazing bars and a box of flowers under each.
+        p.add(k.el("rect", x=wx, y=380, width=70, height=70, rx=6, fill=k.vertical(p, "#fff3c4", "#ffc978"), **k.outline("wafer")))
+        p.add(k.el("path", d="M%d 380 V450 M%d 415 H%d" % (wx + 35, wx, wx + 70), stroke=k.colour("wafer", 2), stroke_width=5))
+        p.add(k.el("rect", x=wx - 6, y=452, width=82, height=16, rx=5, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)))
+        for fx, flower in ((wx + 6, "tulip"), (wx + 30, "blossom"), (wx + 54, "tulip")):
+            p.add(k.emoji(flower, fx - 2, 428, 26))
     inside = k.el("rect", x=270, y=440, width=100, height=160, fill=k.vertical(p, "#fff3c4", "#ffd27a")) if door_open else ""
     p.add(k.door(p, 270, 440, 100, 160, "wafer", open_=door_open, arch=False, inside=inside))
     return save(STORY, "Ending_home_open" if door_open else "Ending_home", p)

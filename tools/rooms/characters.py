@@ -351,10 +351,12 @@ def donuts_view(p):
         return k.group(k.room_indoor(q, W, H, floor_y=560, wall="pink", paper="stripes"),
                        k.el("path", d="M0 0 H640 V90 Q560 130 480 90 Q400 130 320 90 Q240 130 160 90 Q80 130 0 90 Z",
                             fill=k.stripes(q, "#ffffff", "strawberry", 40, 90), **k.outline("strawberry")),
+                       # The baker behind the counter, who greets the player.
+                       k.emoji("bear", 230, 220, 190),
                        k.shadow(q, 330, 520, 300, 16),
                        k.rounded(q, 30, 400, 580, 120, "wafer", radius=18),
                        k.el("rect", x=30, y=400, width=580, height=120, rx=18, fill=k.wood(q, "wafer"), opacity=0.6),
-                       k.speech_bubble(q, 200, 150, 240, 70, ["欢迎光临！"], tail=(320, 260)))
+                       k.speech_bubble(q, 40, 120, 240, 70, ["欢迎光临！"], tail=(250, 270)))
     donut = draw("Donuts_donut", 90, 90, lambda q: k.emoji("doughnut", 0, 0, 90))
     children = [sk.backdrop(draw("Donuts_back", W, H, counter))]
     for i in range(1, 6):
