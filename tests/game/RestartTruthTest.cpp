@@ -11,7 +11,8 @@
 // Off the scripts' way, seeded random taps (as the soft-lock explorer makes them) from a few states of
 // both scripts get the same checks after every tap, and every view a restart where they led.
 //
-// The sample covers steps right after a lock is solved or a trade is made, over both scripts;
+// The sample covers steps right after a lock is solved, a trade is made or the magic hand reaches
+// something, over both scripts;
 // RESTART_TRUTH_STEPS=all compares around every step instead (scripts/restart-truth).
 #include <cstdlib>
 #include <filesystem>
@@ -194,15 +195,15 @@ const std::set<std::string> kNotBuilt = {
 // the dumps follow the step.
 const std::set<int> kWalkthroughSample = {
     3000,   // the post box's code
-    3006,   // the tool box's symbols
     3009,   // the girl's suitcase
     3013,   // the cash machine's lower code
     3019,   // the treasure box
     3025,   // the blue chest's last drawer
+    3029,   // the bank card and the cash machine's upper code
     3031,   // the elephant takes the money
     3034,   // the witch on the forklift takes the broom
-    3040,   // the yellow chest's top drawer
-    3052,   // the yellow chest's bottom drawer
+    3044,   // the magic hand takes the match box from the raised cage
+    3045,   // the magic hand takes the photo stick from the branch
     3057,   // the hungry girl takes the bread
 };
 const std::set<int> kHuntSample = {
