@@ -12,8 +12,8 @@
 // both scripts get the same checks after every tap, and every view a restart where they led.
 //
 // The sample covers steps right after a lock is solved, a trade is made or the magic hand reaches
-// something, over both scripts;
-// RESTART_TRUTH_STEPS=all compares around every step instead (scripts/restart-truth).
+// something, over both scripts; RESTART_TRUTH_STEPS=all compares around every step and taps longer
+// from more states instead (scripts/restart-truth).
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
