@@ -72,6 +72,7 @@ struct ViewCase {
     std::vector<State> states;
     std::vector<Pickup> pickups;    // checked in every state (a character's trade goods are not pick-ups)
     float warmUp = 0;               // seconds each state plays before its taps: fires and flames fill in
+    int face = 0;                   // the face turned to (the hub's walls: 0 front, 1 right, 2 back, 3 left)
 };
 
 // What the first playthrough has done by the time the hunt starts, as far as these views read it.
@@ -566,10 +567,68 @@ std::vector<ViewCase> places() {
     };
 }
 
+// The hub's four walls, each in the states its pictures follow.
+std::vector<ViewCase> hub() {
+    const std::vector<int> lowered{Items::CANDY_BROKEN, Items::KEY};
+    return {
+        {"HomeLayer",
+         "",
+         {{"front: first look", {}},
+          {"front: fork taken", {{Items::FORK}}},
+          {"front: heart painted, the girl waiting", {{}, {Items::ROLLER_RED}}},
+          {"front: the girl fed", {{}, {Items::ROLLER_RED, Items::BREAD}}},
+          {"front: knob fitted", {{}, {Items::CANDY}}},
+          {"front: hunt, the giraffe's figure", hunt()},
+          {"front: hunt, the giraffe's figure found", hunt({Bonus::LOCATION_GIRAFFE}), 0, "front: fork taken"}},
+         {},
+         0,
+         0},
+        {"HomeLayer",
+         "",
+         {{"right: first look", {}},
+          {"right: bin held open", {{}, {Items::DUMBBELL}}},
+          {"right: cutter taken", {{Items::CUTTER}, {Items::DUMBBELL}}},
+          {"right: box cut open", {{}, {Items::DUMBBELL, Items::CUTTER}}},
+          {"right: elephant paid", {{}, {Items::MONEY}}},
+          {"right: hunt, before paying again", hunt()},
+          {"right: hunt, paid again", hunt({Items::MONEY_2}), 0, "right: elephant paid"}},
+         {},
+         0,
+         1},
+        {"HomeLayer",
+         "",
+         {{"back: first look", {}},
+          {"back: rabbit fed", {{}, {Items::CARROT}}},
+          {"back: ice made", {{}, {}, {Progress::ICE_MACHINE_UNLOCK}}},
+          {"back: hunt, figures waiting", hunt()},
+          {"back: hunt, the rabbit's figure found", hunt({Bonus::LOCATION_RABBIT_BASKET})},
+          {"back: hunt, the ice man's figure found", hunt({Bonus::LOCATION_ICE_MAN})}},
+         {},
+         0,
+         2},
+        {"HomeLayer",
+         "",
+         {{"left: first look", {}},
+          {"left: peel held", {{}, {}, {Progress::GIRL_SUITCASE_UNLOCK}}},
+          {"left: broom given", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK}}},
+          {"left: witch gone", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK, Progress::CANDLES_LIT}}},
+          {"left: match box got", {{Items::MATCH_BOX}}},
+          {"left: fork lowered", {{}, {Items::CANDY_BROKEN}}},
+          {"left: cage unlocked", {{}, lowered}},
+          {"left: bread taken", {{Items::BREAD}, lowered}},
+          {"left: bottle waiting", {{}, {Items::COIN}}},
+          {"left: hunt, figures waiting", hunt()},
+          {"left: hunt, the unicorn fed", hunt({Bonus::LOCATION_UNICORN})}},
+         {},
+         0,
+         3},
+    };
+}
+
 const std::vector<ViewCase>& cases() {
     static const std::vector<ViewCase> list = [] {
         std::vector<ViewCase> all;
-        for (auto group : {boxesAndCharacters, devices, furniture, codeLocks, places}) {
+        for (auto group : {boxesAndCharacters, devices, furniture, codeLocks, places, hub}) {
             for (ViewCase& c : group()) all.push_back(std::move(c));
         }
         return all;
@@ -689,6 +748,10 @@ protected:
         ViewCatalog::resetRunInputs();
         if (state.run) state.run();
         ObjectLayer* view = push(c.view);
+        for (int turn = 0; turn < c.face; ++turn) {
+            view->switchThePoint(ObjectLayer::RIGHT);
+            testing_support::advance(kTapGap);
+        }
         if (c.warmUp > 0) testing_support::advance(c.warmUp);
         for (const Tap& tap : state.taps) {
             testing_support::advance(kTapGap);
@@ -726,7 +789,7 @@ protected:
     Saved afterRestart_;
     bool touchDown_ = false;                        // a tap of the last state keeps its finger down
     engine::Node* boxOf(ObjectLayer* view, const ViewCase& c) {
-        return c.box.empty() ? view->faces[0].get() : node(view, c.box);
+        return c.box.empty() ? view->faces[c.face].get() : node(view, c.box);
     }
 
     // Records a broken rule, unless it is a known failure (then a passing one is reported).
