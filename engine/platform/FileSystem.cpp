@@ -1,5 +1,6 @@
 #include "engine/platform/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,6 +81,7 @@ FileSystem& FileSystem::instance() {
 
 void FileSystem::setResourceRoot(const std::string& dir) {
     root_ = withSlash(dir);
+    forgetListing();
 }
 
 const std::string& FileSystem::getResourceRoot() const {
@@ -88,10 +90,12 @@ const std::string& FileSystem::getResourceRoot() const {
 
 void FileSystem::addSearchPath(const std::string& folder) {
     searchPaths_.push_back(withSlash(folder));
+    forgetListing();
 }
 
 void FileSystem::setSearchPaths(const std::vector<std::string>& folders) {
     searchPaths_.clear();
+    forgetListing();
     for (const auto& folder : folders) addSearchPath(folder);
 }
 
@@ -102,12 +106,60 @@ const std::vector<std::string>& FileSystem::getSearchPaths() const {
 std::string FileSystem::fullPathFor(const std::string& name) const {
     if (name.empty()) return "";
     if (isAbsolute(name)) return exists(name) ? name : "";
-    if (exists(root_ + name)) return root_ + name;
-    for (const auto& folder : searchPaths_) {
-        std::string candidate = (isAbsolute(folder) ? folder : root_ + folder) + name;
-        if (exists(candidate)) return candidate;
+    // Asking every folder in turn costs a stat each (a view's thirty pictures, a thousand calls); the
+    // folders' listings say at once where a bare name is. A name they do not list, or a listed file gone
+    // since, is looked for the long way: a file may have come.
+    if (name.find('/') == std::string::npos) {
+        std::string listed;
+        {
+            std::lock_guard<std::mutex> lock(listingMutex_);
+            if (!listed_) listFolders();
+            auto found = listing_.find(name);
+            if (found != listing_.end()) listed = found->second;
+        }
+        if (!listed.empty() && exists(listed)) return listed;
+    }
+    return lookUp(name);
+}
+
+std::string FileSystem::lookUp(const std::string& name) const {
+    for (const auto& folder : folders()) {
+        if (exists(folder + name)) return folder + name;
     }
     return "";
+}
+
+std::vector<std::string> FileSystem::folders() const {
+    std::vector<std::string> all{root_};
+    for (const auto& folder : searchPaths_) all.push_back(isAbsolute(folder) ? folder : root_ + folder);
+    return all;
+}
+
+void FileSystem::listFolders() const {
+    listing_.clear();
+    for (const auto& folder : folders()) {
+        DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+        if (!dir) continue;
+        while (const dirent* entry = ::readdir(dir)) {
+            // Folders are no resources; links and unknown kinds are checked when asked for.
+            if (entry->d_type == DT_DIR || entry->d_name[0] == '.') continue;
+            listing_.emplace(entry->d_name, folder + entry->d_name);   // the first folder keeps it
+        }
+        ::closedir(dir);
+    }
+    listed_ = true;
+}
+
+void FileSystem::forgetListing() const {
+    std::lock_guard<std::mutex> lock(listingMutex_);
+    listing_.clear();
+    listed_ = false;
+}
+
+void FileSystem::forgetListed(const std::string& path) const {
+    size_t slash = path.find_last_of('/');
+    std::lock_guard<std::mutex> lock(listingMutex_);
+    listing_.erase(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 bool FileSystem::isAbsolute(const std::string& path) const {
@@ -234,6 +286,17 @@ bool FileSystem::writeStep(int fd, const std::string& path, std::string_view dat
 
 // ---- Durable writing -------------------------------------------------------------------------------
 
+// Whatever a writer did, at its end the names of its files are looked for afresh.
+struct FileSystem::Forgetting {
+    const FileSystem& files;
+    std::vector<std::string> paths;
+    ~Forgetting() {
+        for (const auto& path : paths) {
+            if (!path.empty()) files.forgetListed(path);
+        }
+    }
+};
+
 bool FileSystem::writeAtomic(const std::string& path, std::string_view data) {
     return replaceKeeping(path, data, "", false);
 }
@@ -241,6 +304,7 @@ bool FileSystem::writeAtomic(const std::string& path, std::string_view data) {
 bool FileSystem::replaceKeeping(const std::string& path, std::string_view data, const std::string& keepAs,
                                 bool keepOld) {
     const std::string temp = path + ".tmp";
+    Forgetting forgetting(*this, {path, temp, keepAs});
     int fd = -1;
     auto giveUp = [&](const char* what, const std::string& where) {
         int err = errno;
@@ -269,6 +333,7 @@ bool FileSystem::replaceKeeping(const std::string& path, std::string_view data, 
 }
 
 bool FileSystem::writeDurable(const std::string& path, std::string_view data) {
+    Forgetting forgetting(*this, {path});
     int fd = -1;
     auto open = [&] {
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -291,6 +356,7 @@ bool FileSystem::writeDurable(const std::string& path, std::string_view data) {
 }
 
 bool FileSystem::renameDurable(const std::string& from, const std::string& to) {
+    Forgetting forgetting(*this, {from, to});
     if (!runStep(FileStep::Rename, to, [&] { return ::rename(from.c_str(), to.c_str()) == 0; })) {
         return reportFailure("rename to", to, errno);
     }
@@ -299,6 +365,7 @@ bool FileSystem::renameDurable(const std::string& from, const std::string& to) {
 }
 
 bool FileSystem::removeFile(const std::string& path) {
+    Forgetting forgetting(*this, {path});
     if (!runStep(FileStep::Remove, path, [&] { return ::unlink(path.c_str()) == 0 || errno == ENOENT; })) {
         return reportFailure("remove", path, errno);
     }

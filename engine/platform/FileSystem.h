@@ -6,15 +6,19 @@
 // from any thread after that (textures load on a worker), writes belong to the main thread.
 //
 // Resources are named by bare file name: the root is searched first, then each appended folder in order,
-// and the first folder that holds the name wins. Every file the game writes is replaced atomically
-// (temporary file in the same folder, fsync, rename over the old one, fsync of the folder), so a crash
-// leaves either the old or the new file, never a torn one.
+// and the first folder that holds the name wins. The folders are listed once (again when the root or
+// the search path changes), and a bare name they list is checked with one stat; a name they do not list
+// is looked for folder by folder. A file written, moved or removed through this class is looked for
+// afresh; one put by other means into an earlier folder than the one listing its name is not seen while
+// the search path stands.
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -84,10 +88,19 @@ private:
     FaultAction ask(FileStep step, const std::string& path) const;
     bool runStep(FileStep step, const std::string& path, const std::function<bool()>& action) const;
     bool writeStep(int fd, const std::string& path, std::string_view data) const;
+    struct Forgetting;
+    std::string lookUp(const std::string& name) const;   // folder by folder
+    std::vector<std::string> folders() const;            // the root, then the search path's, as paths
+    void listFolders() const;                            // with listingMutex_ held
+    void forgetListing() const;
+    void forgetListed(const std::string& path) const;    // the file's name is looked for afresh
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writableDir_;
     FaultHook faultHook_;
+    mutable std::mutex listingMutex_;                    // look-ups also come from the texture loader
+    mutable std::unordered_map<std::string, std::string> listing_;   // bare name -> first folder's file
+    mutable bool listed_ = false;
 };
 
 }  // namespace engine

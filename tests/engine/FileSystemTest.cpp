@@ -139,8 +139,31 @@ TEST_F(FileSystemTest, ReadsWholeFilesAndMissingOnesAsEmpty) {
     EXPECT_EQ(files.readText(root.file("nothing.txt")), "");
     EXPECT_EQ(files.readResource("nothing.txt"), "");
     EXPECT_EQ(files.readResource("blob.bin"), binary);
+    EXPECT_EQ(files.readHead(root.file("blob.bin"), 3), binary.substr(0, 3));
+    EXPECT_EQ(files.readHead(root.file("blob.bin"), 100), binary);
+    EXPECT_EQ(files.readHead(root.file("nothing.txt"), 3), std::nullopt);
     EXPECT_TRUE(files.exists(root.file("blob.bin")));
     EXPECT_FALSE(files.exists(root.file("dir")));
+}
+
+TEST_F(FileSystemTest, WhereANameWasFoundFollowsWhatTheWritesDo) {
+    root.write("b/pic.png", "b");
+    root.write("a/.keep", "");
+    files.addSearchPath("a");
+    files.addSearchPath("b");
+    EXPECT_EQ(files.fullPathFor("pic.png"), root.file("b/pic.png"));
+    EXPECT_EQ(files.fullPathFor("late.png"), "");
+
+    ASSERT_TRUE(files.writeAtomic(root.file("a/pic.png"), "a"));
+    EXPECT_EQ(files.fullPathFor("pic.png"), root.file("a/pic.png")) << "written into an earlier folder";
+    ASSERT_TRUE(files.removeFile(root.file("a/pic.png")));
+    EXPECT_EQ(files.fullPathFor("pic.png"), root.file("b/pic.png"));
+    ASSERT_TRUE(files.renameDurable(root.file("b/pic.png"), root.file("b/moved.png")));
+    EXPECT_EQ(files.fullPathFor("pic.png"), "");
+    EXPECT_EQ(files.fullPathFor("moved.png"), root.file("b/moved.png"));
+
+    root.write("b/late.png", "x");  // not through the file system: a name not found is looked for again
+    EXPECT_EQ(files.fullPathFor("late.png"), root.file("b/late.png"));
 }
 
 TEST_F(FileSystemTest, WritableDirIsCreatedAndEndsWithSlash) {
