@@ -83,7 +83,7 @@ TEST_F(GameSceneTest, ReturningPlayerGetsHeaderFooterMusicAndMemoAfterTwoSeconds
     EXPECT_EQ(game->getFooter()->getPositionY(), -100);
     EXPECT_TRUE(audio->isMusicPlaying());
     EXPECT_EQ(audio->getMusicFile(), SoundManager::fileName::BGM_GAME);
-    EXPECT_FLOAT_EQ(audio->getMusicVolume(), SoundManager::BGM_GAME_VOLUME);
+    EXPECT_FLOAT_EQ(audio->getMusicVolume(), 0.5f);     // the play music at 0.5, the settings at 100
     EXPECT_TRUE(MemoManager::getInstance()->isEnabled());
 }
 
