@@ -1,9 +1,9 @@
 // A restart or a re-opened view changes nothing the player sees. The walkthrough and the hunt are
 // replayed step by step, the game closed and opened again on the same data folder after each step.
 // After a sampled step every view of the catalogue is built on the play scene and dumped (shown,
-// touchable, opacity, text, picture and place of every named node) in the running game and again
-// after the restart, and so is the hub the player stands in, the one view that has lived through the
-// step's taps. Within a sampled step, before each touch the view on top is held to the same view
+// touchable, opacity, text, picture and place of every named node) in the running game, again there
+// after another view over it was popped, and after the restart; so is the hub the player stands in,
+// the one view that has lived through the step's taps. Within a sampled step, before each touch the view on top is held to the same view
 // opened anew over it, and to itself once that one is gone (its refresh after a pop). A difference
 // fails, naming the view, the step and the node, unless one of the game's reset rules (kResetRules)
 // explains it; so do records that a view's opening changes otherwise after the restart than before.
@@ -296,11 +296,12 @@ protected:
     // being opened: the witch leaves for the sweet room once the player passes the sweet house).
     struct Pass {
         Dumps dumps;
+        Dumps refreshed;                        // when asked: each view again after a view over it was popped
         std::vector<std::pair<std::string, std::string>> records;   // view, the records after it
     };
     // Each view built on the play scene as a tap would push it, settled, dumped and taken off again;
     // the views the player stands in stay below.
-    Pass dumpViews(const std::string& step, const std::vector<std::string>& names) {
+    Pass dumpViews(const std::string& step, const std::vector<std::string>& names, bool refresh = false) {
         Pass pass;
         // The hub the player stands in, when it shows its front wall with nothing over it, as every start
         // shows it.
@@ -318,6 +319,14 @@ protected:
             engine::RefPtr<ObjectLayer> view(open(game, name));
             testing_support::advance(kSettle);
             collect(view.get(), "", &pass.dumps[name]);
+            if (refresh) {
+                // Another view over it and gone again: its refresh after a pop.
+                open(game, "PlayTestView");
+                testing_support::frames(1);
+                game->removeObjectLayer();
+                settle();
+                collect(view.get(), "", &pass.refreshed[name]);
+            }
             while (game->getStack().size() > below) game->removeObjectLayer();
             settle();
             pass.records.emplace_back(name, records());
@@ -346,7 +355,7 @@ protected:
     // Every view before and after a restart here; each unexplained difference fails.
     void compareAcrossRestart(const std::string& step) {
         leave(saved);
-        const Pass before = dumpViews(step, views());
+        const Pass before = dumpViews(step, views(), true);
         ViewCatalog::resetRunInputs();
         const Pass inputReset = dumpViews(step, viewsWithRunInput());
         reopen(saved);
@@ -370,6 +379,9 @@ protected:
             };
             const Dump* reset = inputReset.dumps.count(view) ? in(inputReset) : nullptr;
             report(step, unexplained(Again::RESTARTED, view, *in(before), *in(after), reset));
+            if (auto refreshed = before.refreshed.find(view); refreshed != before.refreshed.end()) {
+                report(step, unexplained(Again::BACK_ON_TOP, view, *in(before), refreshed->second));
+            }
         }
         reopen(saved);
     }
