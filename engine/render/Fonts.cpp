@@ -129,7 +129,11 @@ Fonts& Fonts::instance() {
     return fonts;
 }
 
-Fonts::Fonts() : impl_(std::make_unique<Impl>()) { impl_->faces.append(TtfFace::find(kFacePattern)); }
+// The system's face is looked up (fontconfig, then opening a large CJK font: several milliseconds of the
+// start) only once a text needs it.
+Fonts::Fonts() : impl_(std::make_unique<Impl>()) {
+    impl_->faces.setLastResort([] { return TtfFace::find(kFacePattern); });
+}
 
 Fonts::~Fonts() = default;
 

@@ -1,6 +1,6 @@
 // Fonts: measuring and drawing text. A font file the application ships (useFontFile) comes first; a
 // CJK-capable face found through fontconfig ("sans:lang=zh-cn") draws the characters it lacks (text typed
-// by the player). A text with a character no face has is logged once. When no font is there at all the
+// by the player); it is looked up the first time a text needs it. A text with a character no face has is logged once. When no font is there at all the
 // measures fall back to fixed-width metrics (a CJK character is fontSize wide, any other character half
 // of it, a line 1.25 × fontSize tall) and text is drawn as boxes, so headless runs never fail for lack of
 // a font.

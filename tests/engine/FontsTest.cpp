@@ -1,13 +1,16 @@
 // Fonts: the fixed-width fallback metrics (exact numbers, wrapping rules), the installed face's
-// measures, and rendered text textures.
+// measures, rendered text textures, and the system's face looked up only once a text needs it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/FaceChain.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/TtfFace.h"
 
 using engine::Fonts;
 using engine::Size;
@@ -128,6 +131,43 @@ TEST_F(RealFontsTest, WrappingTradesWidthForLines) {
     engine::Texture* texture = fonts.render(text, 24, oneLine.width / 3, TextAlign::Left);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixelHeight(), static_cast<int>(std::ceil(wrapped.height)));
+}
+
+// The shipped font (cut to the game's texts) before a last resort that is looked up when first needed.
+TEST(FaceChainTest, TheLastResortIsFoundOnlyForACharacterTheFacesLack) {
+    const std::string shipped = (std::filesystem::path(CF_RES_PARENT) / "res" / "CandyForestKai.ttf").string();
+    auto face = engine::TtfFace::open(shipped);
+    if (!face) GTEST_SKIP() << "no shipped font in " << shipped;
+    std::u32string covered;
+    for (char32_t c : U"Candy Forest 鍵") if (face->provides(c)) covered += c;
+    const char32_t lacking = U'\U0001F9F8';    // a teddy bear: no text of the game has it
+    ASSERT_FALSE(covered.empty());
+    ASSERT_FALSE(face->provides(lacking));
+
+    engine::FaceChain chain;
+    chain.prepend(std::move(face));
+    int lookUps = 0;
+    chain.setLastResort([&lookUps, shipped] {
+        ++lookUps;
+        return engine::TtfFace::open(shipped);    // stands in for the system's face
+    });
+    EXPECT_FALSE(chain.empty());
+    EXPECT_GT(chain.width(covered, 24), 0);
+    EXPECT_EQ(chain.firstMissing(covered), 0u);
+    EXPECT_EQ(lookUps, 0) << "the shipped font covers it";
+    EXPECT_EQ(chain.firstMissing(covered + lacking), lacking);
+    EXPECT_EQ(lookUps, 1);
+    chain.width(covered + lacking, 24);
+    EXPECT_EQ(lookUps, 1) << "looked up once";
+
+    engine::FaceChain none;
+    none.setLastResort([&lookUps] {
+        ++lookUps;
+        return nullptr;
+    });
+    EXPECT_TRUE(none.empty()) << "nothing to be found";
+    EXPECT_EQ(none.width(covered, 24), 0);
+    EXPECT_EQ(lookUps, 2);
 }
 
 }  // namespace

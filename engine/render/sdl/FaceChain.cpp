@@ -12,7 +12,29 @@ void FaceChain::append(std::unique_ptr<TtfFace> face) {
     if (face) faces_.push_back(std::move(face));
 }
 
+void FaceChain::findLastResort() const {
+    if (!find_) return;
+    auto find = std::move(find_);
+    find_ = nullptr;
+    if (auto face = find()) faces_.push_back(std::move(face));
+}
+
+bool FaceChain::empty() const {
+    if (faces_.empty()) findLastResort();
+    return faces_.empty();
+}
+
+const TtfFace* FaceChain::first() const { return empty() ? nullptr : faces_.front().get(); }
+
+bool FaceChain::provided(char32_t c) const {
+    for (const auto& face : faces_) {
+        if (face->provides(c)) return true;
+    }
+    return false;
+}
+
 TtfFace* FaceChain::faceFor(char32_t c) const {
+    if (!provided(c)) findLastResort();
     for (const auto& face : faces_) {
         if (face->provides(c)) return face.get();
     }
@@ -37,18 +59,19 @@ std::vector<FaceChain::Run> FaceChain::runs(std::u32string_view line) const {
 }
 
 float FaceChain::width(std::u32string_view line, float fontSize) {
-    if (faces_.size() == 1) return faces_.front()->width(line, fontSize);
+    if (empty()) return 0;
+    if (faces_.size() == 1 && !find_) return faces_.front()->width(line, fontSize);
     float total = 0;
     for (const Run& run : runs(line)) total += run.face->width(run.text, fontSize);
     return total;
 }
 
-float FaceChain::lineHeight(float fontSize) { return faces_.empty() ? 0 : faces_.front()->lineHeight(fontSize); }
+float FaceChain::lineHeight(float fontSize) { return empty() ? 0 : faces_.front()->lineHeight(fontSize); }
 
 void FaceChain::drawLine(Canvas& canvas, std::u32string_view line, float fontSize, int x, int y) {
-    if (faces_.empty()) return;
+    if (empty()) return;
     TtfFace* first = faces_.front().get();
-    if (faces_.size() == 1) return first->drawLine(canvas, line, fontSize, x, y);
+    if (faces_.size() == 1 && !find_) return first->drawLine(canvas, line, fontSize, x, y);
     const float baseline = first->ascent(fontSize);
     float left = static_cast<float>(x);
     for (const Run& run : runs(line)) {
@@ -61,14 +84,8 @@ void FaceChain::drawLine(Canvas& canvas, std::u32string_view line, float fontSiz
 char32_t FaceChain::firstMissing(std::u32string_view text) const {
     for (char32_t c : text) {
         if (c < 0x20 || c == 0x7F || c == 0xFEFF) continue;
-        bool found = false;
-        for (const auto& face : faces_) {
-            if (face->provides(c)) {
-                found = true;
-                break;
-            }
-        }
-        if (!found) return c;
+        if (!provided(c)) findLastResort();
+        if (!provided(c)) return c;
     }
     return 0;
 }

@@ -1,10 +1,13 @@
 // FaceChain: the faces text is drawn with, in order of preference (the shipped font first, the system's
 // face last). Each character is drawn by the first face that has it, so a line is measured and drawn run
 // by run, every run on the first face's baseline. A character no face has is drawn by the first face (its
-// empty-box glyph). Main thread only.
+// empty-box glyph). The last resort may be left to be found when first needed (setLastResort): when a
+// character none of the faces has is measured or drawn, or when there is no face at all, so a start
+// whose texts the shipped font covers never looks it up. Main thread only.
 // Needs: TtfFace, Canvas.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,8 +22,10 @@ class FaceChain {
 public:
     void prepend(std::unique_ptr<TtfFace> face);     // preferred to the faces already there; null is ignored
     void append(std::unique_ptr<TtfFace> face);      // the last resort; null is ignored
-    bool empty() const { return faces_.empty(); }
-    const TtfFace* first() const { return faces_.empty() ? nullptr : faces_.front().get(); }
+    // A last resort found by `find` when first needed (at most once; it may give null).
+    void setLastResort(std::function<std::unique_ptr<TtfFace>()> find) { find_ = std::move(find); }
+    bool empty() const;
+    const TtfFace* first() const;
 
     float width(std::u32string_view line, float fontSize);
     float lineHeight(float fontSize);                // the first face's
@@ -35,8 +40,12 @@ private:
     };
     std::vector<Run> runs(std::u32string_view line) const;
     TtfFace* faceFor(char32_t c) const;
+    bool provided(char32_t c) const;                 // by a face there now
+    void findLastResort() const;                     // once, when it is still to be found
 
-    std::vector<std::unique_ptr<TtfFace>> faces_;
+    // Mutable: finding the last resort changes no answer a caller already had.
+    mutable std::vector<std::unique_ptr<TtfFace>> faces_;
+    mutable std::function<std::unique_ptr<TtfFace>()> find_;
 };
 
 }  // namespace engine

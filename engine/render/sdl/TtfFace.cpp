@@ -89,13 +89,12 @@ std::unique_ptr<TtfFace> TtfFace::find(const std::string& pattern) {
 
 std::unique_ptr<TtfFace> TtfFace::open(const std::string& file, int index) {
     std::unique_ptr<TtfFace> face(new TtfFace(file, index));
-    if (!TTF_WasInit()) {
-        if (TTF_Init() != 0) {
-            log("fonts: SDL_ttf does not start: %s", SDL_GetError());
-            return nullptr;
-        }
-        face->sizes_->startedTtf = true;
+    // SDL_ttf counts its starts: each face holds one, so faces may go in any order.
+    if (TTF_Init() != 0) {
+        log("fonts: SDL_ttf does not start: %s", SDL_GetError());
+        return nullptr;
     }
+    face->sizes_->startedTtf = true;
     TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 24, index);
     if (!probe) {
         log("fonts: cannot open %s: %s", file.c_str(), SDL_GetError());
