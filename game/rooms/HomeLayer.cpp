@@ -8,10 +8,13 @@
 #include "game/data/ProgressManager.h"
 #include "game/framework/ItemManager.h"
 #include "game/framework/SoundManager.h"
+#include "game/rooms/characters/Elephant.h"
+#include "game/rooms/characters/ForkliftWitch.h"
 #include "game/rooms/characters/Giraffe.h"
 #include "game/rooms/characters/GirlTakePic.h"
 #include "game/rooms/characters/IceMan.h"
 #include "game/rooms/characters/RabbitBasket.h"
+#include "game/rooms/characters/Unicorn.h"
 #include "game/rooms/characters/UnicornView.h"
 #include "game/rooms/containers/AtmView.h"
 #include "game/rooms/containers/BlueDrawerView.h"
@@ -44,6 +47,24 @@ bool showsGinger(int location) { return ObjectLayer::isHunt() && !found(location
 template <class View>
 ObjectLayer* make() {
     return View::create();
+}
+
+// A character's face on a wall: the group holding its "asking" and "glad" pictures, and the rule of its
+// close-up, so the wall and the close-up never disagree.
+struct Mood {
+    int face;
+    const char* node;
+    CharacterMood::Mood (*mood)();
+};
+
+const std::array<Mood, 4>& moods() {
+    static const std::array<Mood, 4> table{{
+        {LEFT, "witch", ForkliftWitch::mood},
+        {FRONT, "giraffeMood", Giraffe::mood},
+        {RIGHT, "elephantMood", Elephant::mood},
+        {LEFT, "unicornMood", Unicorn::mood},
+    }};
+    return table;
 }
 
 }  // namespace
@@ -96,7 +117,11 @@ bool HomeLayer::init() {
         pictureNodes_[i] = find<engine::Node>(picture.name, faces[picture.face].get());
     }
     photo_ = find<engine::Node>("photo", faces[FRONT].get());
-    witchMood_.find(*this, find<engine::Node>("witch", faces[LEFT].get()), {CharacterMood::ASKING, CharacterMood::GLAD});
+    for (size_t i = 0; i < moods().size(); ++i) {
+        const Mood& mood = moods()[i];
+        engine::Node* group = find<engine::Node>(mood.node, faces[mood.face].get());
+        moods_[i].find(*this, group, {CharacterMood::ASKING, CharacterMood::GLAD});
+    }
     if (isHunt()) {
         auto* cageSpot = dynamic_cast<engine::ImageView*>(findNode(ObjectName::BREAD, faces[LEFT].get()));
         if (cageSpot) cageSpot->loadTexture(CAGE_GINGER_PICTURE);
@@ -149,5 +174,5 @@ void HomeLayer::walkToStreet() {
 
 void HomeLayer::loadLayer() {
     for (size_t i = 0; i < pictures().size(); ++i) pictureNodes_[i]->setVisible(pictures()[i].visible());
-    witchMood_.show(State::used(Items::BROOM) ? CharacterMood::GLAD : CharacterMood::ASKING);
+    for (size_t i = 0; i < moods().size(); ++i) moods_[i].show(moods()[i].mood());
 }

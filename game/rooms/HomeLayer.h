@@ -1,8 +1,9 @@
 // HomeLayer: the hub room, the bottom view of the play scene and never popped: four walls (front, right,
 // back, left) that the left and right buttons turn through. Sixteen objects on the walls open the rest of
 // the world; the pictures on the walls follow the saved progress (the door knob, the opened box and bin,
-// the moved witch, the broom, the gingerbread figures of the hunt). The witch on the forklift pleads for her
-// broom until she has it back, then is glad.
+// the moved witch, the broom, the gingerbread figures of the hunt). The witch, the giraffe, the elephant and
+// the unicorn wear the mood their close-ups give them: the witch pleads for her broom until she has it back,
+// the others show a sweat drop while they want something and a heart once they have it.
 // Needs: ObjectLayer, RoomState, the item and condition records, SceneManager (the curtain before the
 // street), SoundManager, and every view class it opens.
 #pragma once
@@ -39,5 +40,6 @@ private:
 
     std::array<engine::Node*, PICTURE_COUNT> pictureNodes_{};   // in the order of pictures()
     engine::Node* photo_ = nullptr;                     // the photographing girl: "house" opens her view
-    CharacterMood witchMood_;                           // the forklift witch's face: asking, then glad
+    // The characters' faces on the walls, each as its own close-up shows it (the table in HomeLayer.cpp).
+    std::array<CharacterMood, 4> moods_{};
 };

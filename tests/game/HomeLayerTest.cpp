@@ -214,17 +214,27 @@ TEST_F(HomeLayerTest, TheWallsShowWhatThePlayerHasDone) {
     }
 }
 
-// The witch on the forklift pleads for her broom until she has it, then is glad; one face at a time.
-TEST_F(HomeLayerTest, TheForkliftWitchsFaceFollowsTheBroom) {
+// The characters on the walls wear the faces their close-ups give them: one mood shown at a time, or none.
+TEST_F(HomeLayerTest, TheCharactersFacesFollowTheRecords) {
+    enum Shown { NONE, ASKING, GLAD };
     struct Case {
         const char* state;
         Records records;
-        bool glad;
+        int face;
+        const char* node;
+        Shown shown;
     };
+    const Records huntStart = {{}, {}, {Progress::GAME_CLEAR}};
     const Case cases[] = {
-        {"a new game", {}, false},
-        {"holding the peel, the broom still missing", {{Items::BROOM}, {}, {Progress::GIRL_SUITCASE_UNLOCK}}, false},
-        {"the broom given", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK}}, true},
+        {"the witch, her broom still missing", {{Items::BROOM}, {}, {Progress::GIRL_SUITCASE_UNLOCK}}, 3, "witch", ASKING},
+        {"the witch, the broom given", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK}}, 3, "witch", GLAD},
+        {"the giraffe with the fork", {}, 0, "giraffeMood", ASKING},
+        {"the giraffe, the fork taken", {{Items::FORK}}, 0, "giraffeMood", GLAD},
+        {"the elephant wanting money", {}, 1, "elephantMood", ASKING},
+        {"the elephant paid", {{Items::PIZZA_CUTTER}, {Items::MONEY}}, 1, "elephantMood", GLAD},
+        {"the unicorn before the hunt", {}, 3, "unicornMood", NONE},
+        {"the unicorn hungry in the hunt", huntStart, 3, "unicornMood", ASKING},
+        {"the unicorn fed", {{Bonus::LOCATION_UNICORN}, {}, {Progress::GAME_CLEAR}}, 3, "unicornMood", GLAD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -232,9 +242,9 @@ TEST_F(HomeLayerTest, TheForkliftWitchsFaceFollowsTheBroom) {
         ProgressManager::getInstance()->resetAllData();
         write(c.records);
         HomeLayer* home = hub(runReturningGame());
-        engine::Node* witch = home->find<engine::Node>("witch", home->faces[3].get());
-        EXPECT_EQ(home->find<engine::Node>("asking", witch)->isVisible(), !c.glad);
-        EXPECT_EQ(home->find<engine::Node>("glad", witch)->isVisible(), c.glad);
+        engine::Node* group = home->find<engine::Node>(c.node, home->faces[c.face].get());
+        EXPECT_EQ(home->find<engine::Node>("asking", group)->isVisible(), c.shown == ASKING);
+        EXPECT_EQ(home->find<engine::Node>("glad", group)->isVisible(), c.shown == GLAD);
     }
 }
 

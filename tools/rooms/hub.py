@@ -217,9 +217,18 @@ def simple(name, w, h, *markup):
     return save(name, p)
 
 
+def mood_marks(name, x, y, p):
+    """A character's mood beside its head as its close-up shows it: "asking" (a sweat drop) or "glad" (a
+    heart), one of which the code shows; x, y the mark's upper left."""
+    return sk.group(name, children=[sk.group(mood, children=[sk.placed(None, p["mark_" + mood], (x, y, 40, 40))])
+                                    for mood in ("asking", "glad")])
+
+
 def pictures():
     pp = {}
-    pp["ginger"] = simple("ginger", 60, 72, fg.gingerbread(k.Picture(60, 72), 30, 72, 72))
+    for mood in ("asking", "glad"):
+        pp["mark_" + mood] = draw("mark_" + mood, 40, 40, lambda q, m=mood: fg.mood_mark(m, 20, 20, 40))
+    pp["ginger"] = draw("ginger", 60, 72, lambda q: fg.gingerbread(q, 30, 72, 72))
     # The bread the boy leaves in the open cage, as the item draws it (the hunt's figure takes its place).
     pp["loaf"] = items.lying("", "HomeLayer_bread", "Bread.png", 44, 54)
     # The giraffe's fork, held in her mouth.
@@ -320,6 +329,7 @@ def front(p):
         sk.placed("mark", p["mark"], (148, 608, 48, 44)),
         sk.placed("fork", p["fork"], (gx + 4, gy + 20, 30, 76), rotation=-60),
         sk.placed("bread", p["ginger"], (gx + 10, gy + 60, 44, 54)),
+        mood_marks("giraffeMood", gx + 86, gy - 6, p),
     ])
 
 
@@ -332,8 +342,10 @@ def right(p):
         sk.placed("open_trash", p["open_trash"], (246, 432, 96, 70)),
         sk.placed("cutter", p["cutter"], (266, 470, 50, 30)),
         sk.placed("open_box", p["open_box"], (30, 522, 160, 50)),
-        sk.placed("pizzaCutter", p["pizzaCutter"], (44, 300, 50, 90), rotation=-20),
-        sk.placed("money", p["money"], (40, 320, 70, 40), rotation=-15),
+        # What she offers, held in the curl of her trunk.
+        sk.placed("pizzaCutter", p["pizzaCutter"], (36, 398, 50, 90), rotation=-25),
+        sk.placed("money", p["money"], (26, 446, 70, 40), rotation=-15),
+        mood_marks("elephantMood", 150, 300, p),
     ])
 
 
@@ -379,6 +391,7 @@ def left(p):
         sk.placed("bread", p["loaf"], (lx + 6, ly - 64, 44, 54)),
         sk.placed("unicorn_bread", p["ginger"], (476, 430, 44, 54)),
         sk.placed("unicorn_carrot", p["carrot"], (476, 440, 40, 72), rotation=-70),
+        mood_marks("unicornMood", 566, 306, p),
     ])
 
 

@@ -21,9 +21,11 @@ public:
     bool init() override;
     void loadLayer() override;                          // "pizza" (the cutter), "bread" and her mood from the records
 
+    // Also the face the hub's wall gives this character, so the two never disagree.
+    static CharacterMood::Mood mood();                  // asking for money while she holds something, glad after
+
 private:
     void trade(ItemManager::ItemType money);
-    static CharacterMood::Mood mood();                  // asking for money while she holds something, glad after
 
     engine::Node* bread_ = nullptr;
     engine::Node* pizza_ = nullptr;

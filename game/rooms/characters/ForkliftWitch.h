@@ -19,9 +19,11 @@ public:
     bool init() override;
     void loadLayer() override;                          // "peel", "broom" and her mood from the records
 
+    // Also the face the hub's wall gives this character, so the two never disagree.
+    static CharacterMood::Mood mood();                  // asking for her broom, glad once she has it
+
 private:
     void trade();                                       // the broom for the peel
-    static CharacterMood::Mood mood();                  // asking for her broom, glad once she has it
 
     engine::Node* peel_ = nullptr;
     engine::Node* broom_ = nullptr;

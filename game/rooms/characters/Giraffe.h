@@ -19,9 +19,11 @@ public:
     bool init() override;
     void loadLayer() override;                          // "fork", "bread" and her mood from the records
 
+    // Also the face the hub's wall gives this character, so the two never disagree.
+    static CharacterMood::Mood mood();                  // teasing while she holds a catch up high, glad after
+
 private:
     void fetch(int gift);                               // the hand reaches out and takes `gift`
-    static CharacterMood::Mood mood();                  // teasing while she holds a catch up high, glad after
 
     engine::Node* action_ = nullptr;
     engine::Node* bread_ = nullptr;

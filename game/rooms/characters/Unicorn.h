@@ -23,9 +23,11 @@ public:
     // is found, the figure she holds while the hunt is on and it is not.
     static void showFeeding(engine::Node* carrot, engine::Node* bread);
 
+    // Also the face the hub's wall gives this character, so the two never disagree.
+    static CharacterMood::Mood mood();                  // hungry while she holds her figure, glad once fed
+
 private:
     void trade(ItemManager::ItemType carrot);
-    static CharacterMood::Mood mood();                  // hungry while she holds her figure, glad once fed
 
     engine::Node* carrot_ = nullptr;
     engine::Node* bread_ = nullptr;

@@ -61,7 +61,7 @@ void Forklift::loadLayer() {
     const bool breadLeft = unlocked && !RoomState::got(Items::BREAD);
     bread_->setVisible(breadLeft || (isHunt() && !RoomState::got(BonusListLayer::LOCATION_CAGE)));
     witch_->setVisible(!candlesLit);
-    witchMood_.show(RoomState::used(Items::BROOM) ? CharacterMood::GLAD : CharacterMood::ASKING);
+    witchMood_.show(ForkliftWitch::mood());
 }
 
 bool Forklift::isForkRaised() const { return up_->isVisible(); }
