@@ -37,6 +37,7 @@ TEST_F(CsvDataTest, LineEndsReadAlikeAndSaveAsLfWithoutAFinalBreak) {
         {"LF", "id,isGet,text\n1001,0,a\\nb\n1002,1,c"},
         {"CR LF", "id,isGet,text\r\n1001,0,a\\nb\r\n1002,1,c"},
         {"stray CR", "id,isGet,te\rxt\r\n1001,0\r,a\\nb\r\n1002,1,c\r"},
+        {"CR inside a cell's line break: dropped first", "id,isGet,text\n1001,0,a\\\rnb\n1002,1,c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
