@@ -304,7 +304,7 @@ bool FileSystem::writeAtomic(const std::string& path, std::string_view data) {
 bool FileSystem::replaceKeeping(const std::string& path, std::string_view data, const std::string& keepAs,
                                 bool keepOld) {
     const std::string temp = path + ".tmp";
-    Forgetting forgetting(*this, {path, temp, keepAs});
+    Forgetting forgetting{*this, {path, temp, keepAs}};
     int fd = -1;
     auto giveUp = [&](const char* what, const std::string& where) {
         int err = errno;
@@ -333,7 +333,7 @@ bool FileSystem::replaceKeeping(const std::string& path, std::string_view data, 
 }
 
 bool FileSystem::writeDurable(const std::string& path, std::string_view data) {
-    Forgetting forgetting(*this, {path});
+    Forgetting forgetting{*this, {path}};
     int fd = -1;
     auto open = [&] {
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -356,7 +356,7 @@ bool FileSystem::writeDurable(const std::string& path, std::string_view data) {
 }
 
 bool FileSystem::renameDurable(const std::string& from, const std::string& to) {
-    Forgetting forgetting(*this, {from, to});
+    Forgetting forgetting{*this, {from, to}};
     if (!runStep(FileStep::Rename, to, [&] { return ::rename(from.c_str(), to.c_str()) == 0; })) {
         return reportFailure("rename to", to, errno);
     }
@@ -365,7 +365,7 @@ bool FileSystem::renameDurable(const std::string& from, const std::string& to) {
 }
 
 bool FileSystem::removeFile(const std::string& path) {
-    Forgetting forgetting(*this, {path});
+    Forgetting forgetting{*this, {path}};
     if (!runStep(FileStep::Remove, path, [&] { return ::unlink(path.c_str()) == 0 || errno == ENOENT; })) {
         return reportFailure("remove", path, errno);
     }
