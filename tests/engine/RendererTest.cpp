@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -379,6 +380,34 @@ TEST_F(RendererTest, APictureFileIsDecodedWhenFirstDrawnAndHeldOnlyByTheRenderer
     EXPECT_TRUE(quad->holdsPixels());
     EXPECT_EQ(quad->pixels()->width, 2);
     EXPECT_TRUE(engine::LogBook::takeNew().empty());
+}
+
+TEST_F(RendererTest, UploadsPastTheBudgetLetGoOfThePicturesDrawnLongestAgo) {
+    // Four 10 x 10 pictures (400 bytes each) in a budget of three.
+    std::vector<engine::RefPtr<engine::Texture>> pictures;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".png";
+        testing_support::writePng(scratch.file(name), 10, 10, [i](int, int) { return i % 2 ? kGreen : kBlue; });
+        pictures.push_back(engine::TextureCache::instance().addImage(name));
+    }
+    auto renderer = SdlRenderer::createOffscreen(10, 10, 3 * 400);
+    for (auto& picture : pictures) renderer->render(wholePicture(picture.get(), 10), {0, 0, 10, 10}, {10, 10});
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 3u);
+    EXPECT_EQ(renderer->getUploadedBytes(), 1200u);
+
+    // The first, let go, is uploaded again (decoded again) when drawn, and draws as before.
+    renderer->render(wholePicture(pictures[0].get(), 10), {0, 0, 10, 10}, {10, 10});
+    EXPECT_EQ(renderer->pixelAt(5, 5), kBlue);
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 3u);
+
+    // A frame that draws more than the budget keeps all it draws until the next frame.
+    DrawList all;
+    for (auto& picture : pictures) {
+        all.texture(Affine::identity(), picture.get(), {0, 0, 10, 10}, {0, 0, 10, 10}, kWhite);
+    }
+    renderer->render(all, {0, 0, 10, 10}, {10, 10});
+    EXPECT_EQ(renderer->getUploadedTextureCount(), 4u);
+    EXPECT_EQ(renderer->pixelAt(5, 5), kGreen);
 }
 
 TEST_F(RendererTest, APictureFileThatNoLongerDecodesIsDrawnAsAPlaceholderOfItsSize) {

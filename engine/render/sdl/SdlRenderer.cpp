@@ -464,7 +464,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
     return result;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int pixelWidth, int pixelHeight) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int pixelWidth, int pixelHeight, size_t uploadBudget) {
     std::unique_ptr<SdlRenderer> result(new SdlRenderer());
     Impl& impl = *result->impl_;
     // ARGB8888: the format SDL's software blitters have fast paths for (tinted and translucent copies).
@@ -476,7 +476,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int pixelWidth, int pi
         return nullptr;
     }
     impl.ownsRenderer = true;
-    impl.uploads = std::make_unique<TextureUploads>(impl.renderer, false);
+    impl.uploads = std::make_unique<TextureUploads>(impl.renderer, false, uploadBudget);
     impl.dots = std::make_unique<DotPictures>(impl.renderer, impl.surface);
     SDL_SetRenderDrawColor(impl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl.renderer);
@@ -485,6 +485,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int pixelWidth, int pi
 }
 
 void SdlRenderer::render(const DrawList& list, const Rect& viewport, const Size& designSize) {
+    impl_->uploads->startFrame();
     impl_->draw(list.commands(), viewport, designSize);
     if (impl_->window) {
         impl_->lastCommands = list.commands();
@@ -525,5 +526,7 @@ Color4B SdlRenderer::pixelAt(int x, int y) const {
 }
 
 size_t SdlRenderer::getUploadedTextureCount() const { return impl_->uploads->size(); }
+
+size_t SdlRenderer::getUploadedBytes() const { return impl_->uploads->bytes(); }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/TextureUploads.h"
 
 struct SDL_Window;
 
@@ -28,8 +29,10 @@ public:
     // Draws with the renderer the window already has (a host that wants vsync makes it first), else with
     // a new accelerated or software one; null on failure.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
-    // A pixelWidth × pixelHeight frame in memory; null if SDL cannot allocate it.
-    static std::unique_ptr<SdlRenderer> createOffscreen(int pixelWidth, int pixelHeight);
+    // A pixelWidth × pixelHeight frame in memory; null if SDL cannot allocate it. `uploadBudget`: bytes of
+    // pictures its texture memory keeps (TextureUploads).
+    static std::unique_ptr<SdlRenderer> createOffscreen(int pixelWidth, int pixelHeight,
+                                                        size_t uploadBudget = TextureUploads::kDefaultBudget);
     ~SdlRenderer() override;
     void render(const DrawList& list, const Rect& viewport, const Size& designSize) override;
     bool saveScreenshot(const std::string& pngPath) override;
@@ -39,6 +42,7 @@ public:
     // presented: transparent black). Tests and shots.
     Color4B pixelAt(int x, int y) const;
     size_t getUploadedTextureCount() const;         // pictures held in this renderer's texture memory
+    size_t getUploadedBytes() const;                // their pixels
 
 private:
     SdlRenderer();

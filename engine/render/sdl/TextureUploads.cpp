@@ -46,19 +46,23 @@ SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-TextureUploads::TextureUploads(SDL_Renderer* renderer, bool smooth) : renderer_(renderer), smooth_(smooth) {
+TextureUploads::TextureUploads(SDL_Renderer* renderer, bool smooth, size_t budget)
+    : renderer_(renderer), smooth_(smooth), budget_(budget) {
     liveSets().push_back(this);
 }
 
 TextureUploads::~TextureUploads() {
-    for (auto& [pixels, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [picture, upload] : textures_) SDL_DestroyTexture(upload.texture);
     auto& sets = liveSets();
     sets.erase(std::remove(sets.begin(), sets.end(), this), sets.end());
 }
 
 SDL_Texture* TextureUploads::get(const Texture& picture) {
     auto found = textures_.find(&picture);
-    if (found != textures_.end()) return found->second;
+    if (found != textures_.end()) {
+        found->second.drawn = frame_;
+        return found->second.texture;
+    }
     SDL_Texture* texture = upload(renderer_, picture.pixels()->surface);
     if (!texture) {
         log("renderer: cannot upload a %dx%d picture: %s", picture.getPixelWidth(), picture.getPixelHeight(),
@@ -69,15 +73,32 @@ SDL_Texture* TextureUploads::get(const Texture& picture) {
     if (liveSets().size() == 1) picture.releasePixels();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    textures_.emplace(&picture, texture);
+    const size_t bytes = static_cast<size_t>(picture.getPixelWidth()) * static_cast<size_t>(picture.getPixelHeight()) * 4;
+    textures_.emplace(&picture, Upload{texture, bytes, frame_});
+    bytes_ += bytes;
+    keepWithinBudget();
     return texture;
+}
+
+void TextureUploads::keepWithinBudget() {
+    while (bytes_ > budget_) {
+        auto oldest = textures_.end();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+            if (it->second.drawn < frame_ && (oldest == textures_.end() || it->second.drawn < oldest->second.drawn)) oldest = it;
+        }
+        if (oldest == textures_.end()) return;     // everything uploaded is drawn this frame
+        SDL_DestroyTexture(oldest->second.texture);
+        bytes_ -= oldest->second.bytes;
+        textures_.erase(oldest);
+    }
 }
 
 void TextureUploads::forget(const Texture* texture) {
     ++forgotten_;   // counted even when never uploaded here (an upload that failed drew nothing either)
     auto found = textures_.find(texture);
     if (found == textures_.end()) return;
-    SDL_DestroyTexture(found->second);
+    SDL_DestroyTexture(found->second.texture);
+    bytes_ -= found->second.bytes;
     textures_.erase(found);
 }
 

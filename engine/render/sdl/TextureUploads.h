@@ -18,14 +18,17 @@ class Texture;
 
 class TextureUploads {
 public:
+    static constexpr size_t kDefaultBudget = size_t{64} << 20;     // bytes of pixels, about 20 full screens
     // `smooth`: filter when scaling (window renderers); off for byte-stable offscreen output.
-    TextureUploads(SDL_Renderer* renderer, bool smooth);
+    TextureUploads(SDL_Renderer* renderer, bool smooth, size_t budget = kDefaultBudget);
     ~TextureUploads();                                   // frees every upload of this renderer
     TextureUploads(const TextureUploads&) = delete;
     TextureUploads& operator=(const TextureUploads&) = delete;
 
     SDL_Texture* get(const Texture& texture);            // the renderer's copy, uploaded on first use; null on failure
+    void startFrame() { ++frame_; }                     // a new frame: what it draws is in use
     size_t size() const { return textures_.size(); }     // pictures currently uploaded
+    size_t bytes() const { return bytes_; }              // their pixels
     // How many pictures have gone since this set was made: while it stands still, every picture drawn since
     // is alive, so a picture's address still names that picture.
     uint64_t forgotten() const { return forgotten_; }
@@ -33,11 +36,20 @@ public:
     static void forgetEverywhere(const Texture* texture);   // a picture is going away
 
 private:
+    struct Upload {
+        SDL_Texture* texture;
+        size_t bytes;
+        uint64_t drawn;                                  // the frame it was last drawn in
+    };
     void forget(const Texture* texture);
+    void keepWithinBudget();
     SDL_Renderer* renderer_;
     bool smooth_;
+    size_t budget_;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 0;
     uint64_t forgotten_ = 0;
-    std::unordered_map<const Texture*, SDL_Texture*> textures_;
+    std::unordered_map<const Texture*, Upload> textures_;
 };
 
 }  // namespace engine
