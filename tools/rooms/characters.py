@@ -292,8 +292,11 @@ def unicorns_view(p):
     ])
     # Her corner: the unicorn, the donut stall and the sign beside her.
     def stall(q):
-        return k.group(k.shadow(q, 110, 170, 100, 10), k.rounded(q, 10, 70, 200, 100, "cream", radius=10),
+        # The stall of the donut close-up, its bear baker under the awning behind the counter.
+        return k.group(k.shadow(q, 110, 170, 100, 10),
                        k.el("path", d="M0 70 L20 20 H200 L220 70 Z", fill=k.stripes(q, "#ffffff", "pink", 20, 90), **k.outline("pink")),
+                       k.emoji("bear", 74, 4, 72),
+                       k.rounded(q, 10, 70, 200, 100, "cream", radius=10),
                        *[k.emoji("doughnut", 24 + i * 60, 90, 56) for i in range(3)])
 
     def sign(q):
