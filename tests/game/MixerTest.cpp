@@ -68,25 +68,35 @@ TEST_F(MixerTest, TheStrawberryIsBlendedOnTheMixersTimeline) {
     EXPECT_FALSE(game->getHeader()->isVisible());
     EXPECT_FALSE(tapGetsThrough());
 
-    advance(1.0);
+    advance(0.95);
+    EXPECT_LT(strawberry->getOpacity(), 255) << "it drops in over 1 s";
+    advance(0.1);       // 1.05 s
     EXPECT_EQ(strawberry->getOpacity(), 255);
+    advance(0.9);       // 1.95 s
     EXPECT_TRUE(open->isVisible());
     EXPECT_TRUE(effects().empty());
-    advance(1.0);
+    advance(0.1);       // 2.05 s
     EXPECT_FALSE(open->isVisible());
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f}}));
-    advance(1.0);
+    advance(0.9);       // 2.95 s
     EXPECT_EQ(black->getOpacity(), 0);
+    advance(0.1);       // 3.05 s
+    EXPECT_GT(black->getOpacity(), 0);
+    advance(0.9);       // 3.95 s
     EXPECT_FALSE(part(mixer, "complate")->isVisible());
-    advance(1.0);
+    EXPECT_TRUE(effects().empty());
+    advance(0.1);       // 4.05 s
     EXPECT_EQ(black->getOpacity(), 255);
     EXPECT_TRUE(part(mixer, "complate")->isVisible());
     EXPECT_EQ(open->getOpacity(), 255);
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::MIXER, 0.8f}}));
-    advance(2.5);
+    advance(2.9);       // 6.95 s: the shadow stays 3 s
     EXPECT_EQ(black->getOpacity(), 255);
+    advance(0.9);       // 7.85 s
+    EXPECT_GT(black->getOpacity(), 0);
     EXPECT_FALSE(tapGetsThrough());
-    advance(1.5);
+    EXPECT_FALSE(game->getHeader()->isVisible());
+    advance(0.2);       // 8.05 s
     EXPECT_EQ(black->getOpacity(), 0);
     EXPECT_TRUE(tapGetsThrough());
     EXPECT_TRUE(game->getHeader()->isVisible());
@@ -128,7 +138,11 @@ TEST_F(MixerTest, TheBlendedMixerPaintsTheRollerRedEitherWayRound) {
         EXPECT_EQ(widget->getItemType(), Items::ROLLER_RED);
         EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::INK, 1.0f}}));
         EXPECT_FALSE(game->getHeader()->isVisible());
-        advance(1.0);
+        advance(0.95);      // the paint goes on over 1 s, input and buttons away meanwhile
+        EXPECT_LT(part(widget, "red")->getOpacity(), 255);
+        EXPECT_FALSE(game->getHeader()->isVisible());
+        EXPECT_FALSE(tapGetsThrough());
+        advance(0.1);
         EXPECT_EQ(part(widget, "red")->getOpacity(), 255);
         EXPECT_TRUE(game->getHeader()->isVisible());
         EXPECT_TRUE(tapGetsThrough());

@@ -123,7 +123,7 @@ TEST_F(StreetDevicesTest, OneScrewStaysOutAcrossVisitsAndTheSecondSpendsTheDrive
     tapPart(lid, "1");
     EXPECT_FALSE(Corn::currentScrewFlgs[0]);
     EXPECT_FALSE(widget(lid, "1")->isTouchEnabled());
-    EXPECT_EQ(countOf(effectFiles(), Sound::SCWREW), 1);
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::SCWREW, 0.5f}}));
     testing_support::advance(0.6);
     EXPECT_EQ(part(lid, "1")->getOpacity(), 0);
     EXPECT_FALSE(used(Items::DRIVER));
@@ -139,12 +139,20 @@ TEST_F(StreetDevicesTest, OneScrewStaysOutAcrossVisitsAndTheSecondSpendsTheDrive
     EXPECT_EQ(part(lid, "2")->getTag(), 2);
 
     hold(Items::DRIVER);
+    effects();
     tapPart(lid, "2");
     EXPECT_TRUE(used(Items::DRIVER));
-    testing_support::advance(0.9);
+    // The fanfare comes 1 s after the last screw, as the close-up leaves; taps are blocked for 1.5 s.
+    testing_support::advance(0.95);
     EXPECT_EQ(topView(), "Corn");
-    testing_support::advance(0.2);
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::SCWREW, 0.5f}}));
+    testing_support::advance(0.1);
     EXPECT_EQ(topView(), "CornView") << "the lid's close-up leaves by itself 1 s after the last screw";
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::GREATE, 1.0f}}));
+    testing_support::advance(0.4);      // 1.45 s
+    EXPECT_FALSE(tapGetsThrough());
+    testing_support::advance(0.1);
+    EXPECT_TRUE(tapGetsThrough());
     EXPECT_FALSE(part(game->getTopView(), "obj")->isVisible());
     EXPECT_EQ(part(game->getTopView(), "break")->getOpacity(), 255);
 }
@@ -159,13 +167,17 @@ TEST_F(StreetDevicesTest, TheOilPouredOnTheSpotLeavesBehindACurtainAndShowsOnThe
     EXPECT_EQ(part(spot, "open")->getOpacity(), 0) << "outside the hunt the lid stays down";
 
     hold(Items::OLEO);
+    effects();
     tapPart(spot, "open");
     EXPECT_TRUE(used(Items::OLEO));
-    testing_support::advance(1.1);
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::GREATE, 1.0f}}));
+    testing_support::advance(0.95);
+    EXPECT_LT(part(spot, "oleo")->getOpacity(), 255) << "the oil goes on over 1 s";
+    testing_support::advance(0.1);
     EXPECT_EQ(part(spot, "oleo")->getOpacity(), 255);
-    testing_support::advance(1.8);
+    testing_support::advance(1.9);      // 2.95 s
     EXPECT_EQ(topView(), "CornOleo") << "the curtain closes first";
-    testing_support::advance(0.2);
+    testing_support::advance(0.1);
     EXPECT_EQ(topView(), "CornView");
     EXPECT_EQ(part(game->getTopView(), "oleo")->getOpacity(), 255);
 }
@@ -176,9 +188,11 @@ TEST_F(StreetDevicesTest, InTheHuntTheSpotsLidLiftsOntoAGingerbreadFigure) {
     ObjectLayer* spot = openView("CornOleo");
     EXPECT_EQ(part(spot, "oleo")->getOpacity(), 255);
     EXPECT_FALSE(part(spot, "bread")->isVisible());
+    effects();
     tapPart(spot, "open");
     EXPECT_EQ(part(spot, "open")->getOpacity(), 255);
     EXPECT_FALSE(part(spot, "oleo")->isVisible());
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::BTN_CUTE, 0.2f}}));
     ASSERT_TRUE(part(spot, "bread")->isVisible());
     tapPart(spot, "bread");
     testing_support::advance(0.3);
