@@ -464,23 +464,38 @@ TEST_F(RoomsContainersTest, TheCandyKnobOpensTheDoorByItselfAndTheOpenDoorLeadsI
     tapNode(widget(knob, "obj"));
     EXPECT_TRUE(Items::getInstance()->isUse(Items::CANDY)) << "spent at once";
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
-    testing_support::advance(1.05);
+    testing_support::advance(0.95);
+    EXPECT_LT(widget(knob, "1")->getOpacity(), 255) << "fading in over 1 s";
+    testing_support::advance(0.1);   // 1.05 s
     EXPECT_EQ(widget(knob, "1")->getOpacity(), 255);
     EXPECT_EQ(widget(knob, "2")->getOpacity(), 0);
-    testing_support::advance(1.5);   // 2.55 s
+    testing_support::advance(0.9);   // 1.95 s
+    EXPECT_EQ(widget(knob, "2")->getOpacity(), 0) << "from 2 s";
+    testing_support::advance(0.1);   // 2.05 s
+    EXPECT_GT(widget(knob, "2")->getOpacity(), 0);
+    testing_support::advance(0.4);   // 2.45 s
+    EXPECT_TRUE(effects().empty());
+    testing_support::advance(0.1);   // 2.55 s
     EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::DOOR_OPEN_LIGHT, 0.5f}}));
     testing_support::advance(0.5);   // 3.05 s
     EXPECT_EQ(widget(knob, "2")->getOpacity(), 255) << "faded in from 2 s to 3 s";
     EXPECT_EQ(topView(), "SweetHouseDoorKnob");
-    testing_support::advance(1.0);   // 4.05 s: closed at 3 s, removed 1 s later
+    testing_support::advance(0.9);   // 3.95 s
+    EXPECT_EQ(topView(), "SweetHouseDoorKnob");
+    testing_support::advance(0.1);   // 4.05 s: closed at 3 s, removed 1 s later
     ASSERT_EQ(topView(), "SweetHouseDoor");
     EXPECT_TRUE(isComplete(Progress::SWEET_HOUSE_DOOR_OPEN));
     EXPECT_TRUE(widget(door, "doorknob")->isVisible());
     EXPECT_FALSE(door->isDoorOpen());
 
-    testing_support::advance(1.0);   // 5.05 s
+    testing_support::advance(0.9);   // 4.95 s: the door opens 1 s after the load
+    EXPECT_TRUE(effects().empty());
+    testing_support::advance(0.1);   // 5.05 s
     EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::DOOR_OPEN_OLD, 1.0f}}));
-    testing_support::advance(2.0);   // 7.05 s
+    testing_support::advance(1.85);  // 6.9 s: fading open over 2 s
+    EXPECT_FALSE(door->isDoorOpen());
+    EXPECT_GT(widget(door, "open")->getOpacity(), 0);
+    testing_support::advance(0.15);  // 7.05 s
     EXPECT_TRUE(door->isDoorOpen());
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "the 7 s block is over";
 

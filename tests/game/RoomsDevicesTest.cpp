@@ -122,13 +122,18 @@ TEST_F(RoomsDevicesTest, TheCandyCanePullsTheLeverAndTheCageLeadsToTheCageAfterw
     testing_support::advance(1.0);
     EXPECT_EQ(pulled->getOpacity(), 255);
     EXPECT_EQ(cane->getOpacity(), 0);
-    testing_support::advance(1.0);
+    testing_support::advance(0.45);
+    EXPECT_EQ(cane->getOpacity(), 0) << "from 1.5 s";
+    testing_support::advance(0.55);     // 2.0 s
     EXPECT_GT(cane->getOpacity(), 0) << "from 1.5 s";
-    testing_support::advance(2.4);
+    testing_support::advance(1.45);     // 3.45 s
+    EXPECT_GT(cane->getOpacity(), 0) << "until 3.5 s";
+    testing_support::advance(0.1);
     EXPECT_EQ(cane->getOpacity(), 0) << "gone again at 3.5 s";
+    testing_support::advance(0.9);      // 4.45 s
     EXPECT_EQ(up->getOpacity(), 255) << "until 4.5 s";
     EXPECT_EQ(face->getOpacity(), 0);
-    testing_support::advance(1.2);
+    testing_support::advance(1.15);
     EXPECT_EQ(up->getOpacity(), 0);
     EXPECT_GT(face->getOpacity(), 0) << "from 5 s";
     testing_support::advance(2.25);
@@ -171,7 +176,12 @@ TEST_F(RoomsDevicesTest, TheMagicHandFetchesTheMatchBox) {
     testing_support::advance(0.95);
     EXPECT_EQ(box->getOpacity(), 255) << "held until 2 s";
     EXPECT_FALSE(isGot(Items::MATCH_BOX));
-    testing_support::advance(0.3);
+    testing_support::advance(0.22);     // 2.17 s: both fade away over 0.2 s
+    EXPECT_GT(hand->getOpacity(), 0);
+    EXPECT_FALSE(isGot(Items::MATCH_BOX));
+    EXPECT_TRUE(inputIgnored()) << "blocked for 2.2 s";
+    testing_support::advance(0.08);
+    EXPECT_FALSE(inputIgnored());
     EXPECT_TRUE(isGot(Items::MATCH_BOX)) << "given once both have faded, at 2.2 s";
     EXPECT_EQ(hand->getOpacity(), 0);
     EXPECT_EQ(box->getOpacity(), 0);
@@ -421,16 +431,23 @@ TEST_F(RoomsDevicesTest, TheRedRollerPaintsTheMark) {
     testing_support::advance(1.0);
     EXPECT_EQ(roller->getOpacity(), 255);
     testing_support::advance(1.5);
-    EXPECT_NEAR(roller->getPositionX(), Sign::STROKE_TURN.x, 0.5);
-    EXPECT_NEAR(roller->getPositionY(), Sign::STROKE_TURN.y, 0.5);
+    EXPECT_NEAR(roller->getPositionX(), 301, 0.5);
+    EXPECT_NEAR(roller->getPositionY(), 635, 0.5);
     EXPECT_EQ(mark->getOpacity(), 0);
     testing_support::advance(1.0);
-    EXPECT_NEAR(roller->getPositionX(), Sign::STROKE_END.x, 0.5);
-    EXPECT_NEAR(roller->getPositionY(), Sign::STROKE_END.y, 0.5);
+    EXPECT_NEAR(roller->getPositionX(), 218, 0.5);
+    EXPECT_NEAR(roller->getPositionY(), 534, 0.5);
     EXPECT_LT(mark->getOpacity(), 10) << "fading in from 3.5 s";
-    testing_support::advance(1.6);
+    testing_support::advance(1.45);     // 4.95 s: the mark fades in over 1.5 s, the block lasts 5 s
+    EXPECT_GT(mark->getOpacity(), 0);
+    EXPECT_LT(mark->getOpacity(), 255);
+    EXPECT_GT(roller->getOpacity(), 0);
+    EXPECT_TRUE(inputIgnored());
+    EXPECT_FALSE(buttonsShown());
+    testing_support::advance(0.1);
     EXPECT_EQ(mark->getOpacity(), 255);
     EXPECT_EQ(roller->getOpacity(), 0);
+    EXPECT_FALSE(inputIgnored());
     EXPECT_TRUE(buttonsShown());
 
     back();
