@@ -103,6 +103,15 @@ SpriteSheet TextureLoader::readSheet(const std::string& path) {
     return text ? SpriteSheet::parse(*text) : SpriteSheet::unusable("cannot be read");
 }
 
+// The worker decodes what it reads: taking the decoding off the main thread is what an asynchronous load
+// is for (a preloaded view then opens without a stall). A file whose pixels do not match its header is
+// left to the texture's own decoder, which logs it and draws the placeholder.
+static void decodeAhead(TextureLoader::Picture& picture) {
+    if (!picture.usable() || picture.pixels) return;
+    std::unique_ptr<TexturePixels> pixels = TextureLoader::decodePicture(picture.path);
+    if (pixels && pixels->width == picture.width && pixels->height == picture.height) picture.pixels = std::move(pixels);
+}
+
 TextureLoader::Result TextureLoader::load(const std::string& name, bool isSheet) {
     Result result;
     result.name = name;
@@ -112,6 +121,7 @@ TextureLoader::Result TextureLoader::load(const std::string& name, bool isSheet)
         std::string path = locate(name);
         result.found = !path.empty();
         result.picture = readPicture(path);
+        decodeAhead(result.picture);
         return result;
     }
     std::string sheetPath = locate(name);
@@ -121,6 +131,7 @@ TextureLoader::Result TextureLoader::load(const std::string& name, bool isSheet)
         std::string picturePath = locate(result.pictureName, sheetPath);
         result.found = !picturePath.empty();
         result.picture = readPicture(picturePath);
+        decodeAhead(result.picture);
     }
     return result;
 }

@@ -2,7 +2,7 @@
 // it for asynchronous loads. Requests are worked in order; their results wait, in order, until the main
 // thread takes them. The reading steps are also used directly by synchronous loads, so both kinds of
 // load see files the same way. Reading a PNG reads its header only (its size); its pixels are decoded
-// when first drawn (decodePicture).
+// when first drawn (decodePicture), except on the loader thread, which decodes them ahead.
 // Needs: FileSystem (reads are safe off the main thread), ImageCodec, SpriteSheet.
 #pragma once
 

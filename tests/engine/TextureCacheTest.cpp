@@ -138,6 +138,7 @@ TEST_F(TextureCacheTest, AsyncLoadsArriveInALaterFrameWithTheSyncTexture) {
     EXPECT_EQ(cache().getPendingAsyncCount(), 0u);
     EXPECT_EQ(delivered[0], cache().addImage("quad.png"));
     EXPECT_FALSE(delivered[0]->isPlaceholder());
+    EXPECT_TRUE(delivered[0]->holdsPixels()) << "the loader thread decodes, so the first draw need not";
 
     // Already cached: still not synchronous.
     cache().addImageAsync("quad.png", [&](Texture* t) { delivered.push_back(t); });
