@@ -135,7 +135,7 @@ TEST_F(HomeLayerTest, TheStreetIsReachedBehindABlackCurtain) {
     turnTo(home, 1);
     effectFiles();
     tapNode(target(home, 1, "street"));
-    EXPECT_EQ(effectFiles(), std::vector<std::string>{SoundManager::fileName::WALK_LEAVES});
+    EXPECT_EQ(effects(), (std::vector<Effect>{{SoundManager::fileName::WALK_LEAVES, 1.0f}}));
     EXPECT_FALSE(game->getFooter()->isVisible()) << "the buttons go while the curtain is up";
     EXPECT_FALSE(tapGetsThrough()) << "the curtain swallows taps";
 

@@ -442,7 +442,9 @@ TEST_F(RoomsCharactersTest, TheHungryGirlEatsTheBreadAndLeavesBehindTheCurtain) 
     EXPECT_EQ(viewNames(game), (std::vector<std::string>{"HomeLayer", "SweetHouseDoor"}));
     std::vector<std::pair<std::string, double>> sounds;
     for (const Played& effect : timedEffects(start)) {
-        if (effect.file != Sound::SWITCHNG) sounds.emplace_back(effect.file, effect.at);
+        if (effect.file == Sound::SWITCHNG) continue;
+        sounds.emplace_back(effect.file, effect.at);
+        EXPECT_FLOAT_EQ(effect.volume, 1.0f) << effect.file;
     }
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_EQ(sounds[0].first, Sound::GREATE);
@@ -463,6 +465,7 @@ TEST_F(RoomsCharactersTest, TheHungryGirlShakesHerHeadAtAnythingButBread) {
         std::vector<Played> played = timedEffects();
         ASSERT_EQ(played.size(), 1u);
         EXPECT_EQ(played[0].file, Sound::HUNGRY);
+        EXPECT_FLOAT_EQ(played[0].volume, 1.0f);
         testing_support::frames(9);       // 0.15 s: turned one way
         EXPECT_NEAR(hungry->getRotation(), -5, 0.01);
         testing_support::frames(9);       // and the other

@@ -378,13 +378,15 @@ TEST_F(SweetRoomFurnitureTest, TheScaleWeighsTheRedTheGreenAndTheBlueSweetInTurn
     } steps[] = {{"1", 251, 0.5}, {"2", 72, 0.55}, {"0", 287, 0.6}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.sweet);
-        effectFiles();
+        effects();
         tapPart(scale, "touch");
         for (const char* sweet : {"0", "1", "2"})
             EXPECT_EQ(part(scale, sweet)->isVisible(), std::string(sweet) == step.sweet) << sweet;
-        EXPECT_EQ(countOf(effectFiles(), Sound::BTN_CUTE), 1);
+        EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::BTN_CUTE, 0.2f}}));
         EXPECT_EQ(scale->getTouchBlockCount(), 1u);
-        testing_support::advance(step.swing + 0.05);
+        testing_support::advance(step.swing - 0.04);
+        EXPECT_EQ(scale->getTouchBlockCount(), 1u) << "blocked for " << step.swing << " s";
+        testing_support::advance(0.09);
         EXPECT_EQ(scale->getTouchBlockCount(), 0u);
         const float reading = std::fmod(std::fmod(needle->getRotation(), 360.0f) + 360.0f, 360.0f);
         EXPECT_NEAR(reading, step.settles, 0.01);
