@@ -33,6 +33,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
 import figures as fg  # noqa: E402
+from rooms import furniture as fu  # noqa: E402  (the fireplace's pot)
 
 FOLDER = "View3"
 W, H = sk.VIEW_W, sk.VIEW_H
@@ -150,11 +151,13 @@ def sweet_house():
 FIRE = (20, 250, 196, 260)     # the fireplace's box
 TABLE = (226, 480, 250)        # the round table: left, top of its top, width
 WICKS = [(287, 430), (327, 420), (375, 420), (415, 430)]
+POT_W = 64                     # the pot on the mantel, across its rim
 
 
 def sweet_room():
     fx, fy, fw, fh = FIRE
     tx, ty, tw = TABLE
+    pot_x, pot_y = fx + fw / 2 - 50 - POT_W / 2, fy - 14 - POT_W * 0.56    # standing on the mantel's left half
 
     def fireplace(p):
         return k.group(k.el("rect", x=fx, y=fy, width=fw, height=fh, rx=8, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
@@ -196,13 +199,12 @@ def sweet_room():
 
     back = draw("SweetRoom_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=400, wall="pink", paper="stripes"),
                 fireplace, frame, scale, chest, table,
-                lambda p: k.el("ellipse", cx=fx + fw / 2 - 50, cy=fy - 28, rx=40, ry=14, fill=k.colour("grey", 2)),
-                lambda p: k.el("path", d="M%s %s h80 l-8 36 h-64 Z" % (fx + fw / 2 - 90, fy - 60), fill=k.metal(p), **k.outline("grey", 2)))
+                lambda p: fu.pot_body(p, pot_x, pot_y, POT_W))
     hand = draw("SweetRoom_hand", 80, 70, lambda p: k.emoji("hand-with-fingers-splayed-default", 5, 0, 70))
     pizza_pic = draw("SweetRoom_pizza", 80, 80, lambda p: pizza(p, 40, 40, 34))
-    oleo = draw("SweetRoom_oleo", 44, 64, lambda p: k.group(k.el("rect", x=6, y=14, width=32, height=46, rx=8, fill=k.glass(p), **k.outline("grey", 2)),
-                                                           k.el("rect", x=8, y=30, width=28, height=28, rx=6, fill="#f2c94c"),
-                                                           k.el("rect", x=14, y=4, width=16, height=12, rx=3, fill=k.surface(p, "chocolate"))))
+    # The oil is in the pot on the mantel, as the fireplace's close-ups show it: its lid is on until the
+    # oil is taken, then the pot stands open.
+    oleo = draw("SweetRoom_oleo", POT_W + 16, 34, lambda p: fu.pot_lid(p, POT_W / 2 + 8, 28, POT_W))
     broom = draw("SweetRoom_broom", 40, 150, lambda p: fg.broom_markup(p, 20, 148, 146))
     witch = draw("SweetRoom_witch", 140, 230, lambda p: fg.witch(p, 70, 226, 210, mood="cross"))
     witch_broom = draw("SweetRoom_witch_broom", 40, 150, lambda p: fg.broom_markup(p, 20, 148, 146))
@@ -224,7 +226,7 @@ def sweet_room():
     return sk.write_view(FOLDER, "SweetRoom", None, [
         sk.backdrop(back),
         sk.plain_target("fireplace", (fx - 14, fy - 80, fw + 28, fh + 80)),
-        sk.placed("oleo", oleo, (fx + fw / 2 + 10, fy - 78, 34, 50)),
+        sk.placed("oleo", oleo, (pot_x - 8, pot_y - 28, POT_W + 16, 34)),
         sk.placed("pizza_fireplace", pizza_pic, (fx + 50, fy + fh - 70, 60, 60)),
         sk.placed("hand", hand, (fx + 120, fy + fh - 70, 60, 52)),
         sk.emitter("particle_fireplace", sk.from_top(fx + fw / 2 - 40, fy + fh - 60, 80, 20), fire),
