@@ -495,6 +495,7 @@ TEST_F(RoomsContainersTest, TheCandyKnobOpensTheDoorByItselfAndTheOpenDoorLeadsI
     testing_support::advance(1.85);  // 6.9 s: fading open over 2 s
     EXPECT_FALSE(door->isDoorOpen());
     EXPECT_GT(widget(door, "open")->getOpacity(), 0);
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "the knob's block lasts 7 s";
     testing_support::advance(0.15);  // 7.05 s
     EXPECT_TRUE(door->isDoorOpen());
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "the 7 s block is over";
@@ -568,7 +569,10 @@ TEST_F(RoomsContainersTest, TheKeyOpensTheCageAndFreesTheBread) {
     testing_support::advance(1.5);   // 4.55 s: "2" fading out since 4 s
     EXPECT_LT(widget(lock, "2")->getOpacity(), 255);
     EXPECT_EQ(topView(), "CageKey");
-    testing_support::advance(0.5);   // 5.05 s: closed at 4 s, removed 1 s later
+    testing_support::advance(0.4);   // 4.95 s
+    EXPECT_EQ(topView(), "CageKey");
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "blocked for 5 s";
+    testing_support::advance(0.1);   // 5.05 s: closed at 4 s, removed 1 s later
     ASSERT_EQ(topView(), "Cage");
     EXPECT_TRUE(isComplete(Progress::CAGE_OPEN));
     EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::GATE, 1.0f}}));
