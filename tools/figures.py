@@ -436,6 +436,18 @@ def forklift(p, x, y, w, fork_up=True, cage_part=""):
     return k.group(*out)
 
 
+def witch_by_forklift(x, y, w):
+    """Where the witch stands beside the forklift standing on x (left), y (ground), w long: her feet's
+    middle, the ground, her height; every picture of the two puts her there, at the cab's right."""
+    return x + w * 8 / 7, y, w * 23 / 28
+
+
+def peel_markup(p, x, y, length):
+    """The wooden pizza peel held upright, its blade at the top, x, y the foot of its handle."""
+    return k.group(k.el("rect", x=x - 5, y=y - length * 0.7, width=10, height=length * 0.7, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+                   k.el("ellipse", cx=x, cy=y - length * 0.82, rx=length * 0.17, ry=length * 0.2, fill=k.wood(p, "wafer"), **k.outline("wafer")))
+
+
 def fork_seat(x, y, w, fork_up=True):
     """Where a load sits on the forklift's fork, which reaches out left of the mast: the fork's left end,
     raised or lowered (a load up to 0.36 w wide fits between it and the mast)."""

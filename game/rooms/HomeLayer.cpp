@@ -151,6 +151,7 @@ void HomeLayer::wireTaps() {
         {BACK, "iceman", make<IceMan>},
         {LEFT, "vendingMachine", make<VendingMachine>},
         {LEFT, "forklift", make<Forklift>},
+        {LEFT, "witch", make<Forklift>},
         {LEFT, "horse", make<UnicornView>},
     };
     for (const Tap& tap : kTaps) {

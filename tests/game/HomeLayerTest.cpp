@@ -63,7 +63,8 @@ TEST_F(HomeLayerTest, EveryHotSpotOpensItsView) {
         {0, "giraffe", "Giraffe"},        {0, "sign", "Sign"},               {0, "box", "ToolBox"},
         {1, "elephant", "TrashView"},     {1, "atm", "AtmView"},             {2, "drawer", "BlueDrawerView"},
         {2, "iceMachine", "IceMachine"},  {2, "rabbit", "RabbitBasket"},     {2, "iceman", "IceMan"},
-        {3, "vendingMachine", "VendingMachine"}, {3, "forklift", "Forklift"}, {3, "horse", "UnicornView"},
+        {3, "vendingMachine", "VendingMachine"}, {3, "forklift", "Forklift"}, {3, "witch", "Forklift"},
+        {3, "horse", "UnicornView"},
     };
     GameScene* game = runReturningGame();
     HomeLayer* home = hub(game);
@@ -88,8 +89,8 @@ TEST_F(HomeLayerTest, EveryPictureLiesOnTheTargetOfItsView) {
         {"right/cutter", "elephant"}, {"right/money", "elephant"}, {"right/open_box", "elephant"},
         {"right/pizzaCutter", "elephant"}, {"right/open_trash", "elephant"},
         {"back/bread_hand", "iceman"}, {"back/carrot", "rabbit"}, {"back/ice", "iceMachine"}, {"back/bread_rabbit", "rabbit"},
-        {"left/broom", "forklift"}, {"left/open", "forklift"}, {"left/down", "forklift"}, {"left/up", "forklift"},
-        {"left/match", "forklift"}, {"left/peel", "forklift"}, {"left/witch", "forklift"}, {"left/pet", "vendingMachine"},
+        {"left/broom", "witch"}, {"left/open", "forklift"}, {"left/down", "forklift"}, {"left/up", "forklift"},
+        {"left/match", "forklift"}, {"left/peel", "witch"}, {"left/witch", "witch"}, {"left/pet", "vendingMachine"},
         {"left/bread", "forklift"}, {"left/unicorn_bread", "horse"}, {"left/unicorn_carrot", "horse"},
     };
     GameScene* game = runReturningGame();

@@ -185,12 +185,6 @@ def lever_stick(p, x, y, pulled):
                    transform="translate(%s %s) rotate(%s)" % (x, y, angle))
 
 
-def peel_markup(p, x, y, length):
-    """The wooden pizza peel held upright, its blade at the top, x, y the foot of its handle."""
-    return k.group(k.el("rect", x=x - 5, y=y - length * 0.7, width=10, height=length * 0.7, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
-                   k.el("ellipse", cx=x, cy=y - length * 0.82, rx=length * 0.17, ry=length * 0.2, fill=k.wood(p, "wafer"), **k.outline("wafer")))
-
-
 def forklift():
     x, ground, w = FORK
     lever_foot = (x + w * 0.4, ground - w * 0.3)
@@ -211,9 +205,10 @@ def forklift():
     witch = draw("Forklift_witch", 160, 250, lambda p: fg.witch(p, 80, 246, 230, mood="asking"))
     witch_glad = draw("Forklift_witch_glad", 160, 250, lambda p: fg.witch(p, 80, 246, 230, mood="glad"))
     (hlx, hly), (hrx, hry) = fg.hands(80, 246, 230)
-    peel = draw("Forklift_peel", 70, 160, lambda p: peel_markup(p, 35, 156, 150))
+    peel = draw("Forklift_peel", 70, 160, lambda p: fg.peel_markup(p, 35, 156, 150))
     broom = draw("Forklift_broom", 60, 170, lambda p: fg.broom_markup(p, 30, 166, 160, angle=-6))
-    wx, wy = 470, 404
+    feet_x, feet_y, _ = fg.witch_by_forklift(x, ground, w)
+    wx, wy = feet_x - 80, feet_y - 246
     return sk.write_view(FOLDER, "Forklift", None, [
         sk.backdrop(back),
         sk.backdrop(up) | {"name": "up"},

@@ -141,6 +141,20 @@ def ground_props(p, kinds):
 HOUSE = (170, 560, 300)       # the sweet house: left, ground, width
 GIRAFFE = (402, 300, 250)     # the giraffe's emoji box: left, top, size
 FORKLIFT = (300, 620, 215)    # left, ground, length
+UNICORN = (505, 262, 135)     # the unicorn's emoji box, behind the witch: left, top, size
+
+
+def witch_scale():
+    """The hub's witch against the forklift view's, which is 230 px tall."""
+    return fg.witch_by_forklift(*FORKLIFT)[2] / 230
+
+
+def witch_box():
+    """The box of the hub's witch pictures (upper left, size), her feet where the forklift view has them."""
+    feet_x, feet_y, _ = fg.witch_by_forklift(*FORKLIFT)
+    s = witch_scale()
+    w, h = round(160 * s), round(250 * s)
+    return feet_x - w / 2, feet_y - h + 4 * s, w, h
 
 
 def front_back():
@@ -196,7 +210,8 @@ def left_back():
     p.add(vending_machine(p, 20, 270, 160, 330))
     fx, fy, fw = FORKLIFT
     p.add(fg.forklift(p, fx, fy, fw))
-    p.add(k.figure(p, "unicorn", 450, 330, 190))
+    ux, uy, us = UNICORN
+    p.add(k.figure(p, "unicorn", ux, uy, us))
     p.add(ground_props(p, [("tulip", 200, 660, 40), ("herb", 600, 660, 36)]))
     return save("left_back", p)
 
@@ -238,14 +253,13 @@ def pictures():
                 stroke_linecap="round"))
     pp["fork"] = save("fork", fp)
     pp["carrot"] = simple("carrot", 40, 72, k.emoji("carrot", 0, 16, 40))
-    bp = k.Picture(40, 150)
-    bp.add(fg.broom_markup(bp, 20, 148, 146))
-    pp["broom"] = save("broom", bp)
-    # The witch on the forklift: pleading for her broom until she has it back, then pleased.
+    # The witch beside the forklift, as its view draws her smaller: pleading for her broom until she has
+    # it back, then pleased; what she holds stands in her hands.
+    s = witch_scale()
+    ww, wh = witch_box()[2:]
     for name, mood in (("witch", "asking"), ("witch_glad", "glad")):
-        wp = k.Picture(100, 140)
-        wp.add(fg.witch(wp, 50, 138, 130, mood=mood))
-        pp[name] = save(name, wp)
+        pp[name] = draw(name, ww, wh, lambda q, m=mood: fg.witch(q, ww / 2, wh - 4 * s, 230 * s, mood=m))
+    pp["broom"] = draw("broom", round(60 * s), round(170 * s), lambda q: fg.broom_markup(q, 30 * s, 166 * s, 160 * s, angle=-6))
     for name, kw in (("girl_photo", {"holds": "camera"}), ("girl_hungry", {"mood": "hungry"})):
         gp = k.Picture(90, 142)
         gp.add(fg.girl(gp, 42, 140, 130, **kw))
@@ -267,10 +281,8 @@ def pictures():
     cp.add(k.el("rect", x=21, y=40, width=9, height=48, rx=4, fill=k.surface(cp, "strawberry"), **k.outline("strawberry", 2)),
            k.el("circle", cx=25, cy=24, r=20, fill=k.metal(cp), **k.outline("grey", 2)), k.el("circle", cx=25, cy=24, r=5, fill=k.colour("grey", 2)))
     pp["pizzaCutter"] = save("pizza_cutter", cp)
-    pl = k.Picture(60, 110)
-    pl.add(k.el("rect", x=26, y=50, width=9, height=58, rx=4, fill=k.surface(pl, "chocolate"), **k.outline("chocolate", 2)),
-           k.el("ellipse", cx=30, cy=28, rx=27, ry=25, fill=k.wood(pl, "wafer"), **k.outline("wafer")))
-    pp["peel"] = save("peel", pl)
+    s = witch_scale()
+    pp["peel"] = draw("peel", round(70 * s), round(160 * s), lambda q: fg.peel_markup(q, 35 * s, 156 * s, 150 * s))
     hx, hy, hw = HOUSE
     pp["doorKnob"] = fg.knob_picture(draw, "door_knob", fg.door(hx, hy, hw))
     pp["pet"] = simple("bottle", 36, 60, k.emoji("potable-water", -8, 4, 52))
@@ -369,29 +381,37 @@ def left(p):
     lx, ly = fg.fork_seat(fx, fy, fw, False)
     cw, ch = 110, 100
     mx, my = fx + fw * 0.135, fy - fw * 1.45       # the middle of the mast's top
-    wx, wy, ww, wh = fx + fw * 0.34, fy - 226, 100, 140     # the witch's box
+    wx, wy, ww, wh = witch_box()
+    s = witch_scale()
+    (hlx, hly), (hrx, hry) = fg.hands(ww / 2, wh - 4 * s, 230 * s)
+    ux, uy, us = UNICORN
+    t = us / 190       # the unicorn's things were first placed for a 190 px unicorn
+
+    def by_unicorn(x, y, w, h):
+        return ux + x * t, uy + y * t, w * t, h * t
     return wall("left", left_back(), [
         sk.plain_target("vendingMachine", (20, 270, 160, 330)),
         sk.plain_target("forklift", (fx - fw * 0.34, 270, fw * 1.34, fy - 270 + 10)),
-        sk.plain_target("horse", (470, 330, 170, 200)),
+        sk.plain_target("horse", by_unicorn(20, 0, 170, 200)),
         # Switched pictures: the cage up on the fork or down on the ground, open, with bread inside; the
-        # witch on the seat with what she holds; the water in the vending machine's pocket.
+        # witch beside the cab with what she holds; the water in the vending machine's pocket.
         sk.placed("up", p["cage"], (sx - 8, sy - ch + 6, cw, ch)),
         sk.placed("down", p["cage"], (lx - 8, ly - ch + 6, cw, ch)),
         sk.placed("open", p["cage_open"], (lx - 8 - 26, ly - ch + 6, 136, ch)),
         # The match box lies on top of the mast, as the forklift's own view shows it.
         sk.placed("match", p["match"], (mx - 23, my - 29, 46, 30)),
-        # The witch, her face as the records say: "asking" for her broom, "glad" once she has it.
-        sk.group("witch", pos=(wx, H - wy - wh), size=(ww, wh), children=[
-            sk.group(mood, children=[sk.image(None, p[picture], [ww / 2, wh / 2], [ww, wh])])
-            for mood, picture in (("asking", "witch"), ("glad", "witch_glad"))]),
-        sk.placed("broom", p["broom"], (fx + fw * 0.26, fy - 230, 40, 150), rotation=-10),
-        sk.placed("peel", p["peel"], (fx + fw * 0.26, fy - 210, 48, 88), rotation=-10),
+        # The witch, her face as the records say: "asking" for her broom, "glad" once she has it; a tap
+        # on her opens the forklift's view, where she stands.
+        sk.node("Button", "witch", pos=sk.from_top(wx, wy, ww, wh), size=[ww, wh],
+                children=[sk.group(mood, children=[sk.image(None, p[picture], [ww / 2, wh / 2], [ww, wh])])
+                          for mood, picture in (("asking", "witch"), ("glad", "witch_glad"))]),
+        sk.placed("broom", p["broom"], (wx + hrx - 30 * s, wy + hry - 150 * s, round(60 * s), round(170 * s))),
+        sk.placed("peel", p["peel"], (wx + hlx - 35 * s, wy + hly - 150 * s, round(70 * s), round(160 * s))),
         sk.placed("pet", p["pet"], (70, 530, 30, 50)),
         sk.placed("bread", p["loaf"], (lx + 6, ly - 64, 44, 54)),
-        sk.placed("unicorn_bread", p["ginger"], (476, 430, 44, 54)),
-        sk.placed("unicorn_carrot", p["carrot"], (476, 440, 40, 72), rotation=-70),
-        mood_marks("unicornMood", 566, 306, p),
+        sk.placed("unicorn_bread", p["ginger"], by_unicorn(26, 100, 44, 54)),
+        sk.placed("unicorn_carrot", p["carrot"], by_unicorn(26, 110, 40, 72), rotation=-70),
+        mood_marks("unicornMood", *by_unicorn(116, -24, 0, 0)[:2], p),
     ])
 
 
