@@ -455,15 +455,24 @@ def fork_seat(x, y, w, fork_up=True):
     return x - w * 0.32, sy
 
 
-def candles(p, x, y, w):
+def candles(p, x, y, w, held_at=None):
     """The four candles the fed girl holds, on a tray w wide from x, y (the tray's top): 3, 5, 2, 4 flames.
     Each candle is as wide as its flames need, so every flame has the same room: big, and well apart
-    from the next, so that the counts can be told at a glance."""
-    gap = w * 0.05
+    from the next, so that the counts can be told at a glance. held_at: the girl's middle, where her two
+    hands hold the tray's front."""
+    gap = w * 0.04
     step = (w - gap * (len(CANDLE_FLAMES) - 1)) / sum(CANDLE_FLAMES)
-    fw, fh = step * 0.72, step * 1.5
+    fw, fh = step * 0.66, step * 1.5
     top = y - 58
-    out = [k.el("rect", x=x - 6, y=y, width=w + 12, height=16, rx=6, fill=k.metal(p, "lemon"), **k.outline("lemon", 2))]
+    rim = 8
+    left, right = x - rim, x + w + rim
+    lip = "M%s %s H%s L%s %s Q%s %s %s %s H%s Q%s %s %s %s Z" % tuple(round(v, 1) for v in (
+        left, y, right, right - 6, y + 16, right - 8, y + 20, right - 14, y + 20, left + 14, left + 8, y + 20, left + 6, y + 16))
+    out = [k.shadow(p, x + w / 2 + 6, y + 24, w / 2 + 4, 6),
+           # The tray's floor seen from a little above, then its wooden front lip.
+           k.el("rect", x=left, y=y - 10, width=right - left, height=16, rx=7, fill=k.colour("wafer", 0), **k.outline("wafer", 2)),
+           k.el("path", d=lip, fill=k.wood(p, "wafer"), **k.outline("wafer", 2)),
+           k.highlight_stroke("M%s %s H%s" % (round(left + 10, 1), y + 4, round(right - 10, 1)))]
     cx = x
     for count in CANDLE_FLAMES:
         cw = step * count
@@ -477,4 +486,7 @@ def candles(p, x, y, w):
                 fill="#ffb02e", stroke="#e0641a", stroke_width=2, stroke_linejoin="round"))
             out.append(k.el("ellipse", cx=fx, cy=top - 4 - fh * 0.3, rx=fw * 0.2, ry=fh * 0.2, fill="#fff6c8"))
         cx += cw + gap
+    if held_at is not None:
+        for hx in (held_at - 24, held_at + 24):
+            out.append(k.el("ellipse", cx=hx, cy=y + 12, rx=10, ry=12, fill=SKIN, stroke=SKIN_DARK, stroke_width=2))
     return k.group(*out)

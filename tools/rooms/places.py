@@ -276,7 +276,7 @@ def street():
     puddle = draw("Street_puddle", 220, 90, lambda p: k.group(k.el("ellipse", cx=110, cy=46, rx=104, ry=38, fill="#f2c94c", opacity=0.85),
                                                               k.glint(50, 30, 60, 14)))
     girl = draw("Street_girl", 300, 330, lambda p: fg.girl(p, 150, 326, 320, mood="glad", holds="candles", mark=False),
-                lambda p: fg.candles(p, 10, 226, 280))
+                lambda p: fg.candles(p, 20, 226, 260, held_at=150))
     boy = draw("Street_boy", 110, 200, lambda p: fg.boy(p, 55, 196, 190, mood="glad", mark=False))
     return sk.write_view(FOLDER, "Street", None, [
         sk.backdrop(back),

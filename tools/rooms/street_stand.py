@@ -173,7 +173,7 @@ def corn_view():
         k.el("ellipse", cx=120, cy=100, rx=116, ry=94, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.6)))
     spill = draw("CornView_oil", 240, 100, lambda p: puddle(p, 120, 50, 104, 34))
     girl = draw("CornView_girl", 320, 300, lambda p: fg.girl(p, 130, 296, 290, mood="glad", holds="candles", mark=False),
-                lambda p: fg.candles(p, 8, 206, 300))
+                lambda p: fg.candles(p, 8, 206, 250, held_at=130))
     boy = draw("CornView_boy", 100, 190, lambda p: fg.boy(p, 50, 186, 180, mood="glad", mark=False))
     case = pair("CornView_suitcase", 110, 112, lambda p: suitcase(p, 4, 2, 100, 104))
     ox, oy, orx, ory = COVER
