@@ -257,9 +257,21 @@ def ice_man_view(p):
 
     def arms(q):
         """His arms folded over his middle, hiding what he holds."""
-        return k.group(k.el("ellipse", cx=100, cy=60, rx=96, ry=56, fill=k.surface(q, "white"), **k.outline("sky")),
-                       k.el("path", d="M20 60 Q100 30 180 60", fill="none", stroke=k.colour("sky", 1), stroke_width=6, opacity=0.6),
-                       k.emoji("snowflake", 80, 36, 40))
+        def arm(d, width=54):
+            """A knitted sleeve along d: its outline, then the sleeve, then the fold's shade along the lower edge."""
+            return k.group(k.el("path", d=d, fill="none", stroke=k.edge("sky"), stroke_width=width + 6, stroke_linecap="round"),
+                           k.el("path", d=d, fill="none", stroke=k.colour("sky", 1), stroke_width=width, stroke_linecap="round"),
+                           k.el("path", d=d, fill="none", stroke=k.colour("sky", 2), stroke_width=width * 0.3, stroke_linecap="round",
+                                transform="translate(0 %s)" % (width * 0.3), opacity=0.7))
+
+        def mitten(cx, cy):
+            return k.group(k.el("ellipse", cx=cx, cy=cy, rx=17, ry=19, fill=k.surface(q, "strawberry"), **k.outline("strawberry", 2)),
+                           k.el("ellipse", cx=cx + 2, cy=cy - 17, rx=7, ry=9, fill=k.surface(q, "strawberry"), **k.outline("strawberry", 2)),
+                           k.glint(cx - 9, cy - 8, 8, 5))
+        # The lower arm first, its mitten tucked in at the left; the upper arm lies over it, its mitten on
+        # the right elbow. Together they cover what he holds.
+        return k.group(arm("M172 84 Q120 86 52 74"), mitten(42, 72),
+                       arm("M30 36 Q90 18 158 40"), mitten(168, 44))
 
     back = draw("IceMan_back", W, H, lambda q: k.room_indoor(q, W, H, floor_y=520, wall="sky", paper="dots", floor="cream"),
                 lambda q: k.figure(q, "snowman-without-snow", sx, sy, ss, ss * 1.2))
