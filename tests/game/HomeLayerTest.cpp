@@ -28,6 +28,14 @@ class HomeLayerTest : public PlayFixture {
 protected:
     HomeLayer* hub(GameScene* game) { return dynamic_cast<HomeLayer*>(game->getStack().front().get()); }
 
+    // A returning player's hub on a fresh start of `records`.
+    HomeLayer* hubOn(const Records& records) {
+        restartPlay();
+        ProgressManager::getInstance()->resetAllData();
+        write(records);
+        return hub(runReturningGame());
+    }
+
     // Turns the hub to `face` with the right button, letting each slide end.
     static void turnTo(HomeLayer* home, int face) {
         while (home->currentFace != face) {
@@ -204,11 +212,7 @@ TEST_F(HomeLayerTest, TheWallsShowWhatThePlayerHasDone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        restartPlay();
-        ProgressManager::getInstance()->resetAllData();
-        write(c.records);
-        GameScene* game = runReturningGame();
-        HomeLayer* home = hub(game);
+        HomeLayer* home = hubOn(c.records);
         EXPECT_EQ(shownPictures(home), c.shown);
         home->loadLayer();
         EXPECT_EQ(shownPictures(home), c.shown) << "a second refresh changes nothing";
@@ -239,10 +243,7 @@ TEST_F(HomeLayerTest, TheCharactersFacesFollowTheRecords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        restartPlay();
-        ProgressManager::getInstance()->resetAllData();
-        write(c.records);
-        HomeLayer* home = hub(runReturningGame());
+        HomeLayer* home = hubOn(c.records);
         engine::Node* group = home->find<engine::Node>(c.node, home->faces[c.face].get());
         EXPECT_EQ(home->find<engine::Node>("asking", group)->isVisible(), c.shown == ASKING);
         EXPECT_EQ(home->find<engine::Node>("glad", group)->isVisible(), c.shown == GLAD);
@@ -262,10 +263,7 @@ TEST_F(HomeLayerTest, TheCagesSpotShowsTheLoafAndInTheHuntTheFigure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        restartPlay();
-        ProgressManager::getInstance()->resetAllData();
-        write(c.records);
-        HomeLayer* home = hub(runReturningGame());
+        HomeLayer* home = hubOn(c.records);
         auto* spot = home->find<engine::ImageView>(ObjectName::BREAD, home->faces[3].get());
         EXPECT_TRUE(spot->isVisible());
         EXPECT_EQ(spot->getPicture() == HomeLayer::CAGE_GINGER_PICTURE, c.figure) << spot->getPicture();
