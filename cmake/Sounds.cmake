@@ -14,6 +14,9 @@ set(CF_SOUND_TOOLS
     ${PROJECT_SOURCE_DIR}/tools/make_sounds.py ${PROJECT_SOURCE_DIR}/tools/sound_effects.py
     ${PROJECT_SOURCE_DIR}/tools/sound_music.py ${PROJECT_SOURCE_DIR}/tools/soundkit.py
     ${PROJECT_SOURCE_DIR}/tools/soundmeter.py ${PROJECT_SOURCE_DIR}/tools/scenekit.py)
+# scenekit's parts (make_sounds.py takes its res/ folder from there).
+file(GLOB CF_SCENEKIT_PARTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/scene/*.py)
+list(APPEND CF_SOUND_TOOLS ${CF_SCENEKIT_PARTS})
 set(CF_SOUND_WORK ${CMAKE_BINARY_DIR}/sounds)
 set(CF_SOUND_STAMP ${CF_SOUND_WORK}/made.stamp)
 

@@ -54,7 +54,7 @@ class ScratchRes(unittest.TestCase):
         sk.use_res([self.scratch.name])
 
     def tearDown(self):
-        sk.RES = self.kept
+        sk.use_res([self.kept])
         self.scratch.cleanup()
 
 
