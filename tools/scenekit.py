@@ -21,8 +21,8 @@ parts, each a module of tools/scene/, so that `sk.name` reaches everything where
   emitter with the CANDLE_FLAME and fire_settings it takes, write_view);
 - drawn_views: views drawn as one SVG picture with nodes over it (from_top, plain_target, placed,
   backdrop, save_svg, draw_svg, draw_svg_pair, button_pictures), over the art kit;
-- files: where files go (RES, use_res, res_path, picture_path) and the writers (write_scene, write_json
-  with the layouts the generators use);
+- files: where files go (RES, use_res, res_path, picture_path), the writers (write_scene, write_json
+  with the layouts the generators use) and generate, a room generator's whole run;
 - palette: the colours, the rooms' among them, and the clue figures several pictures repeat;
 - raster: Canvas, a raster drawn from shapes, with draw_picture (view_picture names a room's picture
   after its view), write_png, and point-test shapes (disc, ring, box, ellipse, bar) painted by layered()
@@ -38,7 +38,7 @@ from scene.builders import (CANDLE_FLAME, captioned, emitter, fire_settings, gro
                             pickup, prop, title, write_view)
 from scene.drawn_views import (backdrop, button_pictures, draw_svg, draw_svg_pair, drawn, from_top, placed,
                                plain_target, save_svg)
-from scene.files import picture_path, res_path, use_res, whole, write_json, write_scene
+from scene.files import generate, picture_path, res_path, use_res, whole, write_json, write_scene
 from scene.nodes import VIEW_H, VIEW_W, button, face, group, image, node, panel, particle, text, view
 from scene.palette import (BLACK, BLUE, BRICK, BROWN, CANDLE_FLAMES, CHOCOLATE, CREAM, DARK, DARK_BLUE,
                            DARK_STEEL, DARK_WOOD, DARK_YELLOW, FLAME, FLOOR, FORKLIFT, GIRL_DRESS, GIRL_HAIR,

@@ -4,6 +4,8 @@ generators ask for, where the files go, and which res/ folder wins.
 
     python3 tests/tools/ScenekitTest.py
 """
+import contextlib
+import io
 import json
 import os
 import struct
@@ -146,6 +148,28 @@ class JsonTest(ScratchRes):
                 self.assertTrue(os.path.isfile(path))
         self.assertEqual(sk.draw_picture("View2", "p.png", 2, 2, lambda c: None), "p.png")
         self.assertTrue(os.path.isfile(os.path.join(self.scratch.name, "ObjectLayers", "View2", "Images", "p.png")))
+
+
+class GenerateTest(ScratchRes):
+    def test_builds_run_in_order_into_the_folder_given_over_what_shared_made(self):
+        calls = []
+
+        def shared():
+            calls.append("shared")
+            return "pictures"
+
+        def build(name):
+            def run(given):
+                calls.append((name, given))
+                return None if name == "quiet" else sk.write_scene("View1", name + ".csb", sk.view(name, [sk.face()]))
+            return run
+        other = os.path.join(self.scratch.name, "other")
+        with contextlib.redirect_stdout(io.StringIO()) as out:
+            sk.generate([build("A"), build("quiet"), build("B")], shared=shared, argv=[other])
+        self.assertEqual(calls, ["shared", ("A", "pictures"), ("quiet", "pictures"), ("B", "pictures")])
+        made = [os.path.join(other, "ObjectLayers", "View1", name + ".csb") for name in ("A", "B")]
+        self.assertEqual(out.getvalue().splitlines(), made)   # a build that gives nothing prints nothing
+        self.assertTrue(all(os.path.isfile(path) for path in made))
 
 
 class ResFolderTest(unittest.TestCase):

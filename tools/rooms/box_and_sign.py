@@ -137,11 +137,5 @@ def heart_path(cx, cy, r):
 VIEWS = (cardboard, sign)
 
 
-def main():
-    sk.use_res()
-    for build in VIEWS:
-        print(build())
-
-
 if __name__ == "__main__":
-    main()
+    sk.generate(VIEWS)

@@ -379,18 +379,9 @@ def donuts_view(p):
     sk.write_view(FOLDER, "Donuts", None, children)
 
 
-def main():
-    sk.use_res()
-    p = held()
-    witches_view(p)
-    giraffe_view(p)
-    elephant_view(p)
-    girls_view(p)
-    ice_man_view(p)
-    unicorns_view(p)
-    rabbit_view(p)
-    donuts_view(p)
+# Each view lays over it the things the characters hold (held()).
+VIEWS = (witches_view, giraffe_view, elephant_view, girls_view, ice_man_view, unicorns_view, rabbit_view, donuts_view)
 
 
 if __name__ == "__main__":
-    main()
+    sk.generate(VIEWS, shared=held)

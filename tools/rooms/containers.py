@@ -363,14 +363,8 @@ def cage():
     ])
 
 
-def main():
-    sk.use_res()
-    boxes()
-    cabinets()
-    approach_views()
-    sweet_house_door()
-    cage()
+VIEWS = (boxes, cabinets, approach_views, sweet_house_door, cage)
 
 
 if __name__ == "__main__":
-    main()
+    sk.generate(VIEWS)

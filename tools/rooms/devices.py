@@ -374,18 +374,9 @@ def trash():
     ])
 
 
-def main():
-    sk.use_res()
-    vending_machine()
-    vending_machine_ex()
-    vending_machine_insert()
-    vending_machine_pocket()
-    forklift()
-    forklift_lever()
-    forklift_lookup()
-    trash_view()
-    trash()
+VIEWS = (vending_machine, vending_machine_ex, vending_machine_insert, vending_machine_pocket, forklift, forklift_lever,
+         forklift_lookup, trash_view, trash)
 
 
 if __name__ == "__main__":
-    main()
+    sk.generate(VIEWS)

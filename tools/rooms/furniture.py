@@ -389,11 +389,5 @@ def circle_table():
 VIEWS = (circle_table_view, circle_table, fireplace_view, fireplace, fireplace_lookup)
 
 
-def main():
-    sk.use_res()
-    for build in VIEWS:
-        print(build())
-
-
 if __name__ == "__main__":
-    main()
+    sk.generate(VIEWS)

@@ -415,12 +415,12 @@ def left(p):
     ])
 
 
-def main():
-    sk.use_res()
+def home_layer():
+    """The hub's scene file: its four walls, one face each, over the pictures they share."""
     p = pictures()
     root = sk.view("HomeLayer", [front(p), right(p), back(p), left(p)])
-    print(sk.write_scene("res/ObjectLayers", "HomeLayer.csb", root))
+    return sk.write_scene("res/ObjectLayers", "HomeLayer.csb", root)
 
 
 if __name__ == "__main__":
-    main()
+    sk.generate([home_layer])

@@ -40,19 +40,15 @@ from art import svgkit as k  # noqa: E402
 FOLDER = "Game"
 W, H = sk.VIEW_W, sk.VIEW_H
 
-pictures_written = []
-
 
 # --- files and nodes ------------------------------------------------------------------------------------
 
 def draw(name, w, h, *builders):
-    pictures_written.append(name)
     return sk.draw_svg(FOLDER, name, int(w), int(h), *builders)
 
 
 def draw_pair(name, w, h, build):
     """A button's picture and its pressed twin; gives (normal, pressed) names."""
-    pictures_written.extend([name, name + "_pressed"])
     return sk.draw_svg_pair(FOLDER, name, int(w), int(h), build)
 
 
@@ -469,16 +465,10 @@ def atm_input_top():
     ], sign_at=(450, 390), sign_size=300)
 
 
-def main():
-    sk.use_res()
-    for build in [post_input, ice_machine, yellow_drawer_input_top, girl_suitcase_input, tool_box_input,
-                  treasure_box_input, yellow_drawer_input_center, yellow_drawer_input_bottom, atm_input_bottom,
-                  street_phone_input, blue_drawer_input_top, blue_drawer_input_center, blue_drawer_input_bottom,
-                  atm_input_top]:
-        build()
-    print("wrote 14 scene files and %d pictures under %s" % (len(pictures_written),
-                                                             os.path.join(sk.RES, "ObjectLayers", FOLDER)))
+VIEWS = (post_input, ice_machine, yellow_drawer_input_top, girl_suitcase_input, tool_box_input, treasure_box_input,
+         yellow_drawer_input_center, yellow_drawer_input_bottom, atm_input_bottom, street_phone_input,
+         blue_drawer_input_top, blue_drawer_input_center, blue_drawer_input_bottom, atm_input_top)
 
 
 if __name__ == "__main__":
-    main()
+    sk.generate(VIEWS)

@@ -466,11 +466,5 @@ VIEWS = (sweet_house, sweet_room, street, branch_view, street2, entotsu, unicorn
          pizza_case, trash_image, blue_drawer_sign)
 
 
-def main():
-    sk.use_res()
-    for build in VIEWS:
-        print(build())
-
-
 if __name__ == "__main__":
-    main()
+    sk.generate(VIEWS)

@@ -399,11 +399,5 @@ def scale_view():
 VIEWS = (corn_view, corn, corn_oleo, street_phone_view, street_phone, street_suitcase, scale_view)
 
 
-def main():
-    sk.use_res()
-    for build in VIEWS:
-        print(build())
-
-
 if __name__ == "__main__":
-    main()
+    sk.generate(VIEWS)

@@ -1,6 +1,7 @@
 """Where the generators' files go and how they are written: RES, the res/ folder in use (taken from
 CF_RES_DIR, else the res/ folder beside tools/; use_res for a tool's RES_DIR argument), res_path and
-picture_path under it, write_scene and write_json with the layouts the generators use. Needs nothing.
+picture_path under it, write_scene and write_json with the layouts the generators use, and generate,
+which runs a room generator's builds into the folder it was given. Needs nothing.
 """
 import json
 import os
@@ -67,3 +68,16 @@ def write_json(path, data, indent=1, whole_numbers=False, inline_numbers=False, 
     with open(path, "w", encoding="utf-8") as out:
         out.write(words + "\n")
     return path
+
+
+def generate(builds, shared=None, argv=None):
+    """A room generator's whole run: points the writers at the res/ folder it was given (use_res), then calls
+    each build in order, printing what it gives (the scene file it wrote) when it gives anything. shared,
+    when given, is called once first and what it makes (pictures several views lay over) is passed to
+    every build."""
+    use_res(argv)
+    given = () if shared is None else (shared(),)
+    for build in builds:
+        made = build(*given)
+        if made is not None:
+            print(made)
