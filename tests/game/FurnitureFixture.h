@@ -2,6 +2,7 @@
 // with the corn stand's screws in, and look-ups of a view's nodes by their path below its face.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "RoomFixture.h"
@@ -49,6 +50,15 @@ protected:
     }
     // A tap on the middle of the node at `path`.
     static void tapPart(ObjectLayer* view, const std::string& path) { tapNode(part(view, path)); }
+
+    // The eases of the moves, written out: in is t^rate; in-out is 0.5 (2t)^rate over the first half and
+    // its mirror over the second.
+    static double easeIn(double t, double rate) { return std::pow(t, rate); }
+    static double easeInOut(double t, double rate) {
+        return t < 0.5 ? 0.5 * std::pow(2 * t, rate) : 1 - 0.5 * std::pow(2 * (1 - t), rate);
+    }
+    // A rotation read on the dial, in [0, 360).
+    static float dial(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); }
 
     // The class names of the play scene's views, bottom to top.
     std::vector<std::string> views() const { return viewNames(game); }

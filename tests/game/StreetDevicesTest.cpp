@@ -124,8 +124,15 @@ TEST_F(StreetDevicesTest, OneScrewStaysOutAcrossVisitsAndTheSecondSpendsTheDrive
     EXPECT_FALSE(Corn::currentScrewFlgs[0]);
     EXPECT_FALSE(widget(lid, "1")->isTouchEnabled());
     EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::SCWREW, 0.5f}}));
-    testing_support::advance(0.6);
+    // The screw fades out over 0.5 s, input held meanwhile.
+    testing_support::advance(0.25);
+    EXPECT_NEAR(part(lid, "1")->getOpacity(), 255 * 0.5, 1);
+    testing_support::advance(0.2);      // 0.45 s
+    EXPECT_GT(part(lid, "1")->getOpacity(), 0);
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    testing_support::advance(0.1);      // 0.55 s
     EXPECT_EQ(part(lid, "1")->getOpacity(), 0);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     EXPECT_FALSE(used(Items::DRIVER));
 
     game->removeObjectLayer();
@@ -175,7 +182,11 @@ TEST_F(StreetDevicesTest, TheOilPouredOnTheSpotLeavesBehindACurtainAndShowsOnThe
     EXPECT_LT(part(spot, "oleo")->getOpacity(), 255) << "the oil goes on over 1 s";
     testing_support::advance(0.1);
     EXPECT_EQ(part(spot, "oleo")->getOpacity(), 255);
-    testing_support::advance(1.9);      // 2.95 s
+    testing_support::advance(1.4);      // 2.45 s
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "blocked for 2.5 s";
+    testing_support::advance(0.1);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    testing_support::advance(0.4);      // 2.95 s
     EXPECT_EQ(topView(), "CornOleo") << "the curtain closes first";
     testing_support::advance(0.1);
     EXPECT_EQ(topView(), "CornView");
@@ -224,18 +235,20 @@ TEST_F(StreetDevicesTest, ThePhoneBoxLeadsToThePhoneWhichZoomsOntoTheCodeEntry) 
     ASSERT_EQ(topView(), "StreetPhone");
 
     ObjectLayer* phone = game->getTopView();
+    engine::Node* face = phone->faces[0].get();
+    const float before = face->getScale();
     tapPart(phone, "obj");
+    // The zoom to 3 and the block take 1 s; the zoom eases in at rate 2.5.
     testing_support::advance(0.5);
-    EXPECT_GT(phone->faces[0]->getScale(), 1.0f);
+    EXPECT_NEAR(face->getScale(), before + (3 - before) * easeIn(0.5, 2.5), 0.002) << "halfway through the zoom";
     EXPECT_EQ(topView(), "StreetPhone");
-    // The zoom to 3 and the block take 1 s.
     testing_support::advance(0.45);
-    EXPECT_NEAR(phone->faces[0]->getScale(), 2.76f, 0.1f);
+    EXPECT_LT(face->getScale(), 3);
     EXPECT_EQ(topView(), "StreetPhone");
     EXPECT_FALSE(tapGetsThrough());
     testing_support::advance(0.1);
     EXPECT_EQ(topView(), "StreetPhoneInput");
-    EXPECT_FLOAT_EQ(phone->faces[0]->getScale(), 1.1094f);
+    EXPECT_FLOAT_EQ(face->getScale(), 1.1094f);
 }
 
 TEST_F(StreetDevicesTest, InTheHuntThePhoneBoxTakesThePhoneForAGingerbreadFigure) {
@@ -247,14 +260,19 @@ TEST_F(StreetDevicesTest, InTheHuntThePhoneBoxTakesThePhoneForAGingerbreadFigure
     EXPECT_EQ(topView(), "StreetPhoneView") << "no phone, no way in";
     EXPECT_FALSE(isGot(BonusListLayer::LOCATION_STREET_PHONE));
 
+    // The figure fades out over 1 s and waits 1 s before it is found; input is held for 2.2 s.
     hold(Items::PHONE);
     tapPart(box, "bread");
     testing_support::advance(1.9);
     EXPECT_FALSE(used(Items::PHONE));
-    testing_support::advance(0.2);
+    testing_support::advance(0.2);      // 2.1 s
     EXPECT_TRUE(used(Items::PHONE));
     EXPECT_TRUE(isGot(BonusListLayer::LOCATION_STREET_PHONE));
     EXPECT_EQ(topView(), "StreetPhoneView");
+    testing_support::advance(0.05);     // 2.15 s
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "blocked for 2.2 s";
+    testing_support::advance(0.1);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
 
     game->removeObjectLayer();
     box = openView("StreetPhoneView");

@@ -86,9 +86,9 @@ TEST_F(SweetRoomFurnitureTest, BothTableViewsShowTheRecords) {
 TEST_F(SweetRoomFurnitureTest, AfterTheForkTheTableViewOpensItsCloseUpByItselfOnlyOnce) {
     markUsed(Items::FORK);
     openView("CircleTableView");
-    testing_support::advance(0.1);
-    EXPECT_EQ(topView(), "CircleTableView") << "it waits a moment first";
-    testing_support::advance(0.15);
+    testing_support::advance(0.16);
+    EXPECT_EQ(topView(), "CircleTableView") << "it waits 0.2 s first";
+    testing_support::advance(0.05);
     EXPECT_EQ(topView(), "CircleTable");
     EXPECT_TRUE(done(Progress::CIRCLE_TABLE_SHOWN));
 
@@ -111,6 +111,7 @@ TEST_F(SweetRoomFurnitureTest, TheHammerBreaksTheDomeAndOnlyThenTheMatchLightsTh
     hold(Items::HAMMER);
     engine::Node* hammer = part(table, "hammer");
     const engine::Vec2 rest = hammer->getPosition();
+    const float upright = hammer->getRotation();
     effects();
     tapAt(kBareTable);
     EXPECT_TRUE(used(Items::HAMMER));
@@ -118,7 +119,10 @@ TEST_F(SweetRoomFurnitureTest, TheHammerBreaksTheDomeAndOnlyThenTheMatchLightsTh
     EXPECT_FLOAT_EQ(hammer->getPositionX(), rest.x - 100) << "the hammer starts 100 to the left";
     // It fades in over 1 s, lifts to 18° in 1 s, pauses 0.3 s and strikes to 50° in 0.2 s: the dome breaks
     // with the glass sound 2.5 s in; it lingers 0.5 s and fades out over 1 s; input is back at 4 s.
-    testing_support::advance(2.15);     // in the pause
+    testing_support::advance(1.5);
+    EXPECT_NEAR(hammer->getRotation(), upright + (18 - upright) * easeIn(0.5, 3), 0.05)
+        << "halfway through the lift, eased in at rate 3";
+    testing_support::advance(0.65);     // 2.15 s: in the pause
     EXPECT_FLOAT_EQ(hammer->getRotation(), 18);
     testing_support::advance(0.3);      // 2.45 s
     EXPECT_FALSE(part(table, "open")->isVisible());
@@ -152,16 +156,30 @@ TEST_F(SweetRoomFurnitureTest, TheHammerBreaksTheDomeAndOnlyThenTheMatchLightsTh
     };
     // Candle i lights 2.2 + 0.7 i seconds in; the match burns from 0.5 s to 4 s. The match fades in over
     // 1 s, waits 0.5 s, then goes to each wick in 0.5 s and rests 0.2 s there, and fades out over 1 s.
+    // Both the fade-in and each step are eased in and out at rate 2: a fifth of the way through, 8 % done.
     const engine::Vec2 none{-1, -1};
+    const engine::Vec2 firstWick{117, 396}, secondWick{202, 388};
+    const float eased = static_cast<float>(easeInOut(0.2, 2));
     const struct {
         double at;
         int lit;
         bool matchBurns;
         engine::Vec2 matchAt;
-    } moments[] = {{0.45, 0, false, none},        {0.55, 0, true, none},       {2.15, 0, true, {117, 396}},
-                   {2.25, 1, true, none},         {2.85, 1, true, {202, 388}}, {2.95, 2, true, none},
-                   {3.55, 2, true, {169, 500}},   {3.65, 3, true, none},       {3.95, 3, true, none},
-                   {4.05, 3, false, none},        {4.25, 3, false, {321, 514}}, {4.35, 4, false, none}};
+        int opacity;    // -1: not looked at
+    } moments[] = {{0.2, 0, false, none, static_cast<int>(255 * eased)},
+                   {0.45, 0, false, none, -1},
+                   {0.55, 0, true, none, -1},
+                   {2.15, 0, true, firstWick, 255},
+                   {2.25, 1, true, none, -1},
+                   {2.3, 1, true, firstWick + (secondWick - firstWick) * eased, -1},
+                   {2.85, 1, true, secondWick, -1},
+                   {2.95, 2, true, none, -1},
+                   {3.55, 2, true, {169, 500}, -1},
+                   {3.65, 3, true, none, -1},
+                   {3.95, 3, true, none, -1},
+                   {4.05, 3, false, none, -1},
+                   {4.25, 3, false, {321, 514}, -1},
+                   {4.35, 4, false, none, -1}};
     double now = 0;
     for (const auto& moment : moments) {
         testing_support::advance(moment.at - now);
@@ -169,7 +187,11 @@ TEST_F(SweetRoomFurnitureTest, TheHammerBreaksTheDomeAndOnlyThenTheMatchLightsTh
         SCOPED_TRACE(moment.at);
         EXPECT_EQ(lit(), moment.lit);
         EXPECT_EQ(matchFlame->isActive(), moment.matchBurns);
-        if (!(moment.matchAt == none)) EXPECT_EQ(match->getPosition(), moment.matchAt);
+        if (!(moment.matchAt == none)) {
+            EXPECT_NEAR(match->getPositionX(), moment.matchAt.x, 0.05);
+            EXPECT_NEAR(match->getPositionY(), moment.matchAt.y, 0.05);
+        }
+        if (moment.opacity >= 0) EXPECT_NEAR(match->getOpacity(), moment.opacity, 1);
     }
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     testing_support::advance(0.4);      // 4.75 s
@@ -247,7 +269,11 @@ TEST_F(SweetRoomFurnitureTest, TheWaterIsRefusedUntilUncorkedAndThenPutsTheFireO
     // The bottle fades in over 1 s and tips to -79° in 0.5 s; the spray runs from 1.5 s to 2 s, when the
     // fire goes out with its sound; the bottle stays 1 s and fades out over 1 s; input is back at 3.5 s.
     engine::Node* bottle = part(fireplace, "pet");
-    testing_support::advance(1.45);
+    const float standing = bottle->getRotation();
+    testing_support::advance(1.1);
+    EXPECT_NEAR(bottle->getRotation(), standing + (-79 - standing) * easeInOut(0.2, 2), 0.05)
+        << "a fifth into the tip, eased in and out at rate 2";
+    testing_support::advance(0.35);     // 1.45 s
     EXPECT_FALSE(emitter(fireplace, "water")->isActive());
     EXPECT_GT(bottle->getRotation(), -79);
     testing_support::advance(0.1);      // 1.55 s
@@ -320,14 +346,26 @@ TEST_F(SweetRoomFurnitureTest, TheSpatulaLiftsThePotsLidAndTheNextTapTakesTheOil
     EXPECT_FLOAT_EQ(part(pot, "smoke")->getPositionY(), steam + 80);
     EXPECT_FALSE(used(Items::PHOTOLER));
 
+    // The oil fades out over 0.5 s and only then is in the bar; input is held for 0.7 s.
     hold(Items::HAMMER);
     tapPart(pot, "open");
-    testing_support::advance(0.6);
+    engine::Node* oil = part(pot, "item");
+    testing_support::advance(0.25);
+    EXPECT_NEAR(oil->getOpacity(), 255 * 0.5, 1) << "halfway through its fade";
+    testing_support::advance(0.2);      // 0.45 s
+    EXPECT_GT(oil->getOpacity(), 0);
+    EXPECT_FALSE(isGot(Items::OLEO));
+    EXPECT_TRUE(oil->isVisible());
+    testing_support::advance(0.1);      // 0.55 s
     EXPECT_TRUE(used(Items::PHOTOLER));
     EXPECT_TRUE(isGot(Items::OLEO));
     EXPECT_FALSE(used(Items::HAMMER));
-    EXPECT_FALSE(part(pot, "item")->isVisible());
+    EXPECT_FALSE(oil->isVisible());
     EXPECT_FALSE(widget(pot, "open")->isTouchEnabled());
+    testing_support::advance(0.1);      // 0.65 s
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "blocked for 0.7 s";
+    testing_support::advance(0.1);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
 }
 
 TEST_F(SweetRoomFurnitureTest, ThePotAndTheDoorDrawWhatTheRecordsHoldAtEveryRefresh) {
@@ -369,13 +407,20 @@ TEST_F(SweetRoomFurnitureTest, ThePotAndTheDoorDrawWhatTheRecordsHoldAtEveryRefr
 TEST_F(SweetRoomFurnitureTest, TheScaleWeighsTheRedTheGreenAndTheBlueSweetInTurn) {
     auto* scale = openView<Scale>("Scale");
     engine::Node* needle = part(scale, "needle");
-    EXPECT_FLOAT_EQ(needle->getRotation(), Scale::NEEDLE_START);
-    // The dial's mark v sits at (v - 1) x 36 degrees: 287 reads 9, 251 reads 8, 72 reads 3.
+    // The dial's mark v sits at (v - 1) x 36 degrees: 287 reads 9, 251 reads 8, 72 reads 3. At the
+    // opening the needle shows the red sweet's reading, the one it comes back to after the round.
+    EXPECT_FLOAT_EQ(dial(needle->getRotation()), 287);
+    // Each swing: a first move, then three settling moves of 0.1 s each, looked at halfway through each
+    // (the mean of its ends) and at the swing's end.
     const struct {
         const char* sweet;
-        float settles;
-        double swing;
-    } steps[] = {{"1", 251, 0.5}, {"2", 72, 0.55}, {"0", 287, 0.6}};
+        double first;         // seconds of the first move
+        float swungTo;        // where the first move leaves the needle
+        float settle[3];
+        double block;
+    } steps[] = {{"1", 0.15, 240, {257, 245, 251}, 0.5},
+                 {"2", 0.25, 251 - 190, {78, 67, 72}, 0.55},
+                 {"0", 0.3, 72 + 226, {280, 293, 287}, 0.6}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.sweet);
         effects();
@@ -384,11 +429,17 @@ TEST_F(SweetRoomFurnitureTest, TheScaleWeighsTheRedTheGreenAndTheBlueSweetInTurn
             EXPECT_EQ(part(scale, sweet)->isVisible(), std::string(sweet) == step.sweet) << sweet;
         EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::BTN_CUTE, 0.2f}}));
         EXPECT_EQ(scale->getTouchBlockCount(), 1u);
-        testing_support::advance(step.swing - 0.04);
-        EXPECT_EQ(scale->getTouchBlockCount(), 1u) << "blocked for " << step.swing << " s";
+        testing_support::advance(step.first + 0.05);
+        float from = step.swungTo;
+        for (float to : step.settle) {
+            EXPECT_NEAR(dial(needle->getRotation()), (from + to) / 2, 0.05) << "on the way to " << to;
+            from = to;
+            if (to != step.settle[2]) testing_support::advance(0.1);
+        }
+        testing_support::advance(step.block - 0.04 - (step.first + 0.25));
+        EXPECT_EQ(scale->getTouchBlockCount(), 1u) << "blocked for " << step.block << " s";
         testing_support::advance(0.09);
         EXPECT_EQ(scale->getTouchBlockCount(), 0u);
-        const float reading = std::fmod(std::fmod(needle->getRotation(), 360.0f) + 360.0f, 360.0f);
-        EXPECT_NEAR(reading, step.settles, 0.01);
+        EXPECT_NEAR(dial(needle->getRotation()), step.settle[2], 0.01);
     }
 }
