@@ -385,7 +385,10 @@ TEST_F(CodeLocksTest, TheIceMachineLightsAPressedButtonForATenthOfASecond) {
     tapPart("2");  // unlit only after the flash
     auto* lock = dynamic_cast<SequenceLock*>(topLock());
     EXPECT_EQ(lock->getInput(), (std::vector<int>{0, 0, 0, 0, 0, 2}));
-    testing_support::advance(0.12);
+    testing_support::frames(5);
+    EXPECT_EQ(button->getOpacity(), 255) << "still lit just before 0.1 s";
+    EXPECT_FALSE(button->isTouchEnabled());
+    testing_support::frames(2);
     EXPECT_EQ(button->getOpacity(), 0);
     EXPECT_TRUE(button->isTouchEnabled());
 }
@@ -466,8 +469,9 @@ TEST_F(CodeLocksTest, TheAlmondLockUsesUpTheChocolate) {
     EXPECT_TRUE(isUsed(ItemManager::CHOCOLATE));
 }
 
-// The solve sequence blocks input and hides the scene buttons for a while; the street phone keeps them
-// hidden and closes itself with the phone and the phone box.
+// The solve sequence fades the success sign in over 0.2 s, blocks input and hides the scene buttons for
+// a while; the street phone keeps them hidden and closes itself with the phone and the phone box, back
+// to the street beneath them.
 TEST_F(CodeLocksTest, TheSolveSequenceBlocksInputAndHidesTheButtonsForItsTime) {
     const struct {
         const char* lock;
@@ -481,12 +485,12 @@ TEST_F(CodeLocksTest, TheSolveSequenceBlocksInputAndHidesTheButtonsForItsTime) {
         {"ToolBoxInput", {}, selectors({4, 1, 2, 5}, 5), 0, 2.0f, true, {"HomeLayer"}},
         {"IceMachine", {}, presses({3, 1, 2, 1, 3, 2}), 0.12f, 1.5f, true, {"HomeLayer", "IceMachine"}},
         {"StreetPhoneInput",
-         {"StreetPhoneView", "StreetPhone"},
+         {"Street", "StreetPhoneView", "StreetPhone"},
          selectors({3, 1, 2, 3, 1}, 3),
          0,
          8.0f,
          false,
-         {"HomeLayer"}},
+         {"HomeLayer", "Street"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lock);
@@ -500,7 +504,14 @@ TEST_F(CodeLocksTest, TheSolveSequenceBlocksInputAndHidesTheButtonsForItsTime) {
         ASSERT_TRUE(waitForSolve());
         EXPECT_FALSE(game->getFooter()->isVisible());
         EXPECT_FALSE(game->getHeader()->isVisible());
-        testing_support::advance(1.1);
+        const engine::Node* sign = part("solved");
+        testing_support::frames(6);
+        EXPECT_NEAR(sign->getOpacity(), 255 / 2, 8) << "half-way through its fade at 0.1 s";
+        testing_support::frames(5);
+        EXPECT_LT(sign->getOpacity(), 255) << "still fading just before 0.2 s";
+        testing_support::frames(2);
+        EXPECT_EQ(sign->getOpacity(), 255);
+        testing_support::advance(1.1 - 13 / 60.0);
         EXPECT_EQ(viewNames(game), c.views);
         testing_support::advance(c.blocked - 1.2);
         EXPECT_FALSE(tapGetsThrough()) << "still blocked just before " << c.blocked << " s";

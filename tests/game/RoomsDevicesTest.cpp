@@ -14,6 +14,7 @@ using Items = ItemManager;
 using Progress = ProgressManager;
 using Sound = SoundManager::fileName;
 using Phase = engine::Widget::TouchEventType;
+constexpr double kFrame = 1 / 60.0;
 
 }  // namespace
 
@@ -262,9 +263,11 @@ TEST_F(RoomsDevicesTest, TheDumbbellKeepsThePedalDownAndTheCutterCanBeTaken) {
     EXPECT_TRUE(effects().empty()) << "the release of that touch shuts nothing";
 
     testing_support::advance(0.5);
-    EXPECT_GT(node(bin, "dumbbell")->getOpacity(), 0);
-    EXPECT_LT(node(bin, "dumbbell")->getOpacity(), 255);
-    testing_support::advance(0.55);
+    EXPECT_NEAR(node(bin, "dumbbell")->getOpacity(), 255 / 2, 8) << "half faded in at 0.5 s";
+    testing_support::advance(0.45);
+    EXPECT_LT(node(bin, "dumbbell")->getOpacity(), 255) << "still fading in just before 1 s";
+    EXPECT_TRUE(inputIgnored()) << "blocked for 1 s";
+    testing_support::advance(0.1);
     EXPECT_EQ(opaque(bin, {"dumbbell", "pedal", "open", "cutter"}),
               (std::vector<std::string>{"dumbbell", "pedal", "open", "cutter"}));
     EXPECT_FALSE(inputIgnored());
@@ -356,15 +359,18 @@ TEST_F(RoomsDevicesTest, TheBinsAndTheCornersHotSpotsOpenTheirViews) {
 
 // --- The cardboard box ---------------------------------------------------------------------------------
 
-// The cutter fades in, runs along the tape by 2.5 s, fades out and goes back; at 4.5 s it is spent, the
-// flaps come up over 0.5 s and the candy shows 0.5 s after them.
+// The cutter fades in, runs along the tape from 1.5 s to 2.5 s (easing in at rate 2), fades out and
+// goes back; at 4.5 s it is spent, the flaps come up over 0.5 s and the candy fades in over 0.3 s from
+// 0.5 s after them.
 TEST_F(RoomsDevicesTest, TheCutterCutsTheBoxOpenAndTheCandyAppears) {
     auto* box = push<Cardboard>("Cardboard");
     engine::Node* flaps = node(box, "open");
     engine::Node* candy = node(box, "item");
     engine::Node* cutter = node(box, "action");
+    const engine::Vec2 start{370, 490}, end{232, 657};
     EXPECT_EQ(flaps->getOpacity(), 0);
     EXPECT_FALSE(candy->isVisible());
+    EXPECT_EQ(cutter->getPosition(), start);
 
     holdForgettingSounds(Items::HAMMER);
     tapOn(box, "open");
@@ -374,26 +380,38 @@ TEST_F(RoomsDevicesTest, TheCutterCutsTheBoxOpenAndTheCandyAppears) {
     tapOn(box, "open");
     EXPECT_TRUE(inputIgnored());
     EXPECT_TRUE(box->find<engine::Node>("obj", cutter)->isVisible());
-    testing_support::advance(1.45);
+    testing_support::advance(1.45 - kFrame);   // 1.45 s after the tap: tapOn ran the first frame
     EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(cutter->getPosition(), start);
     testing_support::advance(0.1);
     EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::CUTTER, 1.0f}}));
-    testing_support::advance(1.0);
-    EXPECT_NEAR(cutter->getPositionX(), Cardboard::CUT_END.x, 0.5);
-    EXPECT_NEAR(cutter->getPositionY(), Cardboard::CUT_END.y, 0.5);
+    testing_support::advance(0.45);     // half the cut: easing in at rate 2, a quarter of the way
+    const engine::Vec2 quarter = start + (end - start) * 0.25f;
+    EXPECT_NEAR(cutter->getPositionX(), quarter.x, 1.0);
+    EXPECT_NEAR(cutter->getPositionY(), quarter.y, 1.0);
+    testing_support::advance(0.55);
+    EXPECT_NEAR(cutter->getPositionX(), end.x, 0.5);
+    EXPECT_NEAR(cutter->getPositionY(), end.y, 0.5);
     testing_support::advance(1.9);
     EXPECT_FALSE(isUsed(Items::CUTTER)) << "spent at the end of the cut, 4.5 s";
     EXPECT_EQ(flaps->getOpacity(), 0);
     testing_support::advance(0.1);
     EXPECT_TRUE(isUsed(Items::CUTTER));
-    EXPECT_EQ(cutter->getPosition(), Cardboard::CUT_START);
+    EXPECT_EQ(cutter->getPosition(), start);
     EXPECT_TRUE(candy->isVisible());
-    EXPECT_LT(candy->getOpacity(), 255);
-    testing_support::advance(0.4);
-    EXPECT_GT(flaps->getOpacity(), 0);
+    EXPECT_EQ(candy->getOpacity(), 0);
+    testing_support::advance(0.2);      // 4.75 s
+    EXPECT_NEAR(flaps->getOpacity(), 255 / 2, 8) << "the flaps half-way up";
+    testing_support::advance(0.2);
+    EXPECT_LT(flaps->getOpacity(), 255) << "still coming up just before 5 s";
     EXPECT_EQ(candy->getOpacity(), 0) << "until 5 s";
-    testing_support::advance(0.4);
+    testing_support::advance(0.1);
     EXPECT_EQ(flaps->getOpacity(), 255);
+    testing_support::advance(0.1);      // 5.15 s
+    EXPECT_NEAR(candy->getOpacity(), 255 / 2, 8) << "the candy half faded in";
+    testing_support::advance(0.1);
+    EXPECT_LT(candy->getOpacity(), 255) << "still fading in just before 5.3 s";
+    testing_support::advance(0.1);
     EXPECT_EQ(candy->getOpacity(), 255);
     EXPECT_TRUE(inputIgnored());
     testing_support::advance(0.2);
@@ -428,13 +446,16 @@ TEST_F(RoomsDevicesTest, TheRedRollerPaintsTheMark) {
     EXPECT_TRUE(isUsed(Items::ROLLER_RED));
     EXPECT_TRUE(inputIgnored());
     EXPECT_FALSE(buttonsShown());
-    testing_support::advance(1.0);
+    testing_support::advance(1.0 - kFrame);    // 1 s after the tap: tapOn ran the first frame
     EXPECT_EQ(roller->getOpacity(), 255);
     testing_support::advance(1.5);
     EXPECT_NEAR(roller->getPositionX(), 301, 0.5);
     EXPECT_NEAR(roller->getPositionY(), 635, 0.5);
     EXPECT_EQ(mark->getOpacity(), 0);
-    testing_support::advance(1.0);
+    testing_support::advance(0.25);     // a quarter of the second stroke: ease in-out at rate 3, a sixteenth
+    EXPECT_NEAR(roller->getPositionX(), 301 - 83 / 16.0, 0.5);
+    EXPECT_NEAR(roller->getPositionY(), 635 - 101 / 16.0, 0.5);
+    testing_support::advance(0.75);
     EXPECT_NEAR(roller->getPositionX(), 218, 0.5);
     EXPECT_NEAR(roller->getPositionY(), 534, 0.5);
     EXPECT_LT(mark->getOpacity(), 10) << "fading in from 3.5 s";

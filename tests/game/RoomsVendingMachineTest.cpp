@@ -170,6 +170,7 @@ TEST_F(RoomsVendingMachineTest, TheCoinGoesInWithItsSoundsAndBlocks) {
     EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::INSERT_COIN, 1.0f}}));
     testing_support::advance(1.2);
     EXPECT_TRUE(inputIgnored());
+    EXPECT_TRUE(effects().empty()) << "the machine hums from 2.5 s";
     testing_support::advance(0.1);
     EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::VENDING_MACHINE, 1.0f}}));
     EXPECT_FALSE(inputIgnored()) << "the shared block ends at 2.5 s";
