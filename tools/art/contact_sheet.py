@@ -71,15 +71,17 @@ SCREENS = {
               "shot screens/11-play-empty-bar.png"],
     "shell": ["set condition 2001 isComplate 1"] + START_PLAY + [
               "shot screens/20-play.png", "give 1014", "give 1012", "give 1006", "give 1027", "item 1012",
-              "wait 0.5", "shot screens/21-bar-selected.png", "item 1012", "wait 1", "shot screens/22-item-close-up.png",
-              "tap close", "wait 1", "tap itemList/menu", "wait 1", "shot screens/23-menu.png", "tap setting", "wait 1",
-              "shot screens/24-settings.png", "key back", "wait 1", "tap hint", "wait 1", "shot screens/25-hint.png",
-              "key back", "wait 1", "tap retry", "wait 1", "shot screens/26-start-again.png", "tap No", "wait 1",
-              "key back", "wait 1", "swipe 630 600 560 600", "wait 1", "shot screens/27-memo.png"],
+              "wait 0.5", "shot screens/21-bar-selected.png", "item 1012", "wait 1",
+              "shot screens/22-item-close-up.png", "tap close", "wait 1", "tap itemList/menu", "wait 1",
+              "shot screens/23-menu.png", "tap setting", "wait 1", "shot screens/24-settings.png", "key back", "wait 1",
+              "tap hint", "wait 1", "shot screens/25-hint.png", "key back", "wait 1", "tap retry", "wait 1",
+              "shot screens/26-start-again.png", "tap No", "wait 1", "key back", "wait 1", "swipe 630 600 560 600",
+              "wait 1", "shot screens/27-memo.png"],
     "ending": ["set condition 2001 isComplate 1"] + START_PLAY + [
                "open Ending", "wait 3", "shot screens/30-ending-1.png", "wait 8", "shot screens/31-ending-2.png",
                "wait 16", "shot screens/32-clear-1.png", "wait 8", "shot screens/33-clear-2.png", "tap sentence",
-               "wait 3", "shot screens/34-clear-notice.png", "key confirm", "wait 2", "shot screens/35-clear-panel.png"],
+               "wait 3", "shot screens/34-clear-notice.png", "key confirm", "wait 2",
+               "shot screens/35-clear-panel.png"],
     "cleared": ["set condition 2001 isComplate 1", "set condition 2002 isComplate 1", "set item 1101 isGet 1",
                 "set item 1102 isGet 1", "set item 1103 isGet 1", "wait 8", "shot screens/40-title-cleared.png",
                 "tap 320 568", "wait 4.5", "shot screens/41-play-counter.png"],
@@ -123,10 +125,11 @@ def sheet(out, name, title, cells, cell_w, columns, caption=28, native=False):
             x = pad + k * (cell_w + pad)
             ch = h if native else cell_w * h / w
             ix, iw = (x + (cell_w - w) / 2, w) if native else (x, cell_w)
-            body.append('<rect x="%d" y="%d" width="%d" height="%.0f" fill="#ffffff" stroke="#c9b8a8"/>' % (x, y, cell_w, ch))
+            body.append('<rect x="%d" y="%d" width="%d" height="%.0f" fill="#ffffff" stroke="#c9b8a8"/>'
+                        % (x, y, cell_w, ch))
             if path and os.path.isfile(os.path.join(out, path)):
-                body.append('<image href="%s" x="%.0f" y="%d" width="%d" height="%.0f" preserveAspectRatio="xMidYMid meet"/>'
-                            % (escape(path), ix, y, iw, ch))
+                body.append('<image href="%s" x="%.0f" y="%d" width="%d" height="%.0f"'
+                            ' preserveAspectRatio="xMidYMid meet"/>' % (escape(path), ix, y, iw, ch))
             else:
                 body.append('<text x="%d" y="%.0f" font-family="sans-serif" font-size="22" fill="#b02a3a" '
                             'text-anchor="middle">missing</text>' % (x + cell_w / 2, y + ch / 2))
@@ -135,7 +138,8 @@ def sheet(out, name, title, cells, cell_w, columns, caption=28, native=False):
         y += row_h + caption + pad
     svg = os.path.join(out, name + ".svg")
     with open(svg, "w", encoding="utf-8") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">%s</svg>\n' % (width, height, "\n".join(body)))
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">%s</svg>\n'
+                % (width, height, "\n".join(body)))
     png = os.path.join(out, name + ".png")
     subprocess.run(["rsvg-convert", "--output", png, svg], check=True)
     return png
@@ -190,14 +194,17 @@ def main(argv):
         for part in range(0, len(cells), 30):
             number = part // 30 + 1
             chunk = [(l, p, SCREEN[0], SCREEN[1]) for l, p in cells[part:part + 30]]
-            written.append(sheet(out, "views-%s-%d" % (state, number), "Views, %s (%d)" % (label, number), chunk, 240, 6))
-    screens = sorted(n for n in os.listdir(os.path.join(shots, "screens"))) if os.path.isdir(os.path.join(shots, "screens")) else []
+            written.append(sheet(out, "views-%s-%d" % (state, number), "Views, %s (%d)" % (label, number),
+                                 chunk, 240, 6))
+    screens = (sorted(n for n in os.listdir(os.path.join(shots, "screens")))
+               if os.path.isdir(os.path.join(shots, "screens")) else [])
     expected = sorted(re.findall(r"shot screens/([\w.-]+)", "\n".join("\n".join(v) for v in SCREENS.values())))
     cells = [(n[:-4], "shots/screens/" + n if n in screens else None, SCREEN[0], SCREEN[1]) for n in expected]
     written.append(sheet(out, "screens", "Screens around play", cells, 240, 6))
     big, small = item_cells(os.path.join(res_parent, "res"))
     shutil.copytree(os.path.join(res_parent, "res", "Items", "Images"), os.path.join(out, "items"))
-    written.append(sheet(out, "items", "Item close-ups (440 px shown at 220)", [(l, "items/" + p, w, h) for l, p, w, h in big], 220, 7))
+    written.append(sheet(out, "items", "Item close-ups (440 px shown at 220)",
+                         [(l, "items/" + p, w, h) for l, p, w, h in big], 220, 7))
     written.append(sheet(out, "thumbnails", "Item thumbnails (72 px, at their size)",
                          [(l[:-8], "items/" + p, w, h) for l, p, w, h in small], 150, 9, caption=24, native=True))
     for path in written:

@@ -31,7 +31,8 @@ def sheet():
     button.add(k.plain_button(button, 0, 0, 160, 76, "是", "strawberry"))
     p.add(k.inline(k.pressed(button.svg()), 520, 1220, "pressed-"))
     for i, paper in enumerate(("dots", "wafer")):
-        p.add(k.el("rect", x=1040 + 110 * i, y=1220, width=100, height=160, rx=10, fill=k.wallpaper(p, paper, k.colour("lavender"))))
+        p.add(k.el("rect", x=1040 + 110 * i, y=1220, width=100, height=160, rx=10,
+                   fill=k.wallpaper(p, paper, k.colour("lavender"))))
     return p
 
 

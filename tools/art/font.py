@@ -7,8 +7,9 @@
 The characters: every table under res/CsvData, every string of every scene file (.csb), the string literals
 of the game's code (game/, MessageConstants.h among them), the words of the SVG pictures (<text>), printable
 ASCII and the common Chinese punctuation. The subset is renamed "CandyForest Kai" (the licence reserves the
-original's name for unmodified fonts). --ship copies it into the build's res/; --characters writes the list that went in; --fontconfig writes a
-fontconfig file that knows only the folder of OUT, for rsvg-convert, so the words in pictures use it too.
+original's name for unmodified fonts). --ship copies it into the build's res/; --characters writes the
+list that went in; --fontconfig writes a fontconfig file that knows only the folder of OUT, for
+rsvg-convert, so the words in pictures use it too.
 Needs fontTools (Debian python3-fonttools): run it with the Python that has it.
 """
 import argparse
@@ -108,7 +109,8 @@ def subset(source, out, chars):
 
 def fontconfig(out, font_dir, cache_dir):
     text = ('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>\n'
-            "  <dir>%s</dir>\n  <cachedir>%s</cachedir>\n</fontconfig>\n" % (os.path.abspath(font_dir), os.path.abspath(cache_dir)))
+            "  <dir>%s</dir>\n  <cachedir>%s</cachedir>\n</fontconfig>\n" % (os.path.abspath(font_dir),
+                                                                             os.path.abspath(cache_dir)))
     with open(out, "w", encoding="utf-8") as f:
         f.write(text)
 
@@ -139,7 +141,8 @@ def main(argv):
         with open(args.characters, "w", encoding="utf-8") as f:
             f.write(chars + "\n")
     if args.fontconfig:
-        fontconfig(args.fontconfig, os.path.dirname(os.path.abspath(args.out)), os.path.join(os.path.dirname(args.fontconfig), "fc-cache"))
+        fontconfig(args.fontconfig, os.path.dirname(os.path.abspath(args.out)),
+                   os.path.join(os.path.dirname(args.fontconfig), "fc-cache"))
     return 0
 
 

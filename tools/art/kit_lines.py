@@ -22,7 +22,8 @@ def ink_line(weight=OUTLINE, opacity=0.7):
 def blur(p, deviation=6):
     """url() of a Gaussian blur filter (for shadows and glows)."""
     def markup(i):
-        return el("filter", el("feGaussianBlur", stdDeviation=deviation), id=i, x="-50%", y="-50%", width="200%", height="200%")
+        return el("filter", el("feGaussianBlur", stdDeviation=deviation), id=i, x="-50%", y="-50%", width="200%",
+                  height="200%")
     return "url(#%s)" % p.define(("blur", deviation), markup)
 
 

@@ -78,7 +78,8 @@ class Picture:
 # --- variants --------------------------------------------------------------------------------------------
 
 PRESSED_FILTER = ('<filter id="cf-pressed"><feComponentTransfer><feFuncR type="linear" slope="0.8"/>'
-                  '<feFuncG type="linear" slope="0.8"/><feFuncB type="linear" slope="0.8"/></feComponentTransfer></filter>')
+                  '<feFuncG type="linear" slope="0.8"/><feFuncB type="linear" slope="0.8"/>'
+                  '</feComponentTransfer></filter>')
 
 
 def pressed(svg_text, drop=2):
@@ -105,5 +106,6 @@ def inline(svg_text, x, y, prefix):
     head = svg_text[svg_text.index("<svg"):start]
     size = dict(re.findall(r'(width|height|viewBox)="([^"]*)"', head))
     return '<svg x="%s" y="%s" width="%s" height="%s" viewBox="%s">%s</svg>' % (
-        _num(x), _num(y), size["width"], size["height"], size.get("viewBox", "0 0 %s %s" % (size["width"], size["height"])),
+        _num(x), _num(y), size["width"], size["height"],
+        size.get("viewBox", "0 0 %s %s" % (size["width"], size["height"])),
         prefixed(svg_text[start:svg_text.rindex("</svg>")], prefix))

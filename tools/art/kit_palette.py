@@ -114,7 +114,8 @@ def metal(p, fill="grey"):
     base = colour(fill)
 
     def markup(i):
-        stops = [(0, shade(base, 0.5)), (0.3, base), (0.5, shade(base, 0.6)), (0.75, shade(base, -0.15)), (1, shade(base, 0.2))]
+        stops = [(0, shade(base, 0.5)), (0.3, base), (0.5, shade(base, 0.6)), (0.75, shade(base, -0.15)),
+                 (1, shade(base, 0.2))]
         return el("linearGradient", "".join(el("stop", offset=o, stop_color=c) for o, c in stops),
                   id=i, x1=0, y1=0, x2=1, y2=1)
     return "url(#%s)" % p.define(("metal", base), markup)
@@ -125,7 +126,8 @@ def glass(p):
     def markup(i):
         return el("linearGradient", el("stop", offset=0, stop_color="#ffffff", stop_opacity=0.85)
                   + el("stop", offset=0.4, stop_color=PALETTE["sky"][0], stop_opacity=0.55)
-                  + el("stop", offset=1, stop_color=PALETTE["sky"][1], stop_opacity=0.45), id=i, x1=0, y1=0, x2=0.8, y2=1)
+                  + el("stop", offset=1, stop_color=PALETTE["sky"][1], stop_opacity=0.45), id=i, x1=0, y1=0, x2=0.8,
+                  y2=1)
     return "url(#%s)" % p.define(("glass",), markup)
 
 
@@ -136,7 +138,8 @@ def stripes(p, a, b, width=24, angle=0):
     ca, cb = colour(a), colour(b)
 
     def markup(i):
-        return el("pattern", el("rect", width=width * 2, height=width * 2, fill=ca) + el("rect", width=width, height=width * 2, fill=cb),
+        return el("pattern", el("rect", width=width * 2, height=width * 2, fill=ca)
+                  + el("rect", width=width, height=width * 2, fill=cb),
                   id=i, width=width * 2, height=width * 2, patternUnits="userSpaceOnUse",
                   patternTransform="rotate(%s)" % _num(angle))
     return "url(#%s)" % p.define(("stripes", ca, cb, width, angle), markup)
@@ -149,7 +152,8 @@ def dots(p, ground, dot, spacing=48, r=6, colours=None):
 
     def markup(i):
         body = el("rect", width=spacing * 2, height=spacing * 2, fill=cg)
-        spots = [(spacing / 2, spacing / 2), (spacing * 1.5, spacing * 1.5), (spacing * 1.5, spacing / 2), (spacing / 2, spacing * 1.5)]
+        spots = [(spacing / 2, spacing / 2), (spacing * 1.5, spacing * 1.5), (spacing * 1.5, spacing / 2),
+                 (spacing / 2, spacing * 1.5)]
         for k, (sx, sy) in enumerate(spots[:2] if len(colours) == 1 else spots):
             body += el("circle", cx=sx, cy=sy, r=r, fill=colours[k % len(colours)])
         return el("pattern", body, id=i, width=spacing * 2, height=spacing * 2, patternUnits="userSpaceOnUse")
@@ -163,7 +167,8 @@ def wafer(p, fill="wafer", cell=28):
     def markup(i):
         body = (el("rect", width=cell, height=cell, fill=shade(base, 0.15))
                 + el("path", d="M0 0H%sM0 0V%s" % (_num(cell), _num(cell)), stroke=shade(base, -0.25), stroke_width=3)
-                + el("path", d="M2 %sH%s" % (_num(cell - 3), _num(cell - 2)), stroke=shade(base, 0.4), stroke_width=1.5))
+                + el("path", d="M2 %sH%s" % (_num(cell - 3), _num(cell - 2)), stroke=shade(base, 0.4),
+                     stroke_width=1.5))
         return el("pattern", body, id=i, width=cell, height=cell, patternUnits="userSpaceOnUse")
     return "url(#%s)" % p.define(("wafer", base, cell), markup)
 

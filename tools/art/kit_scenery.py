@@ -38,7 +38,8 @@ def wallpaper(p, kind, fill):
     if kind == "stripes":
         return stripes(p, shade(fill, 0.55), shade(fill, 0.25), width=30)
     if kind == "dots":
-        return dots(p, shade(fill, 0.55), None, spacing=56, r=7, colours=[shade(fill, -0.05), "#ffffff", PALETTE["mint"][1], PALETTE["lemon"][1]])
+        return dots(p, shade(fill, 0.55), None, spacing=56, r=7,
+                    colours=[shade(fill, -0.05), "#ffffff", PALETTE["mint"][1], PALETTE["lemon"][1]])
     if kind == "wafer":
         return wafer(p, fill, cell=44)
     return surface(p, fill)
@@ -55,7 +56,8 @@ def room_indoor(p, w, h, floor_y=None, wall="pink", paper="stripes", floor="wafe
         + el("stop", offset=1, stop_color="#ffffff", stop_opacity=0), id=i, cx=0.15, cy=0.1, r=0.9))
     out.append(el("rect", width=w, height=floor_y, fill="url(#%s)" % light))
     dusk = p.define(("dusk",), lambda i: el("linearGradient", el("stop", offset=0, stop_color=SHADOW, stop_opacity=0)
-                                             + el("stop", offset=1, stop_color=SHADOW, stop_opacity=0.2), id=i, x1=0, y1=0, x2=0, y2=1))
+                                             + el("stop", offset=1, stop_color=SHADOW, stop_opacity=0.2), id=i, x1=0,
+                                            y1=0, x2=0, y2=1))
     out.append(el("rect", y=floor_y - 60, width=w, height=60, fill="url(#%s)" % dusk))
     fb = colour(floor)
     out.append(el("rect", y=floor_y, width=w, height=h - floor_y, fill=vertical(p, shade(fb, 0.1), shade(fb, -0.25))))
@@ -67,12 +69,14 @@ def room_indoor(p, w, h, floor_y=None, wall="pink", paper="stripes", floor="wafe
     gap = 26
     y = floor_y + 18
     while y < h:
-        out.append(el("path", d="M0 %s H%s" % (_num(y), _num(w)), stroke=shade(fb, -0.3), stroke_width=1.5, opacity=0.35))
+        out.append(el("path", d="M0 %s H%s" % (_num(y), _num(w)), stroke=shade(fb, -0.3), stroke_width=1.5,
+                      opacity=0.35))
         gap *= 1.35
         y += gap
     skirting = shade(wall, -0.35)
     out.append(el("rect", y=floor_y - 14, width=w, height=16, fill=vertical(p, shade(skirting, 0.3), skirting)))
-    out.append(el("path", d="M0 %sH%s" % (_num(floor_y + 2), _num(w)), stroke=shade(skirting, -0.4), stroke_width=2, opacity=0.6))
+    out.append(el("path", d="M0 %sH%s" % (_num(floor_y + 2), _num(w)), stroke=shade(skirting, -0.4), stroke_width=2,
+                  opacity=0.6))
     return group(*out)
 
 
@@ -99,7 +103,8 @@ def lollipop_tree(p, x, ground_y, height, fill="pink", swirl="white", fade=0.0):
         a = k / 60 * turns * 2 * math.pi
         rr = r * 0.88 * k / 60
         d += " L%s %s" % (_num(cx + rr * math.cos(a)), _num(cy + rr * math.sin(a)))
-    out.append(el("path", d=d, fill="none", stroke=colour(swirl), stroke_width=max(3, r * 0.14), stroke_linecap="round", opacity=0.8))
+    out.append(el("path", d=d, fill="none", stroke=colour(swirl), stroke_width=max(3, r * 0.14), stroke_linecap="round",
+                  opacity=0.8))
     out.append(glint(cx - r * 0.4, cy - r * 0.45, r * 0.5, r * 0.22))
     g = group(*out)
     return group(g, opacity=1 - fade) if fade else g
@@ -114,12 +119,14 @@ def gumdrop_tree(p, x, ground_y, height, fill="mint", fade=0.0):
         half = height * wk
         base = ground_y - height * yk
         top = base - height * 0.3
-        d = "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (_num(x - half), _num(base), _num(x - half * 0.8), _num(top), _num(x), _num(top),
-                                                    _num(x + half * 0.8), _num(top), _num(x + half), _num(base))
+        d = "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (_num(x - half), _num(base), _num(x - half * 0.8), _num(top),
+                                                    _num(x), _num(top), _num(x + half * 0.8), _num(top), _num(x + half),
+                                                    _num(base))
         out.append(el("path", d=d, fill=glossy(p, fill), **outline(fill)))
         out.append(glint(x - half * 0.35, top + height * 0.09, half * 0.35, height * 0.05))
-        out.append(el("path", d="M%s %s Q%s %s %s %s" % (_num(x - half * 0.85), _num(base - 3), _num(x), _num(base + 6), _num(x + half * 0.85), _num(base - 3)),
-                      fill="none", stroke="#ffffff", stroke_width=3, opacity=0.55, stroke_dasharray="2 9", stroke_linecap="round"))
+        out.append(el("path", d="M%s %s Q%s %s %s %s" % (_num(x - half * 0.85), _num(base - 3), _num(x), _num(base + 6),
+                                                         _num(x + half * 0.85), _num(base - 3)), fill="none",
+                      stroke="#ffffff", stroke_width=3, opacity=0.55, stroke_dasharray="2 9", stroke_linecap="round"))
     g = group(*out)
     return group(g, opacity=1 - fade) if fade else g
 
@@ -136,7 +143,8 @@ def room_outdoor(p, w, h, horizon=None, path=True, trees=True):
             fill = ("mint", "pink", "lemon", "lavender", "mint")[k]
             out.append(kind(p, w * fx, horizon + 6, h * 0.14, fill=fill, fade=0.45))
     grass = PALETTE["grass"]
-    out.append(el("path", d="M0 %s Q%s %s %s %s V%s H0 Z" % (_num(horizon), _num(w * 0.5), _num(horizon - 16), _num(w), _num(horizon), _num(h)),
+    out.append(el("path", d="M0 %s Q%s %s %s %s V%s H0 Z" % (_num(horizon), _num(w * 0.5), _num(horizon - 16), _num(w),
+                                                             _num(horizon), _num(h)),
                   fill=vertical(p, grass[0], grass[2], grass[1])))
     for k in range(22):
         gx = (k * 97) % w
@@ -146,7 +154,8 @@ def room_outdoor(p, w, h, horizon=None, path=True, trees=True):
     if path:
         top_w, bottom_w = w * 0.08, w * 0.42
         d = "M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-            _num(w / 2 - top_w / 2), _num(horizon), _num(w * 0.4), _num(horizon + (h - horizon) * 0.5), _num(w / 2 - bottom_w / 2), _num(h),
-            _num(w / 2 + bottom_w / 2), _num(h), _num(w * 0.62), _num(horizon + (h - horizon) * 0.5), _num(w / 2 + top_w / 2), _num(horizon))
+            _num(w / 2 - top_w / 2), _num(horizon), _num(w * 0.4), _num(horizon + (h - horizon) * 0.5),
+            _num(w / 2 - bottom_w / 2), _num(h), _num(w / 2 + bottom_w / 2), _num(h), _num(w * 0.62),
+            _num(horizon + (h - horizon) * 0.5), _num(w / 2 + top_w / 2), _num(horizon))
         out.append(el("path", d=d, fill=vertical(p, PALETTE["wafer"][0], PALETTE["wafer"][1]), **outline("wafer", 2)))
     return group(*out)

@@ -43,7 +43,8 @@ def emoji(name, x, y, w, h=None, flip=False, opacity=None):
 def figure(p, name, x, y, w, h=None, flip=False, shadow_opacity=0.25):
     """An emoji figure standing on the ground: its soft shadow under its feet, a little to the right."""
     h = w if h is None else h
-    return shadow(p, x + w * 0.55, y + h * 0.96, w * 0.38, max(6, h * 0.06), shadow_opacity) + emoji(name, x, y, w, h, flip)
+    return (shadow(p, x + w * 0.55, y + h * 0.96, w * 0.38, max(6, h * 0.06), shadow_opacity)
+            + emoji(name, x, y, w, h, flip))
 
 
 def knob(p, cx, cy, r=10, fill="lemon"):
@@ -79,7 +80,8 @@ def tool_shape(kind, cx, cy, size, fill=INK):
     d = {"circle": "M%s %s a%s %s 0 1 0 0.1 0 Z" % (_num(cx), _num(cy - r * 0.85), _num(r * 0.85), _num(r * 0.85)),
          "triangle": "M%s %s L%s %s L%s %s Z" % (_num(cx), _num(cy - r * 0.9), _num(cx + r * 0.95), _num(cy + r * 0.75),
                                                _num(cx - r * 0.95), _num(cy + r * 0.75)),
-         "square": "M%s %s h%s v%s h%s Z" % (_num(cx - r * 0.75), _num(cy - r * 0.75), _num(r * 1.5), _num(r * 1.5), _num(-r * 1.5)),
+         "square": "M%s %s h%s v%s h%s Z" % (_num(cx - r * 0.75), _num(cy - r * 0.75), _num(r * 1.5), _num(r * 1.5),
+                                             _num(-r * 1.5)),
          "star": _star_points(cx, cy + r * 0.08, r),
          "heart": _heart_path(cx, cy, r * 0.95)}
     assert kind in d, "no tool shape %r: use one of %s" % (kind, ", ".join(TOOL_SHAPES))
@@ -96,18 +98,20 @@ def suit(kind, cx, cy, size):
     black, red = "#2c2630", colour("strawberry", 1)
     if kind == "spade":
         body = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
-            _num(cx), _num(cy - r * 0.95), _num(cx + r * 0.2), _num(cy - r * 0.5), _num(cx + r * 1.05), _num(cy - r * 0.1),
-            _num(cx + r * 0.55), _num(cy + r * 0.45), _num(cx + r * 0.25), _num(cy + r * 0.7), _num(cx - r * 0.25), _num(cy + r * 0.7),
-            _num(cx), _num(cy + r * 0.25)))
+            _num(cx), _num(cy - r * 0.95), _num(cx + r * 0.2), _num(cy - r * 0.5), _num(cx + r * 1.05),
+            _num(cy - r * 0.1), _num(cx + r * 0.55), _num(cy + r * 0.45), _num(cx + r * 0.25), _num(cy + r * 0.7),
+            _num(cx - r * 0.25), _num(cy + r * 0.7), _num(cx), _num(cy + r * 0.25)))
         left = body.replace("M", "M", 1)
-        stem = "M%s %s L%s %s L%s %s Z" % (_num(cx), _num(cy + r * 0.1), _num(cx + r * 0.3), _num(cy + r * 0.95), _num(cx - r * 0.3), _num(cy + r * 0.95))
+        stem = "M%s %s L%s %s L%s %s Z" % (_num(cx), _num(cy + r * 0.1), _num(cx + r * 0.3), _num(cy + r * 0.95),
+                                           _num(cx - r * 0.3), _num(cy + r * 0.95))
         mirror = "translate(%s 0) scale(-1 1)" % _num(2 * cx)
-        return group(el("path", d=left, fill=black), el("path", d=left, fill=black, transform=mirror), el("path", d=stem, fill=black))
+        return group(el("path", d=left, fill=black), el("path", d=left, fill=black, transform=mirror),
+                     el("path", d=stem, fill=black))
     if kind == "heart":
         return el("path", d=_heart_path(cx, cy, r * 0.8), fill=red, stroke=shade(red, -0.3), stroke_width=2)
     assert kind == "diamond", "no suit %r: use one of %s" % (kind, ", ".join(SUITS))
-    return el("path", d="M%s %s L%s %s L%s %s L%s %s Z" % (_num(cx), _num(cy - r), _num(cx + r * 0.7), _num(cy), _num(cx), _num(cy + r),
-                                                           _num(cx - r * 0.7), _num(cy)),
+    return el("path", d="M%s %s L%s %s L%s %s L%s %s Z" % (_num(cx), _num(cy - r), _num(cx + r * 0.7), _num(cy),
+                                                           _num(cx), _num(cy + r), _num(cx - r * 0.7), _num(cy)),
               fill=red, stroke=shade(red, -0.3), stroke_width=2, stroke_linejoin="round")
 
 
@@ -119,20 +123,23 @@ def sky_symbol(kind, cx, cy, size):
     r = size / 2
     if kind == "moon":
         return el("path", d="M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 1 %s %s Z" % (
-            _num(cx + r * 0.35), _num(cy - r * 0.85), _num(r * 0.9), _num(r * 0.9), _num(cx + r * 0.35), _num(cy + r * 0.85),
-            _num(r * 0.7), _num(r * 0.7), _num(cx + r * 0.35), _num(cy - r * 0.85)), fill=colour("lemon", 1), stroke=colour("lemon", 2), stroke_width=2)
+            _num(cx + r * 0.35), _num(cy - r * 0.85), _num(r * 0.9), _num(r * 0.9), _num(cx + r * 0.35),
+            _num(cy + r * 0.85), _num(r * 0.7), _num(r * 0.7), _num(cx + r * 0.35), _num(cy - r * 0.85)),
+                  fill=colour("lemon", 1), stroke=colour("lemon", 2), stroke_width=2)
     if kind == "star":
-        return el("path", d=_star_points(cx, cy + r * 0.06, r * 0.95), fill=colour("lemon", 1), stroke=colour("lemon", 2),
-                  stroke_width=2, stroke_linejoin="round")
+        return el("path", d=_star_points(cx, cy + r * 0.06, r * 0.95), fill=colour("lemon", 1),
+                  stroke=colour("lemon", 2), stroke_width=2, stroke_linejoin="round")
     assert kind == "sun", "no sky symbol %r: use one of %s" % (kind, ", ".join(SKY_SYMBOLS))
     rays = "".join(el("path", d="M%s %s L%s %s" % (_num(cx + r * 0.62 * math.cos(a)), _num(cy + r * 0.62 * math.sin(a)),
-                                                    _num(cx + r * 0.95 * math.cos(a)), _num(cy + r * 0.95 * math.sin(a))),
+                                                   _num(cx + r * 0.95 * math.cos(a)),
+                                                   _num(cy + r * 0.95 * math.sin(a))),
                       stroke="#f08a24", stroke_width=max(3, r * 0.12), stroke_linecap="round")
                    for a in (i * math.pi / 6 for i in range(12)))
     return group(rays, el("circle", cx=cx, cy=cy, r=r * 0.5, fill="#f5a623", stroke="#d9771a", stroke_width=2))
 
 
-FLAVOURS = {"strawberry": ("strawberry", "strawberry"), "lemon": ("lemon", "lemon"), "mint": ("mint", "herb")}   # colour, emoji
+FLAVOURS = {"strawberry": ("strawberry", "strawberry"), "lemon": ("lemon", "lemon"),   # colour, emoji
+            "mint": ("mint", "herb")}
 
 
 def flavour(kind, x, y, size):

@@ -18,15 +18,18 @@ def drawer(p, x, y, w, h, fill="wafer", open_=False, depth=None, inside=None):
     hole = el("rect", x=x, y=y, width=w, height=h, rx=6, fill=shade(INK, -0.2), opacity=0.85)
     if not open_:
         return group(hole, rounded(p, x + 3, y + 3, w - 6, h - 6, fill, radius=8),
-                     el("rect", x=x + 12, y=y + 10, width=w - 24, height=h - 20, rx=6, fill="none", stroke=shade(fill, -0.2), stroke_width=2, opacity=0.7),
+                     el("rect", x=x + 12, y=y + 10, width=w - 24, height=h - 20, rx=6, fill="none",
+                        stroke=shade(fill, -0.2), stroke_width=2, opacity=0.7),
                      knob(p, x + w / 2, y + h / 2, min(12, h / 5)))
     depth = depth or h * 0.9
     grow = w * 0.05
     fx, fy, fw = x - grow, y + depth, w + grow * 2
-    sides = el("path", d="M%s %s L%s %s L%s %s L%s %s Z" % (_num(x + 2), _num(y + 2), _num(x + w - 2), _num(y + 2), _num(fx + fw), _num(fy + 8), _num(fx), _num(fy + 8)),
+    sides = el("path", d="M%s %s L%s %s L%s %s L%s %s Z" % (_num(x + 2), _num(y + 2), _num(x + w - 2), _num(y + 2),
+                                                            _num(fx + fw), _num(fy + 8), _num(fx), _num(fy + 8)),
                fill=surface(p, shade(fill, -0.15)), **outline(fill, 2))
     floor = el("path", d="M%s %s L%s %s L%s %s L%s %s Z" % (_num(x + 12), _num(y + 12), _num(x + w - 12), _num(y + 12),
-                                                            _num(fx + fw - 12), _num(fy + 4), _num(fx + 12), _num(fy + 4)), fill=shade(fill, -0.5))
+                                                            _num(fx + fw - 12), _num(fy + 4), _num(fx + 12),
+                                                            _num(fy + 4)), fill=shade(fill, -0.5))
     front = group(shadow(p, fx + fw / 2 + 8, fy + h + 6, fw * 0.45, 8),
                   rounded(p, fx, fy, fw, h, fill, radius=8), knob(p, fx + fw / 2, fy + h / 2, min(12, h / 5)))
     return group(hole, sides, floor, inside or "", front)
@@ -41,22 +44,27 @@ def lid(p, x, y, w, h, fill="strawberry", open_=False, lid_h=None, inside=None):
                  highlight_stroke("M%s %s H%s" % (_num(x + 16), _num(y + 10), _num(x + w * 0.5))))
     if not open_:
         top = rounded(p, x - 8, y - lid_h * 0.6, w + 16, lid_h, shade(fill, 0.1), radius=12)
-        return group(body, top, highlight_stroke("M%s %s H%s" % (_num(x + 8), _num(y - lid_h * 0.6 + 8), _num(x + w * 0.4))))
+        return group(body, top,
+                     highlight_stroke("M%s %s H%s" % (_num(x + 8), _num(y - lid_h * 0.6 + 8), _num(x + w * 0.4))))
     cavity = el("path", d="M%s %s L%s %s L%s %s L%s %s Z" % (_num(x + 8), _num(y + 8), _num(x + w - 8), _num(y + 8),
-                                                             _num(x + w - 20), _num(y + 40), _num(x + 20), _num(y + 40)),
+                                                             _num(x + w - 20), _num(y + 40), _num(x + 20),
+                                                             _num(y + 40)),
                 fill=shade(INK, -0.3), opacity=0.9)
     back = y - lid_h * 0.4
     raised = el("path", d="M%s %s L%s %s L%s %s L%s %s Z" % (_num(x - 6), _num(y + 2), _num(x + w + 6), _num(y + 2),
-                                                             _num(x + w + 16), _num(back - lid_h * 1.2), _num(x - 16), _num(back - lid_h * 1.2)),
+                                                             _num(x + w + 16), _num(back - lid_h * 1.2), _num(x - 16),
+                                                             _num(back - lid_h * 1.2)),
                 fill=surface(p, shade(fill, -0.2)), **outline(fill))
-    rim = el("rect", x=x - 2, y=y - 4, width=w + 4, height=14, rx=6, fill=surface(p, shade(fill, 0.1)), **outline(fill, 2))
+    rim = el("rect", x=x - 2, y=y - 4, width=w + 4, height=14, rx=6, fill=surface(p, shade(fill, 0.1)),
+             **outline(fill, 2))
     return group(raised, body, cavity, inside or "", rim)
 
 
 def _doorway(x, y, w, h, arch):
     r = w / 2 if arch else 0
     if arch:
-        return "M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (_num(x), _num(y + h), _num(y + r), _num(r), _num(r), _num(x + w), _num(y + r), _num(y + h))
+        return "M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (_num(x), _num(y + h), _num(y + r), _num(r), _num(r),
+                                                        _num(x + w), _num(y + r), _num(y + h))
     return "M%s %s H%s V%s H%s Z" % (_num(x), _num(y), _num(x + w), _num(y + h), _num(x))
 
 
@@ -78,7 +86,8 @@ def door(p, x, y, w, h, fill="chocolate", open_=False, arch=True, inside=None, h
     rim = el("path", d=frame_d, fill="none", **outline(fill, OUTLINE + 3))
     top = y + (w * 0.2 if arch else 0)
     leaf = el("path", d="M%s %s L%s %s L%s %s L%s %s Z" % (_num(x + 3), _num(top), _num(x + w * 0.2), _num(top - 12),
-                                                           _num(x + w * 0.2), _num(y + h + 12), _num(x + 3), _num(y + h)),
+                                                           _num(x + w * 0.2), _num(y + h + 12), _num(x + 3),
+                                                           _num(y + h)),
               fill=surface(p, fill), **outline(fill))
     return group(dark, inside or "", rim, leaf, knob(p, x + w * 0.16, y + h * 0.6, max(6, w * 0.04)))
 
@@ -93,13 +102,15 @@ def digit_wheel(p, x, y, w, h, digit, fill="cream", size=None):
     below = "" if d is None else str((d + 1) % 10)
     cyl = horizontal(p, shade(fill, -0.25), shade(fill, -0.2), middle=shade(fill, 0.4))
     drum = vertical(p, shade(fill, -0.35), shade(fill, -0.35), middle=shade(fill, 0.45))
-    clip = p.define(("clip", x, y, w, h), lambda i: el("clipPath", el("rect", x=x, y=y, width=w, height=h, rx=10), id=i))
+    clip = p.define(("clip", x, y, w, h),
+                    lambda i: el("clipPath", el("rect", x=x, y=y, width=w, height=h, rx=10), id=i))
     body = [el("rect", x=x, y=y, width=w, height=h, rx=10, fill=drum, **outline(fill))]
     body.append(text(x + w / 2, y + h / 2 + size * 0.36, str(digit), size=size))
     body.append(group(text(x + w / 2, y + h * 0.14, above, size=size * 0.6, opacity=0.35),
                       text(x + w / 2, y + h * 1.02, below, size=size * 0.6, opacity=0.35), clip_path="url(#%s)" % clip))
     body.append(el("rect", x=x, y=y, width=w, height=h, rx=10, fill=cyl, opacity=0.25))
-    body.append(highlight_stroke("M%s %s V%s" % (_num(x + w * 0.2), _num(y + 10), _num(y + h - 10)), weight=3, opacity=0.5))
+    body.append(highlight_stroke("M%s %s V%s" % (_num(x + w * 0.2), _num(y + 10), _num(y + h - 10)), weight=3,
+                                 opacity=0.5))
     return group(*body)
 
 
@@ -117,7 +128,8 @@ def dial(p, cx, cy, r, angle=0, ticks=8, fill="lavender", pointer="strawberry", 
     """A round dial with ticks and a pointer at angle degrees (0 up, clockwise); labels: one per tick."""
     out = [shadow(p, cx + 8, cy + 10, r, r * 0.95),
            el("circle", cx=cx, cy=cy, r=r, fill=surface(p, fill), **outline(fill)),
-           el("circle", cx=cx, cy=cy, r=r * 0.82, fill=glossy(p, shade(fill, 0.5)), stroke=shade(fill, -0.2), stroke_width=2)]
+           el("circle", cx=cx, cy=cy, r=r * 0.82, fill=glossy(p, shade(fill, 0.5)), stroke=shade(fill, -0.2),
+              stroke_width=2)]
     for k in range(ticks):
         a = math.radians(k * 360 / ticks)
         x0, y0 = cx + math.sin(a) * r * 0.7, cy - math.cos(a) * r * 0.7
@@ -129,8 +141,8 @@ def dial(p, cx, cy, r, angle=0, ticks=8, fill="lavender", pointer="strawberry", 
     a = math.radians(angle)
     tip = (cx + math.sin(a) * r * 0.68, cy - math.cos(a) * r * 0.68)
     side = (math.cos(a) * r * 0.07, math.sin(a) * r * 0.07)
-    out.append(el("path", d="M%s %s L%s %s L%s %s Z" % (_num(cx - side[0]), _num(cy - side[1]), _num(tip[0]), _num(tip[1]),
-                                                        _num(cx + side[0]), _num(cy + side[1])),
+    out.append(el("path", d="M%s %s L%s %s L%s %s Z" % (_num(cx - side[0]), _num(cy - side[1]), _num(tip[0]),
+                                                        _num(tip[1]), _num(cx + side[0]), _num(cy + side[1])),
                   fill=colour(pointer), **outline(pointer, 2)))
     out.append(candy_disc(p, cx, cy, r * 0.1, "lemon", weight=2))
     return group(*out)
@@ -141,16 +153,17 @@ def padlock(p, cx, cy, size, open_=False):
     its shackle sprung up and turned aside, in a soft glow (a lock that was solved)."""
     s = size / 100.0
     lift = 54 if open_ else 34
-    shackle = "M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (_num(cx - 26 * s), _num(cy - 6 * s), _num(cy - lift * s), _num(26 * s),
-                                                    _num(26 * s), _num(cx + 26 * s), _num(cy - lift * s),
-                                                    _num(cy - (42 if open_ else 6) * s))
+    shackle = "M%s %s V%s A%s %s 0 0 1 %s %s V%s" % (_num(cx - 26 * s), _num(cy - 6 * s), _num(cy - lift * s),
+                                                     _num(26 * s), _num(26 * s), _num(cx + 26 * s), _num(cy - lift * s),
+                                                     _num(cy - (42 if open_ else 6) * s))
     turn = "rotate(-30 %s %s)" % (_num(cx - 26 * s), _num(cy - 6 * s)) if open_ else None
     out = [shadow(p, cx + 6 * s, cy + 58 * s, 40 * s, 8 * s)]
     if open_:
         out.append(el("circle", cx=cx, cy=cy - 4 * s, r=62 * s, fill="#fff3a0", opacity=0.55))
-    out += [el("path", d=shackle, fill="none", stroke=colour("grey", 2), stroke_width=14 * s, stroke_linecap="round", transform=turn),
-            el("path", d=shackle, fill="none", stroke="#ffffff", stroke_width=4 * s, opacity=0.45, stroke_linecap="round",
+    out += [el("path", d=shackle, fill="none", stroke=colour("grey", 2), stroke_width=14 * s, stroke_linecap="round",
                transform=turn),
+            el("path", d=shackle, fill="none", stroke="#ffffff", stroke_width=4 * s, opacity=0.45,
+               stroke_linecap="round", transform=turn),
             rounded(p, cx - 40 * s, cy - 8 * s, 80 * s, 64 * s, "lemon", radius=14 * s, weight=max(2, 3 * s)),
             el("circle", cx=cx, cy=cy + 16 * s, r=8 * s, fill=INK),
             el("rect", x=cx - 3.5 * s, y=cy + 18 * s, width=7 * s, height=20 * s, rx=3 * s, fill=INK),

@@ -138,7 +138,8 @@ def problems(root, files):
     sources = {os.path.basename(drawn_name(r)) for r in files if r.endswith(".svg")}
     for relative in files:
         if relative.endswith(".svg") and drawn_name(relative) in files:
-            lines.append("res/%s: committed beside its source res/%s; remove the picture" % (drawn_name(relative), relative))
+            lines.append("res/%s: committed beside its source res/%s; remove the picture"
+                         % (drawn_name(relative), relative))
     frames = sprite_frames(files)
     for where, picture in named_pictures(root, files):
         if picture.startswith("(unreadable"):
