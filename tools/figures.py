@@ -87,8 +87,10 @@ def girl(p, x, y, height, mood="calm", holds=None, mark=True):
     parts = [k.shadow(p, 8, -2, 34, 7)]
     # Legs and shoes.
     for lx in (-12, 12):
-        parts.append(k.el("rect", x=lx - 5, y=-40, width=10, height=36, rx=4, fill=SKIN, stroke=SKIN_DARK, stroke_width=2))
-        parts.append(k.el("ellipse", cx=lx + 2, cy=-4, rx=10, ry=6, fill="#c8455a", stroke=k.edge("strawberry"), stroke_width=2))
+        parts.append(k.el("rect", x=lx - 5, y=-40, width=10, height=36, rx=4, fill=SKIN, stroke=SKIN_DARK,
+                          stroke_width=2))
+        parts.append(k.el("ellipse", cx=lx + 2, cy=-4, rx=10, ry=6, fill="#c8455a", stroke=k.edge("strawberry"),
+                          stroke_width=2))
     # Dress.
     parts.append(k.el("path", d="M-14 -118 Q-20 -90 -42 -38 Q0 -28 42 -38 Q20 -90 14 -118 Z",
                       fill=k.surface(p, "pink"), **k.outline("pink")))
@@ -96,24 +98,34 @@ def girl(p, x, y, height, mood="calm", holds=None, mark=True):
                       stroke_dasharray="1 7", stroke_linecap="round"))
     # Arms.
     if holds == "camera":
-        parts.append(k.el("path", d="M-14 -110 Q-34 -120 -20 -146", fill="none", stroke=SKIN, stroke_width=9, stroke_linecap="round"))
-        parts.append(k.el("path", d="M14 -110 Q34 -120 20 -146", fill="none", stroke=SKIN, stroke_width=9, stroke_linecap="round"))
+        parts.append(k.el("path", d="M-14 -110 Q-34 -120 -20 -146", fill="none", stroke=SKIN, stroke_width=9,
+                          stroke_linecap="round"))
+        parts.append(k.el("path", d="M14 -110 Q34 -120 20 -146", fill="none", stroke=SKIN, stroke_width=9,
+                          stroke_linecap="round"))
     elif holds == "candles":
-        parts.append(k.el("path", d="M-14 -108 Q-30 -90 -12 -78", fill="none", stroke=SKIN, stroke_width=9, stroke_linecap="round"))
-        parts.append(k.el("path", d="M14 -108 Q30 -90 12 -78", fill="none", stroke=SKIN, stroke_width=9, stroke_linecap="round"))
+        parts.append(k.el("path", d="M-14 -108 Q-30 -90 -12 -78", fill="none", stroke=SKIN, stroke_width=9,
+                          stroke_linecap="round"))
+        parts.append(k.el("path", d="M14 -108 Q30 -90 12 -78", fill="none", stroke=SKIN, stroke_width=9,
+                          stroke_linecap="round"))
     elif mood == "hungry":
-        parts.append(k.el("path", d="M-14 -110 Q-28 -86 -4 -80", fill="none", stroke=SKIN, stroke_width=9, stroke_linecap="round"))
-        parts.append(k.el("path", d="M14 -110 Q28 -86 4 -80", fill="none", stroke=SKIN, stroke_width=9, stroke_linecap="round"))
+        parts.append(k.el("path", d="M-14 -110 Q-28 -86 -4 -80", fill="none", stroke=SKIN, stroke_width=9,
+                          stroke_linecap="round"))
+        parts.append(k.el("path", d="M14 -110 Q28 -86 4 -80", fill="none", stroke=SKIN, stroke_width=9,
+                          stroke_linecap="round"))
     else:
-        parts.append(k.el("path", d="M-15 -110 Q-30 -92 -30 -72", fill="none", stroke=SKIN, stroke_width=9, stroke_linecap="round"))
-        parts.append(k.el("path", d="M15 -110 Q30 -92 30 -72", fill="none", stroke=SKIN, stroke_width=9, stroke_linecap="round"))
+        parts.append(k.el("path", d="M-15 -110 Q-30 -92 -30 -72", fill="none", stroke=SKIN, stroke_width=9,
+                          stroke_linecap="round"))
+        parts.append(k.el("path", d="M15 -110 Q30 -92 30 -72", fill="none", stroke=SKIN, stroke_width=9,
+                          stroke_linecap="round"))
     # Head: pigtails behind, face, fringe.
     for side in (-1, 1):
-        parts.append(k.el("ellipse", cx=side * 40, cy=-150, rx=13, ry=19, fill=GIRL_HAIR, stroke=k.shade(GIRL_HAIR, -0.4), stroke_width=2.5))
+        parts.append(k.el("ellipse", cx=side * 40, cy=-150, rx=13, ry=19, fill=GIRL_HAIR,
+                          stroke=k.shade(GIRL_HAIR, -0.4), stroke_width=2.5))
         parts.append(k.el("circle", cx=side * 30, cy=-162, r=6, fill=k.colour("strawberry")))
     parts.append(k.el("circle", cx=0, cy=-156, r=36, fill=GIRL_HAIR, stroke=k.shade(GIRL_HAIR, -0.4), stroke_width=3))
     parts.append(k.el("ellipse", cx=0, cy=-148, rx=29, ry=27, fill=SKIN))
-    parts.append(k.el("path", d="M-32 -156 Q-20 -186 0 -184 Q22 -186 32 -156 Q14 -170 4 -164 Q-10 -172 -32 -156 Z", fill=GIRL_HAIR))
+    parts.append(k.el("path", d="M-32 -156 Q-20 -186 0 -184 Q22 -186 32 -156 Q14 -170 4 -164 Q-10 -172 -32 -156 Z",
+                      fill=GIRL_HAIR))
     if holds == "camera":
         parts.append(k.emoji("camera-with-flash", -34, -176, 52))
         parts.append(_mouth(6, -128, "glad", w=6))
@@ -130,7 +142,8 @@ def boy(p, x, y, height, mood="calm", mark=True):
     """The boy: short dark hair, a blue shirt, brown trousers."""
     parts = [k.shadow(p, 8, -2, 34, 7)]
     for lx in (-12, 12):
-        parts.append(k.el("rect", x=lx - 7, y=-62, width=14, height=58, rx=5, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)))
+        parts.append(k.el("rect", x=lx - 7, y=-62, width=14, height=58, rx=5, fill=k.surface(p, "chocolate"),
+                          **k.outline("chocolate", 2)))
         parts.append(k.el("ellipse", cx=lx + 2, cy=-4, rx=11, ry=6, fill="#3d4a6b"))
     parts.append(k.el("path", d="M-26 -120 Q-30 -90 -28 -58 H28 Q30 -90 26 -120 Q0 -128 -26 -120 Z",
                       fill=k.surface(p, "sky"), **k.outline("sky")))
@@ -139,8 +152,8 @@ def boy(p, x, y, height, mood="calm", mark=True):
                           stroke=k.colour("sky", 1), stroke_width=11, stroke_linecap="round"))
         parts.append(k.el("circle", cx=side * 34, cy=-68, r=6, fill=SKIN))
     parts.append(k.el("ellipse", cx=0, cy=-152, rx=30, ry=29, fill=SKIN, stroke=SKIN_DARK, stroke_width=2))
-    parts.append(k.el("path", d="M-31 -152 Q-30 -188 0 -186 Q30 -188 31 -152 Q24 -168 10 -166 Q-2 -176 -14 -166 Q-24 -170 -31 -152 Z",
-                      fill=BOY_HAIR))
+    parts.append(k.el("path", d="M-31 -152 Q-30 -188 0 -186 Q30 -188 31 -152 Q24 -168 10 -166 Q-2 -176 -14 -166"
+                                " Q-24 -170 -31 -152 Z", fill=BOY_HAIR))
     parts.append(_eyes(0, -150, 12, mood))
     parts.append(_cheeks(0, -138, 18))
     parts.append(_mouth(0, -132, mood, w=7))
@@ -160,13 +173,17 @@ def witch(p, x, y, height, mood="cross", holds=None, flip=False, mark=True, head
             parts.append(broom_markup(p, -50, -12, 150, angle=-12))
         parts.append(k.el("path", d="M-18 -122 Q-30 -70 -52 -6 Q0 4 52 -6 Q30 -70 18 -122 Z",
                           fill=k.surface(p, WITCH_ROBE), **k.outline(WITCH_ROBE)))
-        parts.append(k.el("path", d="M-6 -118 L0 -20 L6 -118", fill="none", stroke="#ffffff", stroke_width=2, opacity=0.35))
+        parts.append(k.el("path", d="M-6 -118 L0 -20 L6 -118", fill="none", stroke="#ffffff", stroke_width=2,
+                          opacity=0.35))
         for side in (-1, 1):
             parts.append(k.el("path", d="M%s -112 Q%s -86 %s -64" % (side * 16, side * 40, side * 42), fill="none",
                               stroke=k.shade(WITCH_ROBE, -0.1), stroke_width=13, stroke_linecap="round"))
-            parts.append(k.el("circle", cx=side * 42, cy=-62, r=7, fill=WITCH_SKIN, stroke=k.shade(WITCH_SKIN, -0.35), stroke_width=2))
-    parts.append(k.el("path", d="M-30 -146 Q-38 -110 -22 -100 L-16 -128 Z M30 -146 Q38 -110 22 -100 L16 -128 Z", fill="#d8d2e6"))
-    parts.append(k.el("ellipse", cx=0, cy=-140, rx=25, ry=27, fill=WITCH_SKIN, stroke=k.shade(WITCH_SKIN, -0.35), stroke_width=2.5))
+            parts.append(k.el("circle", cx=side * 42, cy=-62, r=7, fill=WITCH_SKIN, stroke=k.shade(WITCH_SKIN, -0.35),
+                              stroke_width=2))
+    parts.append(k.el("path", d="M-30 -146 Q-38 -110 -22 -100 L-16 -128 Z M30 -146 Q38 -110 22 -100 L16 -128 Z",
+                      fill="#d8d2e6"))
+    parts.append(k.el("ellipse", cx=0, cy=-140, rx=25, ry=27, fill=WITCH_SKIN, stroke=k.shade(WITCH_SKIN, -0.35),
+                      stroke_width=2.5))
     parts.append(k.el("path", d="M-2 -142 Q16 -132 14 -122 Q6 -124 0 -128 Z", fill=k.shade(WITCH_SKIN, -0.2),
                       stroke=k.shade(WITCH_SKIN, -0.45), stroke_width=2))
     # Eyes and brows low enough that the hat's brim leaves the brows, and so the mood, in sight.
@@ -177,7 +194,8 @@ def witch(p, x, y, height, mood="cross", holds=None, flip=False, mark=True, head
         k.el("ellipse", cx=0, cy=-160, rx=44, ry=9, fill=k.surface(p, WITCH_HAT), **k.outline(WITCH_HAT)),
         k.el("path", d="M-24 -162 Q-14 -200 6 -214 Q14 -220 22 -204 Q10 -202 14 -190 Q18 -176 24 -162 Z",
              fill=k.surface(p, WITCH_HAT), **k.outline(WITCH_HAT)),
-        k.el("path", d="M-23 -168 Q0 -162 23 -168 L22 -162 Q0 -156 -23 -162 Z", fill=k.colour("lemon")), transform="translate(0 -6)"))
+        k.el("path", d="M-23 -168 Q0 -162 23 -168 L22 -162 Q0 -156 -23 -162 Z", fill=k.colour("lemon")),
+        transform="translate(0 -6)"))
     if mark:
         parts.append(mood_mark(mood, 46, -194, 30))
     return _scaled(x, y, height, *parts, flip=flip)
@@ -193,11 +211,13 @@ def broom_markup(p, x, y, length, angle=0):
     """A witch's broom standing on x, y (its bristles down), length px tall, leaning by angle degrees."""
     w = length * 0.3
     body = [
-        k.el("rect", x=-3.5, y=-length, width=7, height=length * 0.78, rx=3, fill=k.surface(p, "#9a6234"), **k.outline("#9a6234", 2)),
+        k.el("rect", x=-3.5, y=-length, width=7, height=length * 0.78, rx=3, fill=k.surface(p, "#9a6234"),
+             **k.outline("#9a6234", 2)),
         k.el("rect", x=-9, y=-length * 0.25, width=18, height=10, rx=3, fill=k.colour("strawberry")),
         k.el("path", d="M-8 %s Q%s %s %s 0 H%s Q%s %s 8 %s Z" % (
-            k._num(-length * 0.22), k._num(-w * 0.7), k._num(-length * 0.1), k._num(-w / 2), k._num(w / 2), k._num(w * 0.7),
-            k._num(-length * 0.1), k._num(-length * 0.22)), fill=k.surface(p, "lemon"), **k.outline("lemon", 2)),
+            k._num(-length * 0.22), k._num(-w * 0.7), k._num(-length * 0.1), k._num(-w / 2), k._num(w / 2),
+            k._num(w * 0.7), k._num(-length * 0.1), k._num(-length * 0.22)), fill=k.surface(p, "lemon"),
+             **k.outline("lemon", 2)),
     ]
     for dx in (-0.3, -0.1, 0.1, 0.3):
         body.append(k.el("path", d="M%s %s L%s -2" % (k._num(dx * w * 0.4), k._num(-length * 0.2), k._num(dx * w)),
@@ -246,8 +266,9 @@ def chimney(p, x, y, w, h, fill):
 def candy_house(p, x, y, w, door_open=False, knob=False, chimneys=True, door_inside=None):
     """The sweet house, its front w wide standing on x (left), y (ground): gingerbread walls with icing,
     a pink roof with white scallops, two windows, a chocolate door (open or shut; shut, it has only the hole
-    where its knob belongs, and knob draws the candy knob fitted) and three chimneys red, yellow, blue. Its parts lie at fixed fractions of w, so a view can
-    put its hot spots on them: door(w), the chimneys' tops chimney_tops(w)."""
+    where its knob belongs, and knob draws the candy knob fitted) and three chimneys red, yellow, blue. Its
+    parts lie at fixed fractions of w, so a view can put its hot spots on them: door(w), the chimneys' tops
+    chimney_tops(w)."""
     h = w * 0.62
     wall_top = y - h
     out = [k.shadow(p, x + w * 0.55, y, w * 0.55, w * 0.05)]
@@ -257,26 +278,31 @@ def candy_house(p, x, y, w, door_open=False, knob=False, chimneys=True, door_ins
             _, top = chimney_top(x, y, w, i)
             out.append(chimney(p, cx - w * 0.045, foot, w * 0.09, foot - top, fill))
     out.append(k.el("rect", x=x, y=wall_top, width=w, height=h, fill=k.surface(p, "wafer"), **k.outline("wafer")))
-    out.append(k.el("rect", x=x, y=wall_top, width=w, height=h, fill=k.wafer(p, "wafer", max(14, w * 0.06)), opacity=0.35))
+    out.append(k.el("rect", x=x, y=wall_top, width=w, height=h, fill=k.wafer(p, "wafer", max(14, w * 0.06)),
+                    opacity=0.35))
     # Roof.
-    roof = "M%s %s L%s %s L%s %s Z" % (k._num(x - w * 0.1), k._num(wall_top + 6), k._num(x + w / 2), k._num(wall_top - w * 0.42),
-                                       k._num(x + w * 1.1), k._num(wall_top + 6))
+    roof = "M%s %s L%s %s L%s %s Z" % (k._num(x - w * 0.1), k._num(wall_top + 6), k._num(x + w / 2),
+                                       k._num(wall_top - w * 0.42), k._num(x + w * 1.1), k._num(wall_top + 6))
     out.append(k.el("path", d=roof, fill=k.surface(p, "pink"), **k.outline("pink")))
     n = 9
     for i in range(n + 1):
         sx = x - w * 0.1 + i * w * 1.2 / n
-        out.append(k.el("circle", cx=sx, cy=wall_top + 6, r=w * 0.045, fill="#ffffff", stroke=k.colour("white", 2), stroke_width=2))
+        out.append(k.el("circle", cx=sx, cy=wall_top + 6, r=w * 0.045, fill="#ffffff", stroke=k.colour("white", 2),
+                        stroke_width=2))
     out.append(k.icing_drips(x, wall_top + 8, w, depth=w * 0.05))
     for i, fill in enumerate(("strawberry", "mint", "lemon", "sky", "lavender")):
         out.append(k.candy_disc(p, x + w * (0.1 + i * 0.2), y - h * 0.1, w * 0.025, fill, weight=2))
     # Windows.
     for wx in (x + w * 0.1, x + w * 0.7):
         ww = w * 0.2
-        out.append(k.el("rect", x=wx, y=wall_top + h * 0.22, width=ww, height=ww, rx=8, fill=k.glass(p), **k.outline("cream")))
-        out.append(k.el("path", d="M%s %s V%s M%s %s H%s" % (k._num(wx + ww / 2), k._num(wall_top + h * 0.22), k._num(wall_top + h * 0.22 + ww),
-                                                           k._num(wx), k._num(wall_top + h * 0.22 + ww / 2), k._num(wx + ww)),
+        out.append(k.el("rect", x=wx, y=wall_top + h * 0.22, width=ww, height=ww, rx=8, fill=k.glass(p),
+                        **k.outline("cream")))
+        out.append(k.el("path", d="M%s %s V%s M%s %s H%s" % (k._num(wx + ww / 2), k._num(wall_top + h * 0.22),
+                                                             k._num(wall_top + h * 0.22 + ww), k._num(wx),
+                                                             k._num(wall_top + h * 0.22 + ww / 2), k._num(wx + ww)),
                         stroke="#ffffff", stroke_width=5))
-        out.append(k.el("rect", x=wx, y=wall_top + h * 0.22, width=ww, height=ww, rx=8, fill="none", **k.outline("cream", 5)))
+        out.append(k.el("rect", x=wx, y=wall_top + h * 0.22, width=ww, height=ww, rx=8, fill="none",
+                        **k.outline("cream", 5)))
     dx, dy, dw, dh = door(x, y, w)
     out.append(k.door(p, dx, dy, dw, dh, "chocolate", open_=door_open, inside=door_inside, handle=False))
     if knob and not door_open:
@@ -311,14 +337,17 @@ def candy_knob(p, w, h, ring=12, ring_gap=8, group_gap=34):
     width = sum(n * ring + (n - 1) * ring_gap for _, n in KNOB_STRIPES) + group_gap * (len(KNOB_STRIPES) - 1)
     pad = (w - width) / 2
     out = [k.shadow(p, w / 2 + 4, h - 8, w * 0.42, 6, deviation=3),
-           k.el("path", d="M4 %s L%s 8 V%s Z" % (h / 2, pad - 4, h - 8), fill=k.surface(p, "white"), **k.outline("white", 2)),
-           k.el("path", d="M%s %s L%s 8 V%s Z" % (w - 4, h / 2, w - pad + 4, h - 8), fill=k.surface(p, "white"), **k.outline("white", 2)),
-           k.el("rect", x=pad - 8, y=6, width=width + 16, height=h - 14, rx=(h - 14) / 2, fill=k.glossy(p, "white"), **k.outline("white", 2))]
+           k.el("path", d="M4 %s L%s 8 V%s Z" % (h / 2, pad - 4, h - 8), fill=k.surface(p, "white"),
+                **k.outline("white", 2)),
+           k.el("path", d="M%s %s L%s 8 V%s Z" % (w - 4, h / 2, w - pad + 4, h - 8), fill=k.surface(p, "white"),
+                **k.outline("white", 2)),
+           k.el("rect", x=pad - 8, y=6, width=width + 16, height=h - 14, rx=(h - 14) / 2, fill=k.glossy(p, "white"),
+                **k.outline("white", 2))]
     x = pad
     for colour, count in KNOB_STRIPES:
         for _ in range(count):
-            out.append(k.el("rect", x=x, y=10, width=ring, height=h - 22, rx=4, fill=k.colour(colour), stroke=k.shade(colour, -0.3),
-                            stroke_width=1.5))
+            out.append(k.el("rect", x=x, y=10, width=ring, height=h - 22, rx=4, fill=k.colour(colour),
+                            stroke=k.shade(colour, -0.3), stroke_width=1.5))
             x += ring + ring_gap
         x += group_gap - ring_gap
     out.append(k.glint(pad + 6, 14, width * 0.5, 8))
@@ -357,14 +386,16 @@ def match_box(p, x, y, w):
     h = w / 2
     weight = k.OUTLINE if w >= 160 else k.THUMB_OUTLINE
     return k.group(
-        k.el("rect", x=x, y=y, width=w, height=h, rx=w * 0.043, fill=k.surface(p, "strawberry"), **k.outline("strawberry", weight)),
+        k.el("rect", x=x, y=y, width=w, height=h, rx=w * 0.043, fill=k.surface(p, "strawberry"),
+             **k.outline("strawberry", weight)),
         k.el("rect", x=x, y=y, width=w, height=h * 0.157, rx=w * 0.029,
              fill=k.stripes(p, k.colour("chocolate"), k.colour("chocolate", 0), round(max(2, w * 0.021), 1), 45),
              **k.outline("chocolate", weight * 2 / 3)),
-        k.el("rect", x=x + w * 0.179, y=y + h * 0.3, width=w * 0.643, height=h * 0.543, rx=w * 0.036, fill=k.surface(p, "lemon"),
-             **k.outline("lemon", weight * 2 / 3)),
+        k.el("rect", x=x + w * 0.179, y=y + h * 0.3, width=w * 0.643, height=h * 0.543, rx=w * 0.036,
+             fill=k.surface(p, "lemon"), **k.outline("lemon", weight * 2 / 3)),
         flame(x + w / 2, y + h * 0.757, h * 0.357),
-        k.highlight_stroke("M%s %s H%s" % (k._num(x + w * 0.057), k._num(y + h * 0.957), k._num(x + w * 0.43)), round(w / 70, 1), 0.3))
+        k.highlight_stroke("M%s %s H%s" % (k._num(x + w * 0.057), k._num(y + h * 0.957), k._num(x + w * 0.43)),
+                           round(w / 70, 1), 0.3))
 
 
 def flame(cx, base, h):
@@ -374,8 +405,8 @@ def flame(cx, base, h):
         round(v, 1) for v in (cx, base, cx - w, base - h * 0.2, cx - w * 0.3, base - h * 0.7, cx, base - h,
                               cx + w * 0.3, base - h * 0.7, cx + w, base - h * 0.2, cx, base))
     inner = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
-        round(v, 1) for v in (cx, base, cx - w * 0.45, base - h * 0.15, cx - w * 0.1, base - h * 0.5, cx, base - h * 0.62,
-                              cx + w * 0.1, base - h * 0.5, cx + w * 0.45, base - h * 0.15, cx, base))
+        round(v, 1) for v in (cx, base, cx - w * 0.45, base - h * 0.15, cx - w * 0.1, base - h * 0.5, cx,
+                              base - h * 0.62, cx + w * 0.1, base - h * 0.5, cx + w * 0.45, base - h * 0.15, cx, base))
     return (k.el("path", d=d, fill=k.colour("strawberry", 0), stroke=k.colour("strawberry"), stroke_width=2)
             + k.el("path", d=inner, fill=k.colour("lemon")))
 
@@ -390,18 +421,25 @@ def cage(p, x, y, w, h, open_=False, inside="", back=False):
         bx = x + w * i / n
         if open_ and i <= 2:
             continue
-        bars.append(k.el("rect", x=bx - 3, y=y, width=6, height=h, rx=3, fill=k.metal(p, "lavender"), **k.outline("lavender", 2)))
-    frame = [k.el("rect", x=x - 6, y=y - 8, width=w + 12, height=14, rx=6, fill=k.surface(p, "lavender"), **k.outline("lavender")),
-             k.el("rect", x=x - 6, y=y + h - 6, width=w + 12, height=14, rx=6, fill=k.surface(p, "lavender"), **k.outline("lavender")),
+        bars.append(k.el("rect", x=bx - 3, y=y, width=6, height=h, rx=3, fill=k.metal(p, "lavender"),
+                         **k.outline("lavender", 2)))
+    frame = [k.el("rect", x=x - 6, y=y - 8, width=w + 12, height=14, rx=6, fill=k.surface(p, "lavender"),
+                  **k.outline("lavender")),
+             k.el("rect", x=x - 6, y=y + h - 6, width=w + 12, height=14, rx=6, fill=k.surface(p, "lavender"),
+                  **k.outline("lavender")),
              k.el("rect", x=x - 4, y=y, width=8, height=h, fill=k.surface(p, "lavender"), **k.outline("lavender", 2)),
-             k.el("rect", x=x + w - 4, y=y, width=8, height=h, fill=k.surface(p, "lavender"), **k.outline("lavender", 2))]
+             k.el("rect", x=x + w - 4, y=y, width=8, height=h, fill=k.surface(p, "lavender"),
+                  **k.outline("lavender", 2))]
     door = ""
     if open_:
         door = k.group(*[k.el("rect", x=x - w * 0.34 + w * 0.11 * i, y=y + 6, width=5, height=h - 10, rx=2,
                               fill=k.metal(p, "lavender")) for i in range(3)],
-                       k.el("rect", x=x - w * 0.36, y=y + 2, width=w * 0.36, height=8, rx=4, fill=k.colour("lavender", 2)),
-                       k.el("rect", x=x - w * 0.36, y=y + h - 8, width=w * 0.36, height=8, rx=4, fill=k.colour("lavender", 2)))
-    wall = k.el("rect", x=x, y=y, width=w, height=h, fill=k.vertical(p, k.colour("lavender", 0), k.colour("cream", 1))) if back else \
+                       k.el("rect", x=x - w * 0.36, y=y + 2, width=w * 0.36, height=8, rx=4,
+                            fill=k.colour("lavender", 2)),
+                       k.el("rect", x=x - w * 0.36, y=y + h - 8, width=w * 0.36, height=8, rx=4,
+                            fill=k.colour("lavender", 2)))
+    wall = k.el("rect", x=x, y=y, width=w, height=h,
+                fill=k.vertical(p, k.colour("lavender", 0), k.colour("cream", 1))) if back else \
         k.el("rect", x=x, y=y, width=w, height=h, fill="#ffffff", opacity=0.12)
     return k.group(wall, inside, *bars, *frame, door)
 
@@ -414,25 +452,32 @@ def forklift(p, x, y, w, fork_up=True, cage_part=""):
     out = [k.shadow(p, x + w * 0.55, y, w * 0.55, w * 0.045)]
     mast_x = x + w * 0.08
     mast_top = y - w * 1.45
-    out.append(k.el("rect", x=mast_x, y=mast_top, width=w * 0.05, height=y - mast_top - w * 0.05, fill=k.metal(p), **k.outline("grey")))
-    out.append(k.el("rect", x=mast_x + w * 0.09, y=mast_top, width=w * 0.05, height=y - mast_top - w * 0.05, fill=k.metal(p), **k.outline("grey")))
+    out.append(k.el("rect", x=mast_x, y=mast_top, width=w * 0.05, height=y - mast_top - w * 0.05, fill=k.metal(p),
+                    **k.outline("grey")))
+    out.append(k.el("rect", x=mast_x + w * 0.09, y=mast_top, width=w * 0.05, height=y - mast_top - w * 0.05,
+                    fill=k.metal(p), **k.outline("grey")))
     sx, sy = fork_seat(x, y, w, fork_up)
-    out.append(k.el("rect", x=mast_x - w * 0.03, y=sy - w * 0.1, width=w * 0.05, height=w * 0.12, fill=k.colour("grey", 2)))
-    out.append(k.el("rect", x=sx - w * 0.02, y=sy, width=w * 0.44, height=w * 0.025, rx=3, fill=k.metal(p), **k.outline("grey", 2)))
+    out.append(k.el("rect", x=mast_x - w * 0.03, y=sy - w * 0.1, width=w * 0.05, height=w * 0.12,
+                    fill=k.colour("grey", 2)))
+    out.append(k.el("rect", x=sx - w * 0.02, y=sy, width=w * 0.44, height=w * 0.025, rx=3, fill=k.metal(p),
+                    **k.outline("grey", 2)))
     out.append(cage_part)
     # Body, cab, wheels.
     body_x = x + w * 0.22
     out.append(k.el("path", d="M%s %s H%s Q%s %s %s %s V%s H%s Z" % (
-        k._num(body_x), k._num(y - h * 0.55), k._num(x + w * 0.8), k._num(x + w), k._num(y - h * 0.55), k._num(x + w), k._num(y - h * 0.2),
-        k._num(y - w * 0.07), k._num(body_x)), fill=k.surface(p, "lemon"), **k.outline("lemon")))
+        k._num(body_x), k._num(y - h * 0.55), k._num(x + w * 0.8), k._num(x + w), k._num(y - h * 0.55), k._num(x + w),
+        k._num(y - h * 0.2), k._num(y - w * 0.07), k._num(body_x)), fill=k.surface(p, "lemon"), **k.outline("lemon")))
     out.append(k.el("path", d="M%s %s V%s H%s L%s %s Z" % (
-        k._num(body_x + w * 0.1), k._num(y - h * 0.55), k._num(y - h * 1.25), k._num(x + w * 0.62), k._num(x + w * 0.72), k._num(y - h * 0.55)),
+        k._num(body_x + w * 0.1), k._num(y - h * 0.55), k._num(y - h * 1.25), k._num(x + w * 0.62),
+        k._num(x + w * 0.72), k._num(y - h * 0.55)),
         fill="none", stroke=k.colour("grey", 2), stroke_width=7, stroke_linejoin="round"))
-    out.append(k.el("rect", x=body_x + w * 0.14, y=y - h * 0.78, width=w * 0.14, height=h * 0.1, rx=6, fill=k.surface(p, "chocolate")))
+    out.append(k.el("rect", x=body_x + w * 0.14, y=y - h * 0.78, width=w * 0.14, height=h * 0.1, rx=6,
+                    fill=k.surface(p, "chocolate")))
     out.append(k.highlight_stroke("M%s %s H%s" % (k._num(body_x + 10), k._num(y - h * 0.5), k._num(x + w * 0.75))))
     for wx, r in ((x + w * 0.34, w * 0.1), (x + w * 0.82, w * 0.085)):
         out.append(k.el("circle", cx=wx, cy=y - r, r=r, fill="#3a3440", stroke="#1f1b24", stroke_width=3))
-        out.append(k.el("circle", cx=wx, cy=y - r, r=r * 0.45, fill=k.metal(p), stroke=k.colour("grey", 2), stroke_width=2))
+        out.append(k.el("circle", cx=wx, cy=y - r, r=r * 0.45, fill=k.metal(p), stroke=k.colour("grey", 2),
+                        stroke_width=2))
     return k.group(*out)
 
 
@@ -444,8 +489,10 @@ def witch_by_forklift(x, y, w):
 
 def peel_markup(p, x, y, length):
     """The wooden pizza peel held upright, its blade at the top, x, y the foot of its handle."""
-    return k.group(k.el("rect", x=x - 5, y=y - length * 0.7, width=10, height=length * 0.7, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
-                   k.el("ellipse", cx=x, cy=y - length * 0.82, rx=length * 0.17, ry=length * 0.2, fill=k.wood(p, "wafer"), **k.outline("wafer")))
+    return k.group(k.el("rect", x=x - 5, y=y - length * 0.7, width=10, height=length * 0.7, rx=4,
+                        fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+                   k.el("ellipse", cx=x, cy=y - length * 0.82, rx=length * 0.17, ry=length * 0.2,
+                        fill=k.wood(p, "wafer"), **k.outline("wafer")))
 
 
 def fork_seat(x, y, w, fork_up=True):
@@ -467,16 +514,19 @@ def candles(p, x, y, w, held_at=None):
     rim = 8
     left, right = x - rim, x + w + rim
     lip = "M%s %s H%s L%s %s Q%s %s %s %s H%s Q%s %s %s %s Z" % tuple(round(v, 1) for v in (
-        left, y, right, right - 6, y + 16, right - 8, y + 20, right - 14, y + 20, left + 14, left + 8, y + 20, left + 6, y + 16))
+        left, y, right, right - 6, y + 16, right - 8, y + 20, right - 14, y + 20, left + 14, left + 8, y + 20, left + 6,
+        y + 16))
     out = [k.shadow(p, x + w / 2 + 6, y + 24, w / 2 + 4, 6),
            # The tray's floor seen from a little above, then its wooden front lip.
-           k.el("rect", x=left, y=y - 10, width=right - left, height=16, rx=7, fill=k.colour("wafer", 0), **k.outline("wafer", 2)),
+           k.el("rect", x=left, y=y - 10, width=right - left, height=16, rx=7, fill=k.colour("wafer", 0),
+                **k.outline("wafer", 2)),
            k.el("path", d=lip, fill=k.wood(p, "wafer"), **k.outline("wafer", 2)),
            k.highlight_stroke("M%s %s H%s" % (round(left + 10, 1), y + 4, round(right - 10, 1)))]
     cx = x
     for count in CANDLE_FLAMES:
         cw = step * count
-        out.append(k.el("rect", x=cx, y=top, width=cw, height=58, rx=6, fill=k.surface(p, "cream"), **k.outline("cream", 2)))
+        out.append(k.el("rect", x=cx, y=top, width=cw, height=58, rx=6, fill=k.surface(p, "cream"),
+                        **k.outline("cream", 2)))
         for f in range(count):
             fx = cx + step * (f + 0.5)
             out.append(k.el("path", d="M%s %s V%s" % (fx, top, top - 6), stroke=k.INK, stroke_width=2))

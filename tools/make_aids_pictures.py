@@ -47,10 +47,12 @@ CARDS = [(520, 620), (520, 600), (624, 380), (560, 560), (320, 356)]
 def card(width, height):
     """A cream card with a candy-pink rim, icing along its top and a soft shadow."""
     p = k.Picture(width, height)
-    p.add(k.el("rect", x=10, y=14, width=width - 14, height=height - 16, rx=36, fill=k.SHADOW, opacity=0.25, filter=k.blur(p, 6)),
-          k.el("rect", x=4, y=4, width=width - 12, height=height - 12, rx=36, fill=k.surface(p, "pink"), **k.outline("pink")),
-          k.el("rect", x=18, y=30, width=width - 40, height=height - 48, rx=26, fill=k.surface(p, "cream", light=0.6, dark=0.04),
-               **k.outline("cream", 2)),
+    p.add(k.el("rect", x=10, y=14, width=width - 14, height=height - 16, rx=36, fill=k.SHADOW, opacity=0.25,
+               filter=k.blur(p, 6)),
+          k.el("rect", x=4, y=4, width=width - 12, height=height - 12, rx=36, fill=k.surface(p, "pink"),
+               **k.outline("pink")),
+          k.el("rect", x=18, y=30, width=width - 40, height=height - 48, rx=26,
+               fill=k.surface(p, "cream", light=0.6, dark=0.04), **k.outline("cream", 2)),
           k.icing_drips(36, 26, width - 72, depth=16, count=max(6, width // 52)),
           k.highlight_stroke("M40 16 H%d" % (width // 2), 5, 0.5))
     return p
@@ -59,8 +61,10 @@ def card(width, height):
 def marker(size):
     """The memo pad's mark behind the chosen tool: a glowing candy-pink rounded square."""
     p = k.Picture(size, size)
-    p.add(k.el("rect", x=3, y=3, width=size - 6, height=size - 6, rx=26, fill=k.colour("pink", 1), opacity=0.55, filter=k.blur(p, 3)),
-          k.el("rect", x=6, y=6, width=size - 12, height=size - 12, rx=22, fill=k.surface(p, "strawberry", light=0.5), **k.outline("strawberry")))
+    p.add(k.el("rect", x=3, y=3, width=size - 6, height=size - 6, rx=26, fill=k.colour("pink", 1), opacity=0.55,
+               filter=k.blur(p, 3)),
+          k.el("rect", x=6, y=6, width=size - 12, height=size - 12, rx=22, fill=k.surface(p, "strawberry", light=0.5),
+               **k.outline("strawberry")))
     return p
 
 
@@ -68,8 +72,8 @@ def switch_track(on):
     """A settings switch's track: a sunk pill, candy pink and lit when on, pale when off."""
     p = k.Picture(150, 64)
     fill = "strawberry" if on else "lavender"
-    p.add(k.el("rect", x=8, y=6, width=134, height=52, rx=26, fill=k.vertical(p, k.shade(fill, -0.25), k.shade(fill, 0.3 if on else 0.5)),
-               **k.outline(fill)),
+    p.add(k.el("rect", x=8, y=6, width=134, height=52, rx=26,
+               fill=k.vertical(p, k.shade(fill, -0.25), k.shade(fill, 0.3 if on else 0.5)), **k.outline(fill)),
           k.el("rect", x=16, y=12, width=118, height=10, rx=5, fill="#000000", opacity=0.08))
     return p
 
@@ -84,7 +88,8 @@ def switch_knob():
 def main():
     sk.use_res()
     for width, height, fill in BUTTONS:
-        k.write_pair(sk.res_path("GameScene", "Images", file_name(width, height, fill) + ".svg"), face(width, height, fill))
+        k.write_pair(sk.res_path("GameScene", "Images", file_name(width, height, fill) + ".svg"),
+                     face(width, height, fill))
     for width, height in CARDS:
         card(width, height).write(sk.res_path("GameScene", "Images", "aid_card_%dx%d.svg" % (width, height)))
     marker(104).write(sk.res_path("GameScene", "Images", "aid_marker_104x104.svg"))

@@ -44,7 +44,8 @@ def item_list():
                   size=[SLOT, SLOT], visible=False,
                   children=[image("itemImage", "clear.png", [SLOT // 2, SLOT // 2], [THUMBNAIL, THUMBNAIL])])
              for slot in range(1, 7)]
-    menu = node("Button", "menu", image="item_menu.png", pressed="item_menu_pressed.png", pos=[596, SLOT_Y], size=[76, 76])
+    menu = node("Button", "menu", image="item_menu.png", pressed="item_menu_pressed.png", pos=[596, SLOT_Y],
+                size=[76, 76])
     # The list stands where the bar goes in the header: the header node sits 100 above the top of the
     # screen and its strip reaches 300 below it.
     return node("Node", "ItemListLayer", size=[640, BAR_HEIGHT], children=[
@@ -54,7 +55,8 @@ def item_list():
 
 def item_view():
     def close(pos, size, **keys):
-        return node("Button", "close", image="item_close.png", pressed="item_close_pressed.png", pos=pos, size=size, **keys)
+        return node("Button", "close", image="item_close.png", pressed="item_close_pressed.png", pos=pos, size=size,
+                    **keys)
     # The panel itself is clear: its iced card (tools/make_aids_pictures.py) lies under the item's widget.
     panel = node("Panel", "itemViewLayer", pos=[320, 468], size=[560, 560], fill=[255, 248, 236, 0], touch=False,
                  children=[image("card", "aid_card_560x560.png", [280, 280], [560, 560]), close([524, 524], [56, 56])])

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws the shell's pictures into res/ as SVG over the art kit (the build draws them; words in the shipped
 font): the notice frames' card, the gingerbread notice's message card, buttons, button words (是, 否, 好,
-for the buttons whose titles the caller blanks) and warning icon; the inventory bar's slot (with its pressed picture), the empty slot's socket,
-the menu and close buttons; the menu's three host-page buttons; the gingerbread counter's digits; and the
-two preloaded sprite sheets, each with its JSON description in the engine's sheet format.
+for the buttons whose titles the caller blanks) and warning icon; the inventory bar's slot (with its
+pressed picture), the empty slot's socket, the menu and close buttons; the menu's three host-page
+buttons; the gingerbread counter's digits; and the two preloaded sprite sheets, each with its JSON
+description in the engine's sheet format.
     python3 tools/make_shell_pictures.py [RES_DIR]   (default: CF_RES_DIR, else the res/ folder beside tools/)
 Standard library only; the JSON writer is scenekit's.
 """
@@ -61,7 +62,8 @@ def bonus_card():
     pink rim, a gingerbread figure at each side of the words the caller lays on it."""
     p = k.Picture(500, 170)
     p.add(k.el("rect", x=8, y=10, width=488, height=156, rx=26, fill=k.SHADOW, opacity=0.22, filter=k.blur(p, 5)),
-          k.el("rect", x=3, y=3, width=490, height=158, rx=26, fill=k.surface(p, "cream", light=0.6, dark=0.04), **k.outline("pink")),
+          k.el("rect", x=3, y=3, width=490, height=158, rx=26, fill=k.surface(p, "cream", light=0.6, dark=0.04),
+               **k.outline("pink")),
           k.highlight_stroke("M40 12 H300", 4, 0.6),
           fg.gingerbread(p, 52, 124, 64), fg.gingerbread(p, 448, 124, 64))
     return p
@@ -70,8 +72,10 @@ def bonus_card():
 def slot():
     """The bar's slot button: a candy socket (tinted grey by the game while not selected)."""
     p = k.Picture(80, 80)
-    p.add(k.el("rect", x=3, y=3, width=74, height=74, rx=18, fill=k.surface(p, "cream", light=0.6), **k.outline("pink")),
-          k.el("rect", x=9, y=9, width=62, height=62, rx=13, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.8),
+    p.add(k.el("rect", x=3, y=3, width=74, height=74, rx=18, fill=k.surface(p, "cream", light=0.6),
+               **k.outline("pink")),
+          k.el("rect", x=9, y=9, width=62, height=62, rx=13, fill="none", stroke="#ffffff", stroke_width=3,
+               opacity=0.8),
           k.highlight_stroke("M16 7 H50", 3, 0.8))
     return p
 
@@ -80,7 +84,8 @@ def slot_frame():
     """An empty slot: a recessed socket in the bar, drawn under the slot buttons so all six always show."""
     p = k.Picture(80, 80)
     p.add(k.el("rect", x=3, y=3, width=74, height=74, rx=18, fill=k.shade("pink", 0.35), **k.outline("pink", 2)),
-          k.el("rect", x=8, y=8, width=64, height=64, rx=14, fill=k.vertical(p, k.shade("pink", -0.12), k.shade("pink", 0.5))),
+          k.el("rect", x=8, y=8, width=64, height=64, rx=14,
+               fill=k.vertical(p, k.shade("pink", -0.12), k.shade("pink", 0.5))),
           k.el("path", d="M14 70 H66", stroke="#ffffff", stroke_width=3, opacity=0.6, stroke_linecap="round"))
     return p
 
@@ -166,8 +171,10 @@ def heart_figure(p, cell):
 
 def leaf_figure(p, cell):
     c = cell / 32
-    return k.group(k.el("path", d="M16 2 C25 9 25 23 16 30 C7 23 7 9 16 2 Z", fill=k.glossy(p, "mint"), **k.outline("mint", 1.5)),
-                   k.el("path", d="M16 6 V27", stroke=k.colour("mint", 2), stroke_width=1.5), transform="scale(%s)" % round(c, 4))
+    return k.group(k.el("path", d="M16 2 C25 9 25 23 16 30 C7 23 7 9 16 2 Z", fill=k.glossy(p, "mint"),
+                        **k.outline("mint", 1.5)),
+                   k.el("path", d="M16 6 V27", stroke=k.colour("mint", 2), stroke_width=1.5),
+                   transform="scale(%s)" % round(c, 4))
 
 
 def main():

@@ -22,7 +22,8 @@ WHITE = [255, 255, 255]
 
 # The builders here take the size before the position, and the files keep that key order.
 def panel(name, size, pos, fill, **kw): return node("Panel", name, size=size, pos=pos, fill=fill, **kw)
-def text(name, s, size, pos, color=BROWN, **kw): return node("Text", name, text=s, fontSize=size, pos=pos, color=color, **kw)
+def text(name, s, size, pos, color=BROWN, **kw):
+    return node("Text", name, text=s, fontSize=size, pos=pos, color=color, **kw)
 COLOURS = {tuple(PINK): "strawberry", (130, 190, 230, 255): "sky"}
 
 def button(name, title, size, pos, fill, titleSize=32, titleColor=WHITE, **kw):
@@ -130,7 +131,8 @@ back = picture("clear_back", PICTURES["clear_back"], size=(W, H), pos=(320, 568)
 def panel_frame(name, size, pos, children, opacity=255, **kw):
     w, h = size
     return panel(name, size, pos, [0, 0, 0, 0], opacity=opacity, children=[
-        picture("paper", PICTURES["card_frame" if h == 400 else "card_review"], size=(w, h), pos=(w / 2, h / 2))] + children, **kw)
+        picture("paper", PICTURES["card_frame" if h == 400 else "card_review"], size=(w, h),
+                pos=(w / 2, h / 2))] + children, **kw)
 
 # Low on the screen, so the gingerbread notice that opens over the middle leaves its words readable.
 frame = panel_frame("frame", [560, 400], [320, 330], opacity=0, children=[

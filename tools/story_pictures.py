@@ -56,7 +56,8 @@ def title_cleared():
     p.add(fg.candy_house(p, 150, 860, 340))
     p.add(fg.girl(p, 150, 1010, 230, mood="glad", mark=False))
     p.add(fg.boy(p, 500, 1010, 230, mood="glad", mark=False))
-    for x, y in ((60, 780), (250, 900), (420, 880), (590, 790), (120, 1110), (330, 1120), (560, 1110), (470, 760), (200, 760)):
+    for x, y in ((60, 780), (250, 900), (420, 880), (590, 790), (120, 1110), (330, 1120), (560, 1110), (470, 760),
+                 (200, 760)):
         p.add(fg.gingerbread(p, x, y, 54))
     return save(TITLE, "Title_cleared", p)
 
@@ -66,10 +67,10 @@ def title_name():
     p = k.Picture(600, 200)
     words = "糖果森林"
     p.add(k.text(304, 150, words, size=132, fill=k.colour("strawberry", 2), opacity=0.35, transform="translate(4 6)"))
-    p.add(k.text(300, 150, words, size=132, fill=k.colour("strawberry", 1), stroke=k.colour("strawberry", 2), stroke_width=14,
-                 stroke_linejoin="round", paint_order="stroke"))
-    p.add(k.text(300, 150, words, size=132, fill=k.vertical(p, "#ffffff", k.colour("pink", 0)), stroke="#ffffff", stroke_width=4,
-                 stroke_linejoin="round", paint_order="stroke"))
+    p.add(k.text(300, 150, words, size=132, fill=k.colour("strawberry", 1), stroke=k.colour("strawberry", 2),
+                 stroke_width=14, stroke_linejoin="round", paint_order="stroke"))
+    p.add(k.text(300, 150, words, size=132, fill=k.vertical(p, "#ffffff", k.colour("pink", 0)), stroke="#ffffff",
+                 stroke_width=4, stroke_linejoin="round", paint_order="stroke"))
     for x, y, fill in ((40, 40, "lemon"), (560, 60, "mint"), (520, 180, "sky")):
         p.add(k.candy_disc(p, x, y, 14, fill))
     return save(TITLE, "Title_name", p)
@@ -98,7 +99,8 @@ def opening_lost():
     p.add(forest(p, 640, 736, 380, dusk=True))
     p.add(k.lollipop_tree(p, 110, 640, 360, fill="pink"), k.gumdrop_tree(p, 540, 650, 340, fill="mint"))
     p.add(fg.girl(p, 270, 600, 250, mood="sad"), fg.boy(p, 380, 600, 250, mood="sad"))
-    p.add(k.el("path", d="M300 470 Q325 485 350 470", fill="none", stroke=fg.SKIN, stroke_width=10, stroke_linecap="round"))
+    p.add(k.el("path", d="M300 470 Q325 485 350 470", fill="none", stroke=fg.SKIN, stroke_width=10,
+               stroke_linecap="round"))
     for x, y in ((60, 120), (200, 70), (470, 110), (590, 60)):
         p.add(k.emoji("sparkles", x, y, 30))
     return save(STORY, "Opening_lost", p)
@@ -135,7 +137,8 @@ def ending_way():
     p = k.Picture(640, 736)
     p.add(forest(p, 640, 736, 360))
     glow = p.define(("exitglow",), lambda i: k.el("radialGradient", k.el("stop", offset=0, stop_color="#fffbe0")
-                                                   + k.el("stop", offset=1, stop_color="#fffbe0", stop_opacity=0), id=i))
+                                                   + k.el("stop", offset=1, stop_color="#fffbe0", stop_opacity=0),
+                                                  id=i))
     p.add(k.el("ellipse", cx=320, cy=340, rx=200, ry=140, fill="url(#%s)" % glow))
     for x, fill in ((70, "pink"), (200, "lemon"), (450, "lavender"), (580, "mint")):
         p.add(k.lollipop_tree(p, x, 520 + abs(320 - x) * 0.4, 300, fill=fill))
@@ -159,12 +162,16 @@ def ending_home(door_open):
     p.add(k.highlight_stroke("M140 318 L320 182", 5, 0.4))
     for wx in (170, 400):
         # Warm light in the windows, a cross of glazing bars and a box of flowers under each.
-        p.add(k.el("rect", x=wx, y=380, width=70, height=70, rx=6, fill=k.vertical(p, "#fff3c4", "#ffc978"), **k.outline("wafer")))
-        p.add(k.el("path", d="M%d 380 V450 M%d 415 H%d" % (wx + 35, wx, wx + 70), stroke=k.colour("wafer", 2), stroke_width=5))
-        p.add(k.el("rect", x=wx - 6, y=452, width=82, height=16, rx=5, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)))
+        p.add(k.el("rect", x=wx, y=380, width=70, height=70, rx=6, fill=k.vertical(p, "#fff3c4", "#ffc978"),
+                   **k.outline("wafer")))
+        p.add(k.el("path", d="M%d 380 V450 M%d 415 H%d" % (wx + 35, wx, wx + 70), stroke=k.colour("wafer", 2),
+                   stroke_width=5))
+        p.add(k.el("rect", x=wx - 6, y=452, width=82, height=16, rx=5, fill=k.surface(p, "chocolate"),
+                   **k.outline("chocolate", 2)))
         for fx, flower in ((wx + 6, "tulip"), (wx + 30, "blossom"), (wx + 54, "tulip")):
             p.add(k.emoji(flower, fx - 2, 428, 26))
-    inside = k.el("rect", x=270, y=440, width=100, height=160, fill=k.vertical(p, "#fff3c4", "#ffd27a")) if door_open else ""
+    inside = k.el("rect", x=270, y=440, width=100, height=160,
+                  fill=k.vertical(p, "#fff3c4", "#ffd27a")) if door_open else ""
     p.add(k.door(p, 270, 440, 100, 160, "wafer", open_=door_open, arch=False, inside=inside))
     return save(STORY, "Ending_home_open" if door_open else "Ending_home", p)
 
@@ -201,7 +208,8 @@ HAND = "backhand-index-pointing-up-default"
 
 def _screen(p, x, y, w, h):
     """A small phone screen showing the game, on which the gesture is made."""
-    return k.group(k.el("rect", x=x - 10, y=y - 10, width=w + 20, height=h + 20, rx=22, fill=k.surface(p, "lavender"), **k.outline("lavender")),
+    return k.group(k.el("rect", x=x - 10, y=y - 10, width=w + 20, height=h + 20, rx=22, fill=k.surface(p, "lavender"),
+                        **k.outline("lavender")),
                    k.el("rect", x=x, y=y, width=w, height=h, rx=12, fill=k.vertical(p, "#bfe6ff", "#e9f8d8")))
 
 
@@ -225,8 +233,8 @@ def tutorial_gesture(kind):
         else:
             p.add(k.el("path", d="M268 110 H120", stroke=k.colour("strawberry"), stroke_width=8, stroke_linecap="round",
                        stroke_dasharray="4 16"))
-            p.add(k.el("path", d="M136 92 L112 110 L136 128", fill="none", stroke=k.colour("strawberry"), stroke_width=8,
-                       stroke_linecap="round", stroke_linejoin="round"))
+            p.add(k.el("path", d="M136 92 L112 110 L136 128", fill="none", stroke=k.colour("strawberry"),
+                       stroke_width=8, stroke_linecap="round", stroke_linejoin="round"))
             p.add(k.emoji(HAND, 190, 100, 100), k.emoji("memo", 56, 40, 60))
     else:
         name = {"music": "musical-notes", "memo": "memo", "hint": "light-bulb"}[kind]
@@ -263,7 +271,8 @@ def card(w, h):
     clear of the words (high on the tall card, low on the short one)."""
     p = k.Picture(w, h)
     p.add(k.shadow(p, w / 2 + 8, h / 2 + 10, w / 2 - 10, h / 2 - 10, opacity=0.2),
-          k.el("rect", x=6, y=6, width=w - 16, height=h - 18, rx=26, fill=k.surface(p, "cream"), **k.outline("pink", 6)),
+          k.el("rect", x=6, y=6, width=w - 16, height=h - 18, rx=26, fill=k.surface(p, "cream"),
+               **k.outline("pink", 6)),
           k.icing_drips(20, 10, w - 44, depth=18),
           fg.gingerbread(p, 56, 116 if h > 300 else h - 22, 64))
     return save(CLEAR, "Clear_card_%dx%d" % (w, h), p)
