@@ -52,11 +52,13 @@ def corner(p):
 def cardboard_box(p, x, y, w, h, tape=True):
     top = h * 0.28
     out = [k.shadow(p, x + w * 0.58, y + h + 2, w * 0.56, 10),
-           k.el("rect", x=x, y=y + top, width=w, height=h - top, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+           k.el("rect", x=x, y=y + top, width=w, height=h - top, rx=4, fill=k.surface(p, "wafer"),
+                **k.outline("wafer")),
            k.el("path", d="M%s %s L%s %s H%s L%s %s Z" % (x, y + top, x + w * 0.12, y, x + w * 0.88, x + w, y + top),
                 fill=k.surface(p, k.shade("wafer", 0.2)), **k.outline("wafer"))]
     if tape:
-        out.append(k.el("path", d="M%s %s L%s %s V%s" % (x + w / 2 - 14, y, x + w / 2 - 14, y + top, y + top + h * 0.25),
+        out.append(k.el("path",
+                        d="M%s %s L%s %s V%s" % (x + w / 2 - 14, y, x + w / 2 - 14, y + top, y + top + h * 0.25),
                         stroke=k.mix("cream", "lemon", 0.4), stroke_width=22, fill="none", opacity=0.9))
     return k.group(*out)
 
@@ -64,12 +66,16 @@ def cardboard_box(p, x, y, w, h, tape=True):
 def box_cut_open(p, x, y, w, h):
     """The box cut open: its flaps folded out, the dark inside."""
     top = h * 0.28
-    return k.group(k.el("rect", x=x, y=y + top, width=w, height=h - top, rx=4, fill=k.surface(p, "wafer"), **k.outline("wafer")),
-                   k.el("path", d="M%s %s L%s %s H%s L%s %s Z" % (x + 4, y + top, x + w * 0.14, y + 4, x + w * 0.86, x + w - 4, y + top),
+    return k.group(k.el("rect", x=x, y=y + top, width=w, height=h - top, rx=4, fill=k.surface(p, "wafer"),
+                        **k.outline("wafer")),
+                   k.el("path", d="M%s %s L%s %s H%s L%s %s Z" % (x + 4, y + top, x + w * 0.14, y + 4, x + w * 0.86,
+                                                                  x + w - 4, y + top),
                         fill=k.vertical(p, "#3a2418", "#5a3a26")),
-                   k.el("path", d="M%s %s L%s %s L%s %s Z" % (x, y + top, x - w * 0.16, y - h * 0.05, x + w * 0.14, y + 4),
+                   k.el("path",
+                        d="M%s %s L%s %s L%s %s Z" % (x, y + top, x - w * 0.16, y - h * 0.05, x + w * 0.14, y + 4),
                         fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
-                   k.el("path", d="M%s %s L%s %s L%s %s Z" % (x + w, y + top, x + w * 1.16, y - h * 0.05, x + w * 0.86, y + 4),
+                   k.el("path",
+                        d="M%s %s L%s %s L%s %s Z" % (x + w, y + top, x + w * 1.16, y - h * 0.05, x + w * 0.86, y + 4),
                         fill=k.surface(p, "wafer"), **k.outline("wafer", 2)))
 
 
@@ -80,8 +86,10 @@ def cardboard():
     def scene(p):
         tape = "M%s %s L%s %s" % (start[0] + 20, H - start[1] + 24, end[0] - 10, H - end[1] + 6)
         return k.group(corner(p), cardboard_box(p, x, y, w, h, tape=False),
-                       k.el("path", d=tape, stroke=k.mix("cream", "lemon", 0.4), stroke_width=34, opacity=0.92, stroke_linecap="butt"),
-                       k.el("path", d=tape, stroke="#ffffff", stroke_width=4, opacity=0.5, transform="translate(0 -10)"))
+                       k.el("path", d=tape, stroke=k.mix("cream", "lemon", 0.4), stroke_width=34, opacity=0.92,
+                            stroke_linecap="butt"),
+                       k.el("path", d=tape, stroke="#ffffff", stroke_width=4, opacity=0.5,
+                            transform="translate(0 -10)"))
     back = draw("Cardboard_back", W, H, scene)
     opened = draw("Cardboard_open", w + 180, h + 60, lambda p: box_cut_open(p, 90, 60, w, h))
     # The cutter runs along the tape blade first: its blade's point in the middle of its picture (the
@@ -89,13 +97,15 @@ def cardboard():
     heading = math.degrees(math.atan2(start[1] - end[1], end[0] - start[0]))
 
     def cutter_along(p):
-        body = k.group(ip.cutter_body(p), transform="translate(120 120) rotate(%s) scale(0.3) translate(-410 -200)" % round(heading, 1))
+        body = k.group(ip.cutter_body(p),
+                       transform="translate(120 120) rotate(%s) scale(0.3) translate(-410 -200)" % round(heading, 1))
         return k.drop_shadow(p, body, 4, 6) + body
     cutter = draw("Cardboard_cutter", 240, 240, cutter_along)
     return sk.write_view(FOLDER, "Cardboard", None, [
         sk.backdrop(back),
         over("open", opened, (x - 90, y - 60, w + 180, h + 60)),
-        sk.node("Button", "item", pos=sk.from_top(255, 120, 130, 130), size=[130, 130], image=ip.lying(FOLDER, "Cardboard_candy", "Candy.png", 130)),
+        sk.node("Button", "item", pos=sk.from_top(255, 120, 130, 130), size=[130, 130],
+                image=ip.lying(FOLDER, "Cardboard_candy", "Candy.png", 130)),
         sk.group("action", start, children=[sk.image("obj", cutter, [0, 0], [240, 240])]),
     ])
 
@@ -107,10 +117,12 @@ def sign():
     def scene(p):
         hx, hy, hw, hh = heart
         return k.group(k.room_outdoor(p, W, H, horizon=420, path=True),
-                       *[k.el("rect", x=px, y=by + bh - 20, width=26, height=330, rx=6, fill=k.wood(p, "chocolate"), **k.outline("chocolate"))
+                       *[k.el("rect", x=px, y=by + bh - 20, width=26, height=330, rx=6, fill=k.wood(p, "chocolate"),
+                              **k.outline("chocolate"))
                          for px in (150, 464)],
                        k.drop_shadow(p, k.el("rect", x=bx, y=by, width=bw, height=bh, rx=22, fill="#000")),
-                       k.el("rect", x=bx, y=by, width=bw, height=bh, rx=22, fill=k.wood(p, "wafer"), **k.outline("wafer")),
+                       k.el("rect", x=bx, y=by, width=bw, height=bh, rx=22, fill=k.wood(p, "wafer"),
+                            **k.outline("wafer")),
                        k.icing_drips(bx + 10, by, bw - 20, depth=14),
                        k.el("path", d=heart_path(hx + hw / 2, hy + hh / 2 + 6, hw * 0.42), fill="#fff6ea", stroke=k.INK,
                             stroke_width=5, stroke_dasharray="12 8", opacity=0.8),

@@ -45,39 +45,43 @@ def say(name, lines, x, y, tail, w=300, size=30):
     left, top = min(x, tail[0]) - 12, min(y, tail[1]) - 12
     right, bottom = max(x + w, tail[0]) + 24, max(y + h, tail[1]) + 24
     pw, ph = int(right - left), int(bottom - top)
-    file_name = draw(name, pw, ph, lambda p: k.speech_bubble(p, x - left, y - top, w, h, lines, tail=(tail[0] - left, tail[1] - top),
-                                                           size=size))
+    file_name = draw(name, pw, ph, lambda p: k.speech_bubble(p, x - left, y - top, w, h, lines,
+                                                             tail=(tail[0] - left, tail[1] - top), size=size))
     return sk.placed(None, file_name, (left, top, pw, ph))
 
 
 def mark(mood_name, x, y, size=56):
     """The mood mark beside a head (anger, sweat, hearts), as a small picture."""
-    return draw("Mark_" + mood_name, size, size, lambda p: fg.mood_mark(mood_name, size / 2, size / 2, size)), (x, y, size, size)
+    return draw("Mark_" + mood_name, size, size,
+                lambda p: fg.mood_mark(mood_name, size / 2, size / 2, size)), (x, y, size, size)
 
 
 # --- things held and given ------------------------------------------------------------------------------
 
 def fork(p):
     return k.group(k.el("rect", x=25, y=70, width=10, height=126, rx=5, fill=k.metal(p), **k.outline("grey", 2)),
-                   k.el("path", d="M8 74 Q30 92 52 74 V8 M19 74 V8 M30 78 V8 M41 74 V8", fill="none", stroke=k.colour("grey", 2),
-                        stroke_width=8, stroke_linecap="round"))
+                   k.el("path", d="M8 74 Q30 92 52 74 V8 M19 74 V8 M30 78 V8 M41 74 V8", fill="none",
+                        stroke=k.colour("grey", 2), stroke_width=8, stroke_linecap="round"))
 
 
 def peel(p):
-    return k.group(k.el("rect", x=62, y=130, width=16, height=166, rx=7, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+    return k.group(k.el("rect", x=62, y=130, width=16, height=166, rx=7, fill=k.surface(p, "chocolate"),
+                        **k.outline("chocolate")),
                    k.el("ellipse", cx=70, cy=70, rx=64, ry=64, fill=k.wood(p, "wafer"), **k.outline("wafer")),
                    k.glint(30, 30, 40, 14))
 
 
 def pizza_cutter(p):
-    return k.group(k.el("rect", x=44, y=96, width=22, height=100, rx=9, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+    return k.group(k.el("rect", x=44, y=96, width=22, height=100, rx=9, fill=k.surface(p, "strawberry"),
+                        **k.outline("strawberry")),
                    k.el("circle", cx=55, cy=52, r=46, fill=k.metal(p), **k.outline("grey")),
                    k.el("circle", cx=55, cy=52, r=12, fill=k.colour("grey", 2)), k.glint(28, 22, 30, 12))
 
 
 def magic_hand(p):
     """The magic hand: a gloved hand on a golden wand with a star."""
-    return k.group(k.el("rect", x=74, y=110, width=14, height=108, rx=6, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)),
+    return k.group(k.el("rect", x=74, y=110, width=14, height=108, rx=6, fill=k.surface(p, "lemon"),
+                        **k.outline("lemon", 2)),
                    k.emoji("hand-with-fingers-splayed-default", 14, 0, 130), k.emoji("star", 100, 150, 54))
 
 
@@ -90,8 +94,10 @@ def carrot(p):
 
 
 def match_stick(p):
-    return k.group(k.el("rect", x=14, y=30, width=12, height=146, rx=5, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
-                   k.el("ellipse", cx=20, cy=24, rx=15, ry=21, fill=k.glossy(p, "strawberry"), **k.outline("strawberry", 2)))
+    return k.group(k.el("rect", x=14, y=30, width=12, height=146, rx=5, fill=k.surface(p, "wafer"),
+                        **k.outline("wafer", 2)),
+                   k.el("ellipse", cx=20, cy=24, rx=15, ry=21, fill=k.glossy(p, "strawberry"),
+                        **k.outline("strawberry", 2)))
 
 
 def held():
@@ -147,8 +153,10 @@ def witches_view(p):
         sk.placed("broom", p["broom"], (lx - 45, ly - 190, 90, 320), opacity=255),
         sk.placed("fork", p["fork"], (rx - 40, y - 230, 60, 200), rotation=-20),
         sk.placed("bread", p["ginger"], (rx - 36, ry - 60, 72, 88)),
-        mood("cross", heads["cross"], sk.placed(None, *marks["cross"]), say("Witch_says_cross", "谁也别想出去！", 300, 40, tail)),
-        mood("asking", heads["asking"], sk.placed(None, *marks["asking"]), say("Witch_says_asking", "我的扫帚呢……", 300, 40, tail)),
+        mood("cross", heads["cross"], sk.placed(None, *marks["cross"]),
+             say("Witch_says_cross", "谁也别想出去！", 300, 40, tail)),
+        mood("asking", heads["asking"], sk.placed(None, *marks["asking"]),
+             say("Witch_says_asking", "我的扫帚呢……", 300, 40, tail)),
         mood("glad", heads["glad"], sk.placed(None, *marks["glad"]), say("Witch_says_glad", "扫帚回来了！", 300, 40, tail)),
     ])
     # On the forklift: she sits in the cab; the peel or her broom in her hand.
@@ -192,15 +200,18 @@ def giraffe_view(p):
         sk.placed("fork", p["fork"], (mx - 10, my - 40, 48, 160), rotation=-70),
         sk.placed("bread", p["ginger"], (mx - 40, my - 20, 72, 88)),
         sk.placed("action", p["hand"], (mx - 150, my + 30, 130, 180), rotation=40),
-        mood("asking", sk.placed(None, *mark("asking", mx + 120, my - 110)), say("Giraffe_says_asking", "嘻嘻，够不着吧？", 300, 30, (mx + 90, my - 60))),
-        mood("glad", sk.placed(None, *mark("glad", mx + 120, my - 110)), say("Giraffe_says_glad", "哎呀，被拿走了！", 300, 30, (mx + 90, my - 60))),
+        mood("asking", sk.placed(None, *mark("asking", mx + 120, my - 110)),
+             say("Giraffe_says_asking", "嘻嘻，够不着吧？", 300, 30, (mx + 90, my - 60))),
+        mood("glad", sk.placed(None, *mark("glad", mx + 120, my - 110)),
+             say("Giraffe_says_glad", "哎呀，被拿走了！", 300, 30, (mx + 90, my - 60))),
     ])
 
 
 def elephant_view(p):
     ex, ey, es = 90, 190, 520
     trunk = (ex + es * 0.13, ey + es * 0.7)        # the curl of her trunk, where she holds things
-    back = draw("Elephant_back", W, H, lambda q: outdoors(q, horizon=440), lambda q: k.figure(q, "elephant", ex, ey, es))
+    back = draw("Elephant_back", W, H, lambda q: outdoors(q, horizon=440),
+                lambda q: k.figure(q, "elephant", ex, ey, es))
     tx, ty = trunk
     tail = (ex + es * 0.3, ey + es * 0.2)
     sk.write_view(FOLDER, "Elephant", None, [
@@ -209,18 +220,21 @@ def elephant_view(p):
         sk.placed("bread", p["ginger"], (tx - 60, ty - 84, 72, 88)),
         mood("asking", sk.placed(None, *mark("asking", ex + es * 0.5, ey + es * 0.1)),
              say("Elephant_says_asking", ["给我钱的话，", "就给你。"], 300, 30, tail)),
-        mood("glad", sk.placed(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)), say("Elephant_says_glad", "谢谢！", 300, 60, tail)),
+        mood("glad", sk.placed(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)),
+             say("Elephant_says_glad", "谢谢！", 300, 60, tail)),
     ])
 
 
 def girls_view(p):
     def suitcase(q):
         return k.group(k.shadow(q, 92, 146, 80, 8),
-                       k.el("path", d="M55 34 V12 Q55 4 63 4 H107 Q115 4 115 12 V34", fill="none", stroke=k.colour("chocolate", 2), stroke_width=8),
+                       k.el("path", d="M55 34 V12 Q55 4 63 4 H107 Q115 4 115 12 V34", fill="none",
+                            stroke=k.colour("chocolate", 2), stroke_width=8),
                        k.rounded(q, 4, 30, 162, 114, "pink", radius=14),
                        k.el("rect", x=40, y=30, width=12, height=114, fill=k.colour("pink", 2)),
                        k.el("rect", x=118, y=30, width=12, height=114, fill=k.colour("pink", 2)),
-                       k.el("rect", x=70, y=70, width=30, height=20, rx=4, fill=k.metal(q, "lemon"), **k.outline("lemon", 2)))
+                       k.el("rect", x=70, y=70, width=30, height=20, rx=4, fill=k.metal(q, "lemon"),
+                            **k.outline("lemon", 2)))
     back = draw("GirlTakePic_back", W, H, lambda q: outdoors(q, horizon=380, path=True),
                 lambda q: fg.candy_house(q, 330, 420, 260),
                 lambda q: fg.girl(q, 220, 650, 400, holds="camera", mark=False),
@@ -237,12 +251,14 @@ def girls_view(p):
         dx, dy, dw, dh = door
         return k.group(k.el("rect", width=W, height=H, fill=k.wafer(q, "wafer", 40)),
                        k.el("rect", width=W, height=H, fill=k.vertical(q, "#ffffff", k.SHADOW), opacity=0.15),
-                       k.el("rect", y=610, width=W, height=126, fill=k.vertical(q, k.colour("grass", 0), k.colour("grass", 2))),
+                       k.el("rect", y=610, width=W, height=126,
+                            fill=k.vertical(q, k.colour("grass", 0), k.colour("grass", 2))),
                        k.door(q, dx, dy, dw, dh, "chocolate", handle=False))
 
     dx, dy, dw, dh = door
     back = draw("GirlHungry_back", W, H, door_back, lambda q: fg.girl(q, 180, 690, 420, mood="hungry", mark=False))
-    eat = draw("GirlHungry_eating", 300, 460, lambda q: fg.girl(q, 150, 450, 420, mood="glad", holds="candles", mark=False),
+    eat = draw("GirlHungry_eating", 300, 460,
+               lambda q: fg.girl(q, 150, 450, 420, mood="glad", holds="candles", mark=False),
                lambda q: k.emoji("bread", 90, 170, 120))
     sk.write_view(FOLDER, "GirlHungry", None, [
         sk.backdrop(back),
@@ -259,21 +275,26 @@ def ice_man_view(p):
         """His arms folded over his middle, hiding what he holds."""
         def arm(d, width=54):
             """A knitted sleeve along d: its outline, then the sleeve, then the fold's shade along the lower edge."""
-            return k.group(k.el("path", d=d, fill="none", stroke=k.edge("sky"), stroke_width=width + 6, stroke_linecap="round"),
-                           k.el("path", d=d, fill="none", stroke=k.colour("sky", 1), stroke_width=width, stroke_linecap="round"),
-                           k.el("path", d=d, fill="none", stroke=k.colour("sky", 2), stroke_width=width * 0.3, stroke_linecap="round",
-                                transform="translate(0 %s)" % (width * 0.3), opacity=0.7))
+            return k.group(k.el("path", d=d, fill="none", stroke=k.edge("sky"), stroke_width=width + 6,
+                                stroke_linecap="round"),
+                           k.el("path", d=d, fill="none", stroke=k.colour("sky", 1), stroke_width=width,
+                                stroke_linecap="round"),
+                           k.el("path", d=d, fill="none", stroke=k.colour("sky", 2), stroke_width=width * 0.3,
+                                stroke_linecap="round", transform="translate(0 %s)" % (width * 0.3), opacity=0.7))
 
         def mitten(cx, cy):
-            return k.group(k.el("ellipse", cx=cx, cy=cy, rx=17, ry=19, fill=k.surface(q, "strawberry"), **k.outline("strawberry", 2)),
-                           k.el("ellipse", cx=cx + 2, cy=cy - 17, rx=7, ry=9, fill=k.surface(q, "strawberry"), **k.outline("strawberry", 2)),
+            return k.group(k.el("ellipse", cx=cx, cy=cy, rx=17, ry=19, fill=k.surface(q, "strawberry"),
+                                **k.outline("strawberry", 2)),
+                           k.el("ellipse", cx=cx + 2, cy=cy - 17, rx=7, ry=9, fill=k.surface(q, "strawberry"),
+                                **k.outline("strawberry", 2)),
                            k.glint(cx - 9, cy - 8, 8, 5))
         # The lower arm first, its mitten tucked in at the left; the upper arm lies over it, its mitten on
         # the right elbow. Together they cover what he holds.
         return k.group(arm("M172 84 Q120 86 52 74"), mitten(42, 72),
                        arm("M30 36 Q90 18 158 40"), mitten(168, 44))
 
-    back = draw("IceMan_back", W, H, lambda q: k.room_indoor(q, W, H, floor_y=520, wall="sky", paper="dots", floor="cream"),
+    back = draw("IceMan_back", W, H,
+                lambda q: k.room_indoor(q, W, H, floor_y=520, wall="sky", paper="dots", floor="cream"),
                 lambda q: k.figure(q, "snowman-without-snow", sx, sy, ss, ss * 1.2))
     hx, hy = sx + ss * 0.5, sy + ss * 0.78
     sk.write_view(FOLDER, "IceMan", None, [
@@ -299,29 +320,36 @@ def unicorns_view(p):
         sk.node("Button", "carrot", pos=sk.from_top(ux, uy, us, us), size=[us, us], opacity=0, children=[
             sk.image(None, p["carrot"], [mx - ux - 20, us - (my - uy)], [80, 170], rotation=-100)]),
         sk.placed("bread", p["ginger"], (mx - 40, my - 30, 72, 88)),
-        mood("asking", sk.placed(None, *mark("asking", ux + us * 0.55, uy - 10)), say("Unicorn_says_asking", "肚子饿了……", 300, 30, tail)),
-        mood("glad", sk.placed(None, *mark("glad", ux + us * 0.55, uy - 10)), say("Unicorn_says_glad", "真好吃！", 300, 30, tail)),
+        mood("asking", sk.placed(None, *mark("asking", ux + us * 0.55, uy - 10)),
+             say("Unicorn_says_asking", "肚子饿了……", 300, 30, tail)),
+        mood("glad", sk.placed(None, *mark("glad", ux + us * 0.55, uy - 10)),
+             say("Unicorn_says_glad", "真好吃！", 300, 30, tail)),
     ])
     # Her corner: the unicorn, the donut stall and the sign beside her.
     def stall(q):
         # The stall of the donut close-up, its bear baker under the awning behind the counter.
         return k.group(k.shadow(q, 110, 170, 100, 10),
-                       k.el("path", d="M0 70 L20 20 H200 L220 70 Z", fill=k.stripes(q, "#ffffff", "pink", 20, 90), **k.outline("pink")),
+                       k.el("path", d="M0 70 L20 20 H200 L220 70 Z", fill=k.stripes(q, "#ffffff", "pink", 20, 90),
+                            **k.outline("pink")),
                        k.emoji("bear", 74, 4, 72),
                        k.rounded(q, 10, 70, 200, 100, "cream", radius=10),
                        *[k.emoji("doughnut", 24 + i * 60, 90, 56) for i in range(3)])
 
     def sign(q):
-        return k.group(k.el("rect", x=72, y=90, width=14, height=70, fill=k.surface(q, "chocolate"), **k.outline("chocolate", 2)),
-                       k.el("rect", x=6, y=6, width=146, height=90, rx=10, fill=k.wood(q, "wafer"), **k.outline("wafer")),
+        return k.group(k.el("rect", x=72, y=90, width=14, height=70, fill=k.surface(q, "chocolate"),
+                            **k.outline("chocolate", 2)),
+                       k.el("rect", x=6, y=6, width=146, height=90, rx=10, fill=k.wood(q, "wafer"),
+                            **k.outline("wafer")),
                        k.el("rect", x=20, y=22, width=118, height=58, rx=6, fill=k.colour("cream", 0), opacity=0.8),
-                       *[k.tool_shape(kind, 36 + i * 29, 51, 24) for i, kind in enumerate(("star", "circle", "triangle", "heart"))])
+                       *[k.tool_shape(kind, 36 + i * 29, 51, 24)
+                         for i, kind in enumerate(("star", "circle", "triangle", "heart"))])
 
     back = draw("UnicornView_back", W, H, lambda q: outdoors(q, horizon=430))
     sk.write_view(FOLDER, "UnicornView", None, [
         sk.backdrop(back),
         sk.node("Button", "unicorn", pos=sk.from_top(40, 260, 330, 330), size=[330, 330],
-                **sk.button_pictures(FOLDER, "Characters_unicorn", 330, 330, lambda q: k.figure(q, "unicorn", 0, 0, 320))),
+                **sk.button_pictures(FOLDER, "Characters_unicorn", 330, 330,
+                                     lambda q: k.figure(q, "unicorn", 0, 0, 320))),
         sk.placed("carrot", p["carrot"], (50, 420, 50, 106), rotation=-100),
         sk.placed("bread", p["ginger"], (60, 440, 60, 72)),
         sk.node("Button", "donuts", pos=sk.from_top(400, 300, 220, 180), size=[220, 180],
@@ -334,28 +362,33 @@ def unicorns_view(p):
 def rabbit_view(p):
     def basket(q):
         return k.group(k.shadow(q, 200, 268, 180, 12),
-                       *[k.el("ellipse", cx=cx, cy=40, rx=16, ry=40, fill="#ffffff", **k.outline("white", 2)) for cx in (160, 220)],
+                       *[k.el("ellipse", cx=cx, cy=40, rx=16, ry=40, fill="#ffffff", **k.outline("white", 2))
+                         for cx in (160, 220)],
                        k.el("path", d="M6 84 H374 L330 276 H50 Z", fill=k.wafer(q, "wafer", 22), **k.outline("wafer")),
-                       k.el("rect", x=0, y=70, width=380, height=30, rx=12, fill=k.surface(q, "chocolate"), **k.outline("chocolate")))
+                       k.el("rect", x=0, y=70, width=380, height=30, rx=12, fill=k.surface(q, "chocolate"),
+                            **k.outline("chocolate")))
 
     def rabbit(angry):
         def build(q):
             out = [k.emoji("rabbit-face", 0, 0, 240)]
             if angry:
                 out.append(k.emoji("anger-symbol", 170, 0, 64))
-                out.append(k.el("path", d="M66 112 L104 126 M174 112 L136 126", stroke=k.INK, stroke_width=8, stroke_linecap="round"))
+                out.append(k.el("path", d="M66 112 L104 126 M174 112 L136 126", stroke=k.INK, stroke_width=8,
+                                stroke_linecap="round"))
             else:
                 out.append(k.emoji("sparkling-heart", 180, 10, 50))
             return k.group(*out)
         return build
 
-    back = draw("RabbitBasket_back", W, H, lambda q: k.room_indoor(q, W, H, floor_y=480, wall="mint", paper="dots", floor="wafer"))
+    back = draw("RabbitBasket_back", W, H,
+                lambda q: k.room_indoor(q, W, H, floor_y=480, wall="mint", paper="dots", floor="wafer"))
     sk.write_view(FOLDER, "RabbitBasket", None, [
         sk.backdrop(back),
         sk.node("Button", "obj", pos=[320, 280], size=[380, 280],
                 **sk.button_pictures(FOLDER, "RabbitBasket_basket", 380, 280, basket)),
         sk.placed("face", draw("RabbitBasket_rabbit", 240, 240, rabbit(False)), (200, 210, 240, 240)),
-        sk.placed("angry", draw("RabbitBasket_angry", 240, 240, rabbit(True)), (200, 210, 240, 240), opacity=255, visible=False),
+        sk.placed("angry", draw("RabbitBasket_angry", 240, 240, rabbit(True)), (200, 210, 240, 240), opacity=255,
+                  visible=False),
         sk.placed("match", p["match"], (460, 396, 40, 180), rotation=20),
         sk.placed("bread", p["ginger"], (154, 453, 72, 86)),
     ], anchor=[0.5, 0.5], pos=[320, 368])

@@ -121,7 +121,8 @@ def box_pictures(cls, w, h, fill, body_extra=lambda p, shut: "", lid_h=None):
 
     def opened(p):
         # Seen a little from above: the dark inside fills the upper part of the body, where the items lie.
-        inside = k.el("path", d="M%s %s H%s L%s %s H%s Z" % (bx + 10, by + 8, bx + bw - 10, bx + bw - 40, by + bh * 0.7, bx + 40),
+        inside = k.el("path", d="M%s %s H%s L%s %s H%s Z" % (bx + 10, by + 8, bx + bw - 10, bx + bw - 40, by + bh * 0.7,
+                                                             bx + 40),
                       fill=k.vertical(p, k.shade(k.INK, -0.45), k.shade(k.INK, -0.15)))
         return k.group(k.lid(p, bx, by, bw, bh, fill, open_=True, lid_h=lid_h), inside, body_extra(p, False))
     return draw(cls + "_shut", w, h, shut), draw(cls + "_open", w, h, opened)
@@ -131,8 +132,10 @@ def boxes():
     # The post box: a red pillar box on the grass; its front door is its lid.
     def post_back(p):
         return k.group(outdoor(p), k.shadow(p, 330, 690, 200, 22),
-                       k.el("rect", x=130, y=96, width=380, height=600, rx=60, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
-                       k.el("path", d="M130 170 Q320 60 510 170", fill="none", stroke=k.shade("strawberry", -0.25), stroke_width=6),
+                       k.el("rect", x=130, y=96, width=380, height=600, rx=60, fill=k.surface(p, "strawberry"),
+                            **k.outline("strawberry")),
+                       k.el("path", d="M130 170 Q320 60 510 170", fill="none", stroke=k.shade("strawberry", -0.25),
+                            stroke_width=6),
                        k.el("rect", x=220, y=150, width=200, height=26, rx=12, fill=k.INK, opacity=0.85),
                        k.highlight_stroke("M160 200 V520"))
     door_box = (170, 220, 300, 420)
@@ -141,11 +144,13 @@ def boxes():
         x, y, w, h = 0, 0, 300, 420
         if not open_:
             return k.group(k.rounded(p, 4, 4, 292, 412, k.shade("strawberry", 0.05), radius=26),
-                           k.el("rect", x=30, y=30, width=240, height=360, rx=18, fill="none", stroke=k.shade("strawberry", -0.3),
-                                stroke_width=4, opacity=0.7),
+                           k.el("rect", x=30, y=30, width=240, height=360, rx=18, fill="none",
+                                stroke=k.shade("strawberry", -0.3), stroke_width=4, opacity=0.7),
                            marks_dots(["strawberry", "lemon", "sky"], 150, 340, r=18)(p))
-        return k.group(k.el("rect", x=4, y=4, width=292, height=412, rx=26, fill=k.vertical(p, k.shade(k.INK, -0.2), k.shade(k.INK, -0.5))),
-                       k.el("path", d="M8 8 L40 -0 L40 420 L8 412 Z", fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+        return k.group(k.el("rect", x=4, y=4, width=292, height=412, rx=26,
+                            fill=k.vertical(p, k.shade(k.INK, -0.2), k.shade(k.INK, -0.5))),
+                       k.el("path", d="M8 8 L40 -0 L40 420 L8 412 Z", fill=k.surface(p, "strawberry"),
+                            **k.outline("strawberry")),
                        k.el("rect", x=60, y=330, width=200, height=60, rx=10, fill=k.shade(k.INK, -0.35)))
     post_shut = draw("PostView_shut", 300, 420, lambda p: post_door(p, False))
     post_open = draw("PostView_open", 300, 420, lambda p: post_door(p, True))
@@ -154,26 +159,31 @@ def boxes():
 
     # The girl's pink suitcase on the floor.
     def suitcase_extra(p, shut):
-        return k.group(k.el("rect", x=250, y=120, width=140, height=30, rx=14, fill="none", stroke=k.colour("pink", 2), stroke_width=12),
-                       *([k.digit_wheel(p, 196 + i * 34, 236, 30, 52, "", fill="cream", size=20) for i in range(3)] if shut else []))
+        return k.group(k.el("rect", x=250, y=120, width=140, height=30, rx=14, fill="none", stroke=k.colour("pink", 2),
+                            stroke_width=12),
+                       *([k.digit_wheel(p, 196 + i * 34, 236, 30, 52, "", fill="cream", size=20)
+                          for i in range(3)] if shut else []))
     shut, opened = box_pictures("GirlSuitcase", 640, 520, "pink", suitcase_extra)
     locked_box("GirlSuitcase", draw("GirlSuitcase_back", W, H, indoor), (0, 150, 640, 520), shut, opened, (420, 420),
-               [pickup("GirlSuitcase", "item", "Strawberry.png", (230, 430), 120), pickup("GirlSuitcase", "chocolate", "Chocolate_close.png", (410, 430), 120)],
+               [pickup("GirlSuitcase", "item", "Strawberry.png", (230, 430), 120),
+                pickup("GirlSuitcase", "chocolate", "Chocolate_close.png", (410, 430), 120)],
                lid_touch=(60, 210, 520, 440))
 
     # The mint tool box with its shape lock. The lid shows all five shapes the lock can take, so that
     # a row of four is never read as its code.
     def toolbox_extra(p, shut):
-        return k.group(k.el("rect", x=250, y=110, width=140, height=30, rx=14, fill="none", stroke=k.colour("grey", 2), stroke_width=12),
-                       *([k.tool_shape(s, 154 + i * 42, 262, 32, fill="white") for i, s in enumerate(k.TOOL_SHAPES)]
-                         if shut else []))
+        return k.group(k.el("rect", x=250, y=110, width=140, height=30, rx=14, fill="none", stroke=k.colour("grey", 2),
+                            stroke_width=12),
+                       *([k.tool_shape(s, 154 + i * 42, 262, 32, fill="white")
+                          for i, s in enumerate(k.TOOL_SHAPES)] if shut else []))
     shut, opened = box_pictures("ToolBox", 640, 500, "mint", toolbox_extra)
     locked_box("ToolBox", draw("ToolBox_back", W, H, outdoor), (0, 160, 640, 500), shut, opened, (420, 420),
                [pickup("ToolBox", "item", "RollerWhite.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
 
     # The treasure chest: chocolate wood with golden bands; its lock four bars of coloured rings.
     def chest_extra(p, shut):
-        bands = [k.el("rect", x=x, y=230, width=24, height=240, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)) for x in (90, 526)]
+        bands = [k.el("rect", x=x, y=230, width=24, height=240, fill=k.surface(p, "lemon"), **k.outline("lemon", 2))
+                 for x in (90, 526)]
         marks = [k.el("rect", x=170 + i * 32, y=246, width=22, height=40, rx=8, fill=k.glossy(p, c), **k.outline(c, 2))
                  for i, c in enumerate(["strawberry", "lemon", "mint", "sky"])] if shut else []
         return k.group(*bands, *marks)
@@ -199,7 +209,8 @@ def cabinet(cls, fill, back_builder, drawers, frame, extra=lambda p: ""):
     def frame_picture(p):
         out = [back_builder(p), k.shadow(p, fx + fw / 2 + 14, fy + fh, fw * 0.55, 20),
                k.rounded(p, fx, fy, fw, fh, fill, radius=22),
-               k.el("rect", x=fx - 14, y=fy - 22, width=fw + 28, height=30, rx=12, fill=k.surface(p, k.shade(fill, 0.1)), **k.outline(fill)),
+               k.el("rect", x=fx - 14, y=fy - 22, width=fw + 28, height=30, rx=12,
+                    fill=k.surface(p, k.shade(fill, 0.1)), **k.outline(fill)),
                k.highlight_stroke("M%d %d H%d" % (fx + 20, fy + 14, fx + fw * 0.5))]
         for (x, y, w, h) in drawers:
             out.append(k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.shade(k.INK, -0.2), opacity=0.85))
@@ -209,8 +220,10 @@ def cabinet(cls, fill, back_builder, drawers, frame, extra=lambda p: ""):
     children = [background(draw(cls + "_back", W, H, frame_picture))]
     opened = []
     for n, (x, y, w, h) in enumerate(drawers, start=1):
-        pair = draw_pair("%s_drawer%d" % (cls, n), w, h + 2, lambda p, w=w, h=h: k.drawer(p, 0, 0, w, h, fill, open_=False))
-        children.append(sk.node("Button", "drawer%d" % n, pos=at(x, y, w, h + 2), size=[w, h + 2], image=pair[0], pressed=pair[1], tag=n))
+        pair = draw_pair("%s_drawer%d" % (cls, n), w, h + 2,
+                         lambda p, w=w, h=h: k.drawer(p, 0, 0, w, h, fill, open_=False))
+        children.append(sk.node("Button", "drawer%d" % n, pos=at(x, y, w, h + 2), size=[w, h + 2], image=pair[0],
+                                pressed=pair[1], tag=n))
         children.append(pic("lock%d" % n, shut_lock, (x + w + 2, y + h / 2 - 36, 72, 72)))
         children.append(pic("lock_open%d" % n, open_lock, (x + w + 2, y + h / 2 - 36, 72, 72), visible=False))
         depth = h * 0.6
@@ -245,7 +258,8 @@ def approach_views():
     def chest(fill, x, y, w, h):
         def build(p):
             out = [k.shadow(p, x + w / 2 + 10, y + h, w * 0.55, 14), k.rounded(p, x, y, w, h, fill, radius=16),
-                   k.el("rect", x=x - 10, y=y - 16, width=w + 20, height=22, rx=10, fill=k.surface(p, k.shade(fill, 0.1)), **k.outline(fill))]
+                   k.el("rect", x=x - 10, y=y - 16, width=w + 20, height=22, rx=10,
+                        fill=k.surface(p, k.shade(fill, 0.1)), **k.outline(fill))]
             dh = (h - 40) / 3
             for i in range(3):
                 out.append(k.drawer(p, x + 20, y + 16 + i * (dh + 4), w - 40, dh - 6, fill))
@@ -255,11 +269,13 @@ def approach_views():
     def atm(p):
         x, y, w, h = 190, 120, 260, 520
         return k.group(k.shadow(p, x + w / 2 + 12, y + h, w * 0.6, 16), k.rounded(p, x, y, w, h, "grey", radius=22),
-                       k.el("rect", x=x + 30, y=y + 40, width=w - 60, height=90, rx=10, fill=k.vertical(p, "#1f4b3c", "#2f6b55")),
-                       *[k.keypad_key(p, x + 50 + (i % 3) * 56, y + 160 + (i // 3) * 44, 44, 36, "", "white") for i in range(9)],
+                       k.el("rect", x=x + 30, y=y + 40, width=w - 60, height=90, rx=10,
+                            fill=k.vertical(p, "#1f4b3c", "#2f6b55")),
+                       *[k.keypad_key(p, x + 50 + (i % 3) * 56, y + 160 + (i // 3) * 44, 44, 36, "", "white")
+                         for i in range(9)],
                        k.el("rect", x=x + 40, y=y + 310, width=w - 80, height=24, rx=10, fill=k.INK, opacity=0.85),
-                       k.el("rect", x=x + 30, y=y + 360, width=w - 60, height=130, rx=12, fill=k.surface(p, k.shade("grey", -0.1)),
-                            **k.outline("grey", 2)))
+                       k.el("rect", x=x + 30, y=y + 360, width=w - 60, height=130, rx=12,
+                            fill=k.surface(p, k.shade("grey", -0.1)), **k.outline("grey", 2)))
     sk.write_view(FOLDER, "YellowDrawerView", None, [
         background(draw("YellowDrawerView_back", W, H, indoor, chest("lemon", 170, 220, 300, 380))),
         target("obj", (160, 190, 320, 420))])
@@ -267,7 +283,8 @@ def approach_views():
         background(draw("AtmView_back", W, H, outdoor, atm)), target("obj", (180, 110, 280, 540))])
 
     def sign(p):
-        return k.group(k.el("rect", x=512, y=360, width=16, height=200, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+        return k.group(k.el("rect", x=512, y=360, width=16, height=200, fill=k.surface(p, "chocolate"),
+                            **k.outline("chocolate", 2)),
                        k.rounded(p, 450, 270, 140, 110, "wafer", radius=10),
                        k.el("circle", cx=488, cy=310, r=16, fill=k.colour("strawberry")),
                        k.el("path", d="M512 310 H570 M470 350 H570", **k.ink_line(4, 0.6)))
@@ -286,15 +303,18 @@ def sweet_house_door():
     def back(p):
         return k.group(k.el("rect", x=0, y=0, width=W, height=H, fill=k.wallpaper(p, "dots", k.colour("pink", 0))),
                        k.icing_drips(0, 0, W, 30),
-                       k.el("rect", x=0, y=640, width=W, height=96, fill=k.vertical(p, k.colour("wafer", 1), k.colour("wafer", 2))),
-                       k.el("rect", x=130, y=120, width=380, height=530, rx=190, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+                       k.el("rect", x=0, y=640, width=W, height=96,
+                            fill=k.vertical(p, k.colour("wafer", 1), k.colour("wafer", 2))),
+                       k.el("rect", x=130, y=120, width=380, height=530, rx=190, fill=k.surface(p, "strawberry"),
+                            **k.outline("strawberry")),
                        k.door(p, *door_box, fill="chocolate"),
                        # The empty knob hole, where a knob belongs.
                        k.el("circle", cx=door_box[0] + 250, cy=420, r=16, fill=k.INK))
 
     def open_door(p):
         # The warm room beyond, in the doorway's own arched shape.
-        warm = k.group(k.el("path", d="M0 500 V170 A170 170 0 0 1 340 170 V500 Z", fill=k.vertical(p, "#ffd98a", "#f7a95c")),
+        warm = k.group(k.el("path", d="M0 500 V170 A170 170 0 0 1 340 170 V500 Z",
+                            fill=k.vertical(p, "#ffd98a", "#f7a95c")),
                        k.el("rect", x=60, y=330, width=220, height=170, fill=k.wood(p, "wafer"), opacity=0.8),
                        k.el("circle", cx=230, cy=150, r=40, fill="#fff3c4", opacity=0.8))
         return k.door(p, 0, 0, 340, 500, fill="chocolate", open_=True, inside=warm)
@@ -321,7 +341,8 @@ def sweet_house_door():
     sk.write_view(FOLDER, "SweetHouseDoorKnob", None, [
         background(draw("SweetHouseDoorKnob_back", W, H, knob_back)),
         target("obj", (200, 256, 240, 240)),
-        sk.image("1", ip.lying(FOLDER, "SweetHouseDoorKnob_candy", "Candy.png", 180), [320, H - 376], size=[180, 180], opacity=0),
+        sk.image("1", ip.lying(FOLDER, "SweetHouseDoorKnob_candy", "Candy.png", 180), [320, H - 376], size=[180, 180],
+                 opacity=0),
         pic("2", knob, (320 - knob_w / 2 - 80, 376 - knob_h / 2 - 20, knob_w + 160, knob_h + 40), opacity=0),
     ])
 
@@ -352,7 +373,8 @@ def cage():
     def lock_back(p, open_):
         return k.group(k.el("rect", x=0, y=0, width=W, height=H, fill=k.vertical(p, "#9fd6f7", "#e6f6ff")),
                        k.cloud(p, 140, 120), k.cloud(p, 520, 90, 0.8),
-                       *[k.el("rect", x=x, y=0, width=22, height=H, rx=8, fill=k.metal(p, "lavender"), **k.outline("lavender", 2))
+                       *[k.el("rect", x=x, y=0, width=22, height=H, rx=8, fill=k.metal(p, "lavender"),
+                              **k.outline("lavender", 2))
                          for x in (60, 558)],
                        k.padlock(p, 320, 400, 330, open_))
     sk.write_view(FOLDER, "CageKey", None, [

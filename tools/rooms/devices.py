@@ -46,10 +46,12 @@ def lamp_frames(p, xs, top, w, h, digit_y, digit_size):
     (1, 2, 3 left to right)."""
     out = []
     for i, cx in enumerate(xs):
-        out.append(k.el("rect", x=cx - w / 2, y=top, width=w, height=h, rx=w * 0.16, fill=k.surface(p, "#3a3440"), **k.outline("#3a3440")))
+        out.append(k.el("rect", x=cx - w / 2, y=top, width=w, height=h, rx=w * 0.16, fill=k.surface(p, "#3a3440"),
+                        **k.outline("#3a3440")))
         for box in segment_boxes(cx, top, w, h):
             out.append(k.el("rect", x=box[0], y=box[1], width=box[2], height=box[3], rx=6, fill="#6a6470"))
-        out.append(k.el("circle", cx=cx, cy=digit_y - digit_size * 0.35, r=digit_size * 0.62, fill="#ffffff", **k.outline("white", 2)))
+        out.append(k.el("circle", cx=cx, cy=digit_y - digit_size * 0.35, r=digit_size * 0.62, fill="#ffffff",
+                        **k.outline("white", 2)))
         out.append(k.text(cx, digit_y, str(i + 1), size=digit_size))
     return k.group(*out)
 
@@ -81,13 +83,15 @@ def machine_body(p, x, y, w, h):
 
 
 def display(p, x, y, w, h):
-    return k.el("rect", x=x, y=y, width=w, height=h, rx=10, fill=k.vertical(p, "#1f4a36", "#2f6a4e"), stroke="#1a3328", stroke_width=3)
+    return k.el("rect", x=x, y=y, width=w, height=h, rx=10, fill=k.vertical(p, "#1f4a36", "#2f6a4e"), stroke="#1a3328",
+                stroke_width=3)
 
 
 def coin_slot(p, x, y, w, h):
     """The coin slot's plate with its slit and the return button."""
     return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=12, fill=k.metal(p), **k.outline("grey")),
-                   k.el("rect", x=x + w * 0.42, y=y + h * 0.14, width=w * 0.16, height=h * 0.5, rx=w * 0.06, fill="#241a1a"),
+                   k.el("rect", x=x + w * 0.42, y=y + h * 0.14, width=w * 0.16, height=h * 0.5, rx=w * 0.06,
+                        fill="#241a1a"),
                    k.candy_disc(p, x + w / 2, y + h * 0.82, min(w, h) * 0.09, "strawberry"))
 
 
@@ -96,14 +100,18 @@ def vending_machine():
     back = draw("VendingMachine_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=470, path=False),
                 lambda p: machine_body(p, 110, 30, 420, 690),
                 lambda p: lamp_frames(p, xs, 56, 80, 110, 214, 30),
-                lambda p: k.el("rect", x=150, y=232, width=340, height=160, rx=12, fill=k.glass(p), **k.outline("grey", 2)),
+                lambda p: k.el("rect", x=150, y=232, width=340, height=160, rx=12, fill=k.glass(p),
+                               **k.outline("grey", 2)),
                 lambda p: k.group(*[k.emoji(d, 166 + i * 80, 262, 68) for i, d in enumerate(DRINKS)]),
                 lambda p: k.group(*[k.candy_disc(p, 200 + i * 80, 362, 11, "strawberry") for i in range(4)]),
                 lambda p: display(p, 170, 408, 300, 54),
-                lambda p: k.el("rect", x=150, y=482, width=230, height=84, rx=12, fill=k.surface(p, "white"), **k.outline("white")),
-                lambda p: k.group(*[k.candy_disc(p, 185 + i * 54, 524, 16, c) for i, c in enumerate(("mint", "lemon", "strawberry", "pink"))]),
+                lambda p: k.el("rect", x=150, y=482, width=230, height=84, rx=12, fill=k.surface(p, "white"),
+                               **k.outline("white")),
+                lambda p: k.group(*[k.candy_disc(p, 185 + i * 54, 524, 16, c)
+                                    for i, c in enumerate(("mint", "lemon", "strawberry", "pink"))]),
                 lambda p: coin_slot(p, 404, 478, 96, 100),
-                lambda p: k.el("rect", x=170, y=600, width=300, height=96, rx=14, fill=k.vertical(p, "#241a1a", "#4a3a3a"), **k.outline("grey")),
+                lambda p: k.el("rect", x=170, y=600, width=300, height=96, rx=14,
+                               fill=k.vertical(p, "#241a1a", "#4a3a3a"), **k.outline("grey")),
                 lambda p: k.el("rect", x=176, y=604, width=288, height=30, rx=10, fill=k.glass(p), opacity=0.6))
     return sk.write_view(FOLDER, "VendingMachine", None, [
         sk.backdrop(back),
@@ -119,7 +127,8 @@ def vending_machine():
 def vending_machine_ex():
     xs = (170, 320, 470)
     back = draw("VendingMachineEx_back", W, H, lambda p: k.el("rect", width=W, height=H, fill=k.surface(p, "sky")),
-                lambda p: k.el("rect", x=40, y=60, width=560, height=420, rx=24, fill=k.surface(p, "white"), **k.outline("white")),
+                lambda p: k.el("rect", x=40, y=60, width=560, height=420, rx=24, fill=k.surface(p, "white"),
+                               **k.outline("white")),
                 lambda p: lamp_frames(p, xs, 110, 120, 170, 360, 40),
                 lambda p: display(p, 140, 520, 360, 70),
                 lambda p: coin_slot(p, 220, 610, 200, 110))
@@ -136,12 +145,14 @@ REELS = (170, 270, 370, 470)
 
 def vending_machine_insert():
     def reels(p):
-        out = [k.el("rect", x=100, y=60, width=440, height=200, rx=20, fill=k.surface(p, "#3a3440"), **k.outline("#3a3440"))]
+        out = [k.el("rect", x=100, y=60, width=440, height=200, rx=20, fill=k.surface(p, "#3a3440"),
+                    **k.outline("#3a3440"))]
         for x in REELS:
-            out.append(k.el("rect", x=x - 42, y=90, width=84, height=140, rx=10, fill=k.vertical(p, "#dcdcdc", "#ffffff", "#dcdcdc"), **k.outline("grey", 2)))
+            out.append(k.el("rect", x=x - 42, y=90, width=84, height=140, rx=10,
+                            fill=k.vertical(p, "#dcdcdc", "#ffffff", "#dcdcdc"), **k.outline("grey", 2)))
         return k.group(*out)
-    back = draw("VendingMachineInsert_back", W, H, lambda p: k.el("rect", width=W, height=H, fill=k.surface(p, "sky")), reels,
-                lambda p: coin_slot(p, 170, 320, 300, 360))
+    back = draw("VendingMachineInsert_back", W, H, lambda p: k.el("rect", width=W, height=H, fill=k.surface(p, "sky")),
+                reels, lambda p: coin_slot(p, 170, 320, 300, 360))
     coin = draw("VendingMachineInsert_coin", 100, 100, lambda p: k.emoji("coin", 0, 0, 100))
     return sk.write_view(FOLDER, "VendingMachineInsert", None, [
         sk.backdrop(back),
@@ -154,8 +165,10 @@ def vending_machine_insert():
 def vending_machine_pocket():
     back = draw("VendingMachinePocket_back", W, H, lambda p: k.el("rect", width=W, height=H, fill=k.surface(p, "sky")),
                 lambda p: display(p, 140, 90, 360, 80),
-                lambda p: k.el("rect", x=60, y=240, width=520, height=360, rx=28, fill=k.vertical(p, "#241a1a", "#4a3a3a"), **k.outline("grey")),
-                lambda p: k.group(k.el("path", d="M60 240 H580 L540 170 H100 Z", fill=k.glass(p), **k.outline("grey", 2))))
+                lambda p: k.el("rect", x=60, y=240, width=520, height=360, rx=28,
+                               fill=k.vertical(p, "#241a1a", "#4a3a3a"), **k.outline("grey")),
+                lambda p: k.group(k.el("path", d="M60 240 H580 L540 170 H100 Z", fill=k.glass(p),
+                                       **k.outline("grey", 2))))
     return sk.write_view(FOLDER, "VendingMachinePocket", None, [
         sk.backdrop(back),
         sk.text("label", "谢谢惠顾！", [320, H - 142], size=40, color=GLOW),
@@ -189,10 +202,13 @@ def forklift():
     x, ground, w = FORK
     lever_foot = (x + w * 0.4, ground - w * 0.3)
     back = draw("Forklift_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=430, path=False),
-                lambda p: k.gumdrop_tree(p, 90, 440, 180, fill="mint", fade=0.4), lambda p: k.lollipop_tree(p, 580, 440, 200, fill="pink", fade=0.3))
-    up = draw("Forklift_up", W, H, lambda p: fg.forklift(p, x, ground, w, fork_up=True, cage_part=cage_on_fork(p, True)),
+                lambda p: k.gumdrop_tree(p, 90, 440, 180, fill="mint", fade=0.4),
+                lambda p: k.lollipop_tree(p, 580, 440, 200, fill="pink", fade=0.3))
+    up = draw("Forklift_up", W, H,
+              lambda p: fg.forklift(p, x, ground, w, fork_up=True, cage_part=cage_on_fork(p, True)),
               lambda p: lever_stick(p, *lever_foot, pulled=False))
-    down = draw("Forklift_down", W, H, lambda p: fg.forklift(p, x, ground, w, fork_up=False, cage_part=cage_on_fork(p, False)))
+    down = draw("Forklift_down", W, H,
+                lambda p: fg.forklift(p, x, ground, w, fork_up=False, cage_part=cage_on_fork(p, False)))
     lx, ly = fg.fork_seat(x, ground, w, fork_up=False)
     opened = draw("Forklift_open", 200, 140, lambda p: fg.cage(p, 60, 20, CAGE_W, CAGE_H, open_=True, back=True))
     lever = draw("Forklift_lever", 120, 100, lambda p: lever_stick(p, 30, 90, pulled=True))
@@ -232,11 +248,13 @@ def forklift():
 
 def forklift_lever():
     back = draw("ForkliftLever_back", W, H, lambda p: k.el("rect", width=W, height=H, fill=k.surface(p, "lemon")),
-                lambda p: k.el("rect", x=60, y=60, width=520, height=600, rx=30, fill=k.surface(p, "lemon"), **k.outline("lemon")),
+                lambda p: k.el("rect", x=60, y=60, width=520, height=600, rx=30, fill=k.surface(p, "lemon"),
+                               **k.outline("lemon")),
                 lambda p: k.el("rect", x=190, y=500, width=260, height=70, rx=16, fill=k.metal(p), **k.outline("grey")),
                 lambda p: k.el("rect", x=280, y=486, width=80, height=30, rx=10, fill=k.colour("grey", 2)))
     # The stick turns about its foot on the plate's boss (320, 496 in the view), upright or pulled over.
-    stick = lambda pulled: lambda p: k.group(lever_stick(p, 0, 0, pulled), transform="translate(280 260) scale(3)")  # noqa: E731
+    stick = lambda pulled: lambda p: k.group(lever_stick(p, 0, 0, pulled),  # noqa: E731
+                                             transform="translate(280 260) scale(3)")
     up = draw("ForkliftLever_up", 560, 300, stick(False))
     pulled = draw("ForkliftLever_lever", 560, 300, stick(True))
     cane = draw("ForkliftLever_cane", 130, 130, lambda p: ip.thing(p, "CandyBroken.png", 0, 0, 130))
@@ -262,7 +280,8 @@ def forklift_lookup():
                        k.el("rect", x=310, y=250, width=26, height=H, fill=k.metal(p), **k.outline("grey")),
                        k.el("rect", x=236, y=244, width=114, height=14, rx=5, fill=k.colour("grey", 2)),
                        k.el("rect", x=10, y=520, width=250, height=22, rx=6, fill=k.metal(p), **k.outline("grey")),
-                       fg.cage(p, 24, 290, 220, 230, inside=fg.boy(p, 134, 516, 200, mood="sad", mark=False), back=True))
+                       fg.cage(p, 24, 290, 220, 230, inside=fg.boy(p, 134, 516, 200, mood="sad", mark=False),
+                               back=True))
     back = draw("ForkliftLookup_back", W, H, scene)
     box = draw("ForkliftLookup_obj", 110, 70, lambda p: fg.match_box(p, 4, 4, 100))
     hand = draw("ForkliftLookup_action", 180, 300, lambda p: k.group(
@@ -283,8 +302,10 @@ def pedal_bin(p, x, y, w, h):
                    k.el("path", d="M%s %s H%s L%s %s H%s Z" % (x, y, x + w, x + w - w * 0.07, y + h, x + w * 0.07),
                         fill=k.metal(p, "mint"), **k.outline("mint")),
                    k.highlight_stroke("M%s %s V%s" % (x + w * 0.18, y + 20, y + h - 40), weight=8, opacity=0.45),
-                   k.el("ellipse", cx=x + w / 2, cy=y, rx=w / 2 + 6, ry=w * 0.1, fill=k.metal(p, "mint"), **k.outline("mint")),
-                   k.el("rect", x=x + w / 2 - 22, y=y - w * 0.1 - 8, width=44, height=12, rx=5, fill=k.colour("mint", 2)))
+                   k.el("ellipse", cx=x + w / 2, cy=y, rx=w / 2 + 6, ry=w * 0.1, fill=k.metal(p, "mint"),
+                        **k.outline("mint")),
+                   k.el("rect", x=x + w / 2 - 22, y=y - w * 0.1 - 8, width=44, height=12, rx=5,
+                        fill=k.colour("mint", 2)))
 
 
 def bin_foot(p, x, y, w, pressed):
@@ -297,8 +318,10 @@ def bin_foot(p, x, y, w, pressed):
 
 def bin_open(p, w):
     """The bin's open mouth with the lid swung up behind it (drawn over the shut lid)."""
-    return k.group(k.el("ellipse", cx=w / 2 + 10, cy=150 - w * 0.3, rx=w / 2, ry=w * 0.3, fill=k.metal(p, "mint"), **k.outline("mint")),
-                   k.el("ellipse", cx=w / 2 + 10, cy=160, rx=w / 2 + 8, ry=w * 0.12, fill="#1f2a24", **k.outline("mint")))
+    return k.group(k.el("ellipse", cx=w / 2 + 10, cy=150 - w * 0.3, rx=w / 2, ry=w * 0.3, fill=k.metal(p, "mint"),
+                        **k.outline("mint")),
+                   k.el("ellipse", cx=w / 2 + 10, cy=160, rx=w / 2 + 8, ry=w * 0.12, fill="#1f2a24",
+                        **k.outline("mint")))
 
 
 def cardboard_box(p, x, y, w, h, open_=False):
@@ -312,7 +335,8 @@ def cardboard_box(p, x, y, w, h, open_=False):
 def pizza_box(p, x, y, w, h):
     return k.group(k.shadow(p, x + w * 0.55, y + h, w * 0.55, 8),
                    k.el("rect", x=x, y=y, width=w, height=h, rx=6, fill=k.surface(p, "white"), **k.outline("white")),
-                   k.el("circle", cx=x + w / 2, cy=y + h / 2, r=h * 0.32, fill="none", stroke=k.colour("strawberry"), stroke_width=5),
+                   k.el("circle", cx=x + w / 2, cy=y + h / 2, r=h * 0.32, fill="none", stroke=k.colour("strawberry"),
+                        stroke_width=5),
                    k.emoji("pizza", x + w / 2 - h * 0.22, y + h / 2 - h * 0.22, h * 0.44))
 
 
@@ -346,11 +370,14 @@ def trash_view():
 def trash():
     bx, by, bw, bh = 110, 300, 220, 280
     back = draw("Trash_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=520, wall="mint", paper="dots"),
-                lambda p: k.el("rect", x=430, y=70, width=180, height=140, rx=8, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+                lambda p: k.el("rect", x=430, y=70, width=180, height=140, rx=8, fill=k.surface(p, "wafer"),
+                               **k.outline("wafer")),
                 lambda p: k.el("rect", x=442, y=82, width=156, height=116, rx=4, fill="#ffffff"),
-                lambda p: k.el("path", d="M470 170 H560 L550 110 H480 Z", fill=k.metal(p, "mint"), **k.outline("mint", 2)),
+                lambda p: k.el("path", d="M470 170 H560 L550 110 H480 Z", fill=k.metal(p, "mint"),
+                               **k.outline("mint", 2)),
                 lambda p: pedal_bin(p, bx, by, bw, bh), lambda p: bin_foot(p, bx + 16, by + bh - 10, bw - 32, False),
-                lambda p: k.el("rect", x=400, y=380, width=230, height=18, rx=5, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
+                lambda p: k.el("rect", x=400, y=380, width=230, height=18, rx=5, fill=k.wood(p, "chocolate"),
+                               **k.outline("chocolate")),
                 lambda p: pizza_box(p, 420, 300, 190, 80))
     shut_box = draw("Trash_box_shut", 220, 180, lambda p: cardboard_box(p, 30, 40, 160, 130))
     open_box = draw("Trash_box_open", 220, 180, lambda p: cardboard_box(p, 30, 40, 160, 130, open_=True))
@@ -368,7 +395,8 @@ def trash():
                 children=[sk.image(None, opened, [130, bh + 150 - 40 - 90], [260, 260])]),
         sk.placed("pedal", pressed, (bx + 10, by + bh - 14, 200, 40)),
         sk.placed("dumbbell", dumbbell, (bx + 60, by + bh - 20, 100, 60)),
-        sk.node("Button", "cutter", pos=sk.from_top(bx + 70, by - 30, 80, 80), size=[80, 80], image=ip.lying(FOLDER, "Trash_cutter", "Cutter.png", 80)),
+        sk.node("Button", "cutter", pos=sk.from_top(bx + 70, by - 30, 80, 80), size=[80, 80],
+                image=ip.lying(FOLDER, "Trash_cutter", "Cutter.png", 80)),
         sk.plain_target("image", (420, 60, 200, 160)),
         sk.plain_target("pizza", (410, 290, 210, 100)),
     ])

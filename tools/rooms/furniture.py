@@ -59,7 +59,8 @@ def pot_body(p, x, y, w):
     ry = w * 0.08
     return k.group(
         k.shadow(p, x + w * 0.56, y + h, w * 0.52, 10),
-        *[k.el("ellipse", cx=hx, cy=y + h * 0.3, rx=w * 0.07, ry=w * 0.05, fill="none", stroke=k.colour("grey", 2), stroke_width=w * 0.03)
+        *[k.el("ellipse", cx=hx, cy=y + h * 0.3, rx=w * 0.07, ry=w * 0.05, fill="none", stroke=k.colour("grey", 2),
+               stroke_width=w * 0.03)
           for hx in (x - w * 0.02, x + w * 1.02)],
         k.el("path", d="M%s %s H%s V%s Q%s %s %s %s Q%s %s %s %s Z" % (
             x, y, x + w, y + h * 0.55, x + w, y + h, x + w / 2, y + h, x, y + h, x, y + h * 0.55),
@@ -74,10 +75,11 @@ def pot_lid(p, cx, y, w):
     covers the pot's mouth."""
     return k.group(
         k.el("ellipse", cx=cx, cy=y, rx=w / 2, ry=w * 0.07, fill=k.metal(p, "grey"), **k.outline("grey", 2)),
-        k.el("path", d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (cx - w / 2, y, cx - w * 0.4, y - w * 0.26, cx, y - w * 0.26,
-                                                           cx + w * 0.4, y - w * 0.26, cx + w / 2, y),
+        k.el("path", d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (cx - w / 2, y, cx - w * 0.4, y - w * 0.26, cx,
+                                                               y - w * 0.26, cx + w * 0.4, y - w * 0.26, cx + w / 2, y),
              fill=k.metal(p, "grey"), **k.outline("grey")),
-        k.highlight_stroke("M%s %s Q%s %s %s %s" % (cx - w * 0.34, y - w * 0.06, cx - w * 0.28, y - w * 0.2, cx - w * 0.1, y - w * 0.23),
+        k.highlight_stroke("M%s %s Q%s %s %s %s" % (cx - w * 0.34, y - w * 0.06, cx - w * 0.28, y - w * 0.2,
+                                                    cx - w * 0.1, y - w * 0.23),
                            weight=w * 0.03, opacity=0.7),
         k.candy_disc(p, cx, y - w * 0.28, w * 0.07, "chocolate"))
 
@@ -86,7 +88,8 @@ def oil_drips(p, w, h):
     """Golden oil run out under the lid and down the pot's side."""
     gold = k.vertical(p, "#ffe27a", "#e0a92a")
     return k.group(k.el("path", d="M%s 0 H%s V%s Q%s %s %s %s Q%s %s %s %s Z" % (
-        w * 0.15, w * 0.85, h * 0.7, w * 0.85, h, w / 2, h, w * 0.15, h, w * 0.15, h * 0.7), fill=gold, stroke="#c98a1a", stroke_width=2),
+        w * 0.15, w * 0.85, h * 0.7, w * 0.85, h, w / 2, h, w * 0.15, h, w * 0.15, h * 0.7), fill=gold,
+                        stroke="#c98a1a", stroke_width=2),
         k.glint(w * 0.3, h * 0.2, w * 0.2, h * 0.3, opacity=0.8, angle=0))
 
 
@@ -107,18 +110,21 @@ def logs(p, x, y, w):
     """The grate and the logs on it, x, y the grate's left end, w wide."""
     return k.group(k.emoji("wood", x + w * 0.18, y - w * 0.52, w * 0.64),
                    k.el("rect", x=x, y=y, width=w, height=12, rx=5, fill=k.metal(p, "grey"), **k.outline("grey", 2)),
-                   *[k.el("rect", x=x + w * f, y=y + 8, width=10, height=26, rx=3, fill=k.colour("grey", 2)) for f in (0.1, 0.86)])
+                   *[k.el("rect", x=x + w * f, y=y + 8, width=10, height=26, rx=3, fill=k.colour("grey", 2))
+                     for f in (0.1, 0.86)])
 
 
 def bricks(p, x, y, w, h):
     """A brick face with its mortar lines."""
-    return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+    return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.surface(p, "strawberry"),
+                        **k.outline("strawberry")),
                    k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.wafer(p, "strawberry", 26), opacity=0.3))
 
 
 def hearth_hole(p, x, y, w, h):
     """The dark hollow of the fireplace, arched at the top (x, y its upper left)."""
-    return k.el("path", d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (x, y + h, y + w / 2, w / 2, w / 2, x + w, y + w / 2, y + h),
+    return k.el("path",
+                d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (x, y + h, y + w / 2, w / 2, w / 2, x + w, y + w / 2, y + h),
                 fill=k.vertical(p, "#1f1210", "#4a2a1e"), stroke=k.colour("strawberry", 2), stroke_width=3)
 
 
@@ -131,7 +137,8 @@ def fireplace_view():
                 lambda p: bricks(p, 100, 250, 440, 400),
                 lambda p: hearth_hole(p, 170, 330, 300, 320),
                 lambda p: logs(p, 220, 610, 200),
-                lambda p: k.el("rect", x=76, y=226, width=488, height=32, rx=6, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
+                lambda p: k.el("rect", x=76, y=226, width=488, height=32, rx=6, fill=k.wood(p, "chocolate"),
+                               **k.outline("chocolate")),
                 lambda p: pot_body(p, 250, 150, 140))
     pizza = draw("FireplaceView_pizza", 100, 100, lambda p: fire_pizza(p, 100))
     hand = draw("FireplaceView_hand", 84, 84, hand_picture(84))
@@ -162,18 +169,22 @@ def fireplace_door(p):
     leaf = "M%s %s H%s V%s H%s Z" % (x, y, x + w, y + h, x)
     hole = "M%s %s V%s H%s V%s Z" % (wx, wy, wy + wh, wx + ww, wy)
     return k.group(k.shadow(p, x + w * 0.56, y + h, w * 0.5, 12),
-                   k.el("path", d=leaf + hole, fill=k.wood(p, "chocolate", plank=70), fill_rule="evenodd", **k.outline("chocolate")),
+                   k.el("path", d=leaf + hole, fill=k.wood(p, "chocolate", plank=70), fill_rule="evenodd",
+                        **k.outline("chocolate")),
                    k.el("path", d=hole, fill="none", stroke=k.colour("grey", 2), stroke_width=10),
                    *[k.el("circle", cx=cx, cy=cy, r=7, fill=k.metal(p), **k.outline("grey", 2))
                      for cx in (x + 24, x + w - 24) for cy in (y + 24, y + h / 2, y + h - 24)],
-                   k.el("rect", x=x + w - 60, y=y + 150, width=22, height=90, rx=10, fill=k.metal(p, "lemon"), **k.outline("lemon")))
+                   k.el("rect", x=x + w - 60, y=y + 150, width=22, height=90, rx=10, fill=k.metal(p, "lemon"),
+                        **k.outline("lemon")))
 
 
 def fireplace_leaf(p):
     """The door swung open to the left, seen edge-on."""
-    return k.group(k.el("path", d="M104 12 L10 60 V420 L104 466 Z", fill=k.wood(p, "chocolate", plank=40), **k.outline("chocolate")),
+    return k.group(k.el("path", d="M104 12 L10 60 V420 L104 466 Z", fill=k.wood(p, "chocolate", plank=40),
+                        **k.outline("chocolate")),
                    k.el("path", d="M92 280 L24 306 V410 L92 430 Z", fill=k.colour("grey", 2), opacity=0.8),
-                   k.el("rect", x=30, y=170, width=14, height=70, rx=6, fill=k.metal(p, "lemon"), **k.outline("lemon", 2)))
+                   k.el("rect", x=30, y=170, width=14, height=70, rx=6, fill=k.metal(p, "lemon"),
+                        **k.outline("lemon", 2)))
 
 
 def fireplace():
@@ -182,17 +193,21 @@ def fireplace():
     back = draw("Fireplace_back", W, H, lambda p: bricks(p, -10, 60, W + 20, H - 60),
                 lambda p: k.el("rect", width=W, height=70, fill=k.stripes(p, "#ffffff", "pink", 24, 90)),
                 lambda p: pot_body(p, 250, -14, 140),
-                lambda p: k.el("rect", x=-10, y=62, width=W + 20, height=34, rx=6, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
-                lambda p: k.el("rect", x=x - 20, y=y - 20, width=w + 40, height=h + 40, rx=24, fill=k.surface(p, "grey"), **k.outline("grey")),
+                lambda p: k.el("rect", x=-10, y=62, width=W + 20, height=34, rx=6, fill=k.wood(p, "chocolate"),
+                               **k.outline("chocolate")),
+                lambda p: k.el("rect", x=x - 20, y=y - 20, width=w + 40, height=h + 40, rx=24,
+                               fill=k.surface(p, "grey"), **k.outline("grey")),
                 lambda p: k.el("rect", x=x, y=y, width=w, height=h, rx=12, fill=k.vertical(p, "#1f1210", "#4a2a1e")),
                 lambda p: logs(p, 200, 590, 240),
-                lambda p: k.el("rect", x=x - 40, y=y + h + 20, width=w + 80, height=40, rx=8, fill=k.surface(p, "grey"), **k.outline("grey")))
+                lambda p: k.el("rect", x=x - 40, y=y + h + 20, width=w + 80, height=40, rx=8, fill=k.surface(p, "grey"),
+                               **k.outline("grey")))
     pizza = draw("Fireplace_pizza", 120, 120, lambda p: fire_pizza(p, 120))
     hand = draw("Fireplace_fire_hand", 100, 100, hand_picture(100))
     door = draw("Fireplace_door", W, H, fireplace_door)
-    glass = draw("Fireplace_glass", ww, wh, lambda p: k.group(k.el("rect", width=ww, height=wh, fill=k.glass(p), opacity=0.35),
-                                                             k.highlight_stroke("M20 %s L70 20" % (wh - 30), weight=10, opacity=0.5),
-                                                             k.highlight_stroke("M60 %s L110 20" % (wh - 20), weight=5, opacity=0.4)))
+    glass = draw("Fireplace_glass", ww, wh,
+                 lambda p: k.group(k.el("rect", width=ww, height=wh, fill=k.glass(p), opacity=0.35),
+                                   k.highlight_stroke("M20 %s L70 20" % (wh - 30), weight=10, opacity=0.5),
+                                   k.highlight_stroke("M60 %s L110 20" % (wh - 20), weight=5, opacity=0.4)))
     leaf = draw("Fireplace_leaf", 110, 480, fireplace_leaf)
     peel = draw("Fireplace_peel", 360, 90, lambda p: k.group(
         k.el("rect", x=130, y=36, width=226, height=20, rx=9, fill=k.surface(p, "wafer"), **k.outline("wafer")),
@@ -221,11 +236,11 @@ def fireplace():
 
 
 def fireplace_lookup():
-    back = draw("FireplaceLookup_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink", paper="stripes"),
-                lambda p: bricks(p, 30, 500, 580, 260),
-                lambda p: hearth_hole(p, 170, 580, 300, 180),
-                lambda p: logs(p, 230, 720, 180),
-                lambda p: k.el("rect", x=10, y=466, width=620, height=40, rx=6, fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
+    back = draw("FireplaceLookup_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink",
+                                                                      paper="stripes"),
+                lambda p: bricks(p, 30, 500, 580, 260), lambda p: hearth_hole(p, 170, 580, 300, 180),
+                lambda p: logs(p, 230, 720, 180), lambda p: k.el("rect", x=10, y=466, width=620, height=40, rx=6,
+                                                                 fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
                 lambda p: pot_body(p, 170, 300, 300))
     lid_pic = draw("FireplaceLookup_lid", 340, 130, lambda p: pot_lid(p, 170, 102, 320))
     opened = draw("FireplaceLookup_open", 450, 280, lambda p: k.group(
@@ -257,9 +272,10 @@ def fireplace_lookup():
 def wax_candle(p, wick_x, wick_y, w, h):
     """A candle whose wick stands at wick_x, wick_y, w wide and h tall below it."""
     x = wick_x - w / 2
-    return k.group(k.el("rect", x=x, y=wick_y + 4, width=w, height=h, rx=w * 0.3, fill=k.surface(p, "cream"), **k.outline("cream", 2)),
-                   k.el("path", d="M%s %s q%s %s %s 0" % (x + w * 0.1, wick_y + 8, w * 0.4, w * 0.3, w * 0.8), fill="none",
-                        stroke="#ffffff", stroke_width=2, opacity=0.8),
+    return k.group(k.el("rect", x=x, y=wick_y + 4, width=w, height=h, rx=w * 0.3, fill=k.surface(p, "cream"),
+                        **k.outline("cream", 2)),
+                   k.el("path", d="M%s %s q%s %s %s 0" % (x + w * 0.1, wick_y + 8, w * 0.4, w * 0.3, w * 0.8),
+                        fill="none", stroke="#ffffff", stroke_width=2, opacity=0.8),
                    k.el("rect", x=wick_x - 1.5, y=wick_y - 4, width=3, height=10, fill=k.INK))
 
 
@@ -269,25 +285,31 @@ def glass_dome(p, w, h, broken=False):
     rim = k.el("rect", x=0, y=base, width=w, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2))
     if broken:
         shards = [(0.04, 0.32, 0.2), (0.3, 0.22, 0.42), (0.62, 0.4, 0.78), (0.8, 0.2, 0.96)]
-        return k.group(rim, *[k.el("path", d="M%s %s L%s %s L%s %s Z" % (w * a, base, w * (a + b * 0.4), base - h * b, w * c, base),
-                                   fill=k.glass(p), stroke="#ffffff", stroke_width=2) for a, b, c in shards])
+        return k.group(rim,
+                       *[k.el("path",
+                              d="M%s %s L%s %s L%s %s Z" % (w * a, base, w * (a + b * 0.4), base - h * b, w * c, base),
+                              fill=k.glass(p), stroke="#ffffff", stroke_width=2) for a, b, c in shards])
     top = h * 0.46
-    return k.group(k.el("path", d="M4 %s V%s A%s %s 0 0 1 %s %s V%s Z" % (base, top, w / 2 - 4, top - 6, w - 4, top, base),
-                        fill=k.glass(p), stroke="#ffffff", stroke_width=3, opacity=0.85),
+    return k.group(k.el("path", d="M4 %s V%s A%s %s 0 0 1 %s %s V%s Z" % (base, top, w / 2 - 4, top - 6, w - 4, top,
+                                                                          base), fill=k.glass(p), stroke="#ffffff",
+                        stroke_width=3, opacity=0.85),
                    k.el("circle", cx=w / 2, cy=8, r=7, fill=k.metal(p), **k.outline("grey", 2)),
-                   k.highlight_stroke("M%s %s Q%s %s %s %s" % (w * 0.18, top + h * 0.1, w * 0.2, h * 0.2, w * 0.42, h * 0.1), weight=w * 0.04,
-                                      opacity=0.8),
+                   k.highlight_stroke("M%s %s Q%s %s %s %s" % (w * 0.18, top + h * 0.1, w * 0.2, h * 0.2, w * 0.42,
+                                                               h * 0.1), weight=w * 0.04, opacity=0.8),
                    rim)
 
 
 def hammer_picture(p):
-    return k.group(k.el("rect", x=26, y=30, width=12, height=88, rx=5, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+    return k.group(k.el("rect", x=26, y=30, width=12, height=88, rx=5, fill=k.surface(p, "chocolate"),
+                        **k.outline("chocolate", 2)),
                    k.el("rect", x=2, y=4, width=58, height=30, rx=6, fill=k.metal(p), **k.outline("grey", 2)))
 
 
 def match_picture(p):
-    return k.group(k.el("rect", x=5, y=10, width=6, height=78, rx=2, fill=k.surface(p, "wafer"), **k.outline("wafer", 1.5)),
-                   k.el("ellipse", cx=8, cy=9, rx=7, ry=9, fill=k.glossy(p, "strawberry"), **k.outline("strawberry", 1.5)))
+    return k.group(k.el("rect", x=5, y=10, width=6, height=78, rx=2, fill=k.surface(p, "wafer"),
+                        **k.outline("wafer", 1.5)),
+                   k.el("ellipse", cx=8, cy=9, rx=7, ry=9, fill=k.glossy(p, "strawberry"),
+                        **k.outline("strawberry", 1.5)))
 
 
 def fire_corner(p, x, y, w):
@@ -295,7 +317,8 @@ def fire_corner(p, x, y, w):
     h = w * 0.95
     return k.group(bricks(p, x, y, w, h), hearth_hole(p, x + w * 0.16, y + h * 0.3, w * 0.68, h * 0.7),
                    logs(p, x + w * 0.28, y + h * 0.92, w * 0.44),
-                   k.el("rect", x=x - w * 0.06, y=y - w * 0.07, width=w * 1.12, height=w * 0.08, rx=4, fill=k.wood(p, "chocolate"), **k.outline("chocolate", 2)),
+                   k.el("rect", x=x - w * 0.06, y=y - w * 0.07, width=w * 1.12, height=w * 0.08, rx=4,
+                        fill=k.wood(p, "chocolate"), **k.outline("chocolate", 2)),
                    pot_body(p, x + w * 0.34, y - w * 0.24, w * 0.32))
 
 
@@ -311,11 +334,14 @@ def fire_corner_nodes(x, y, w):
     s = w / 200
     return [sk.placed("pizza_fireplace", draw("CircleTableView_fire_pizza", 100, 100, lambda p: fire_pizza(p, 100)),
                       (x + w * 0.2, y + h * 0.66, 50 * s, 50 * s)),
-            sk.placed("hand_fireplace", draw("CircleTableView_fire_hand", 84, 84, hand_picture(84)), (x + w * 0.55, y + h * 0.68, 44 * s, 44 * s)),
-            sk.emitter("particle_fireplace", [x + w / 2, H - (y + h * 0.9)], sk.fire_settings(rate=60, life=0.7, speed=50 * s + 10,
-                                                                                                 spread=[60 * s, 6], size=22 * s), auto=True),
+            sk.placed("hand_fireplace", draw("CircleTableView_fire_hand", 84, 84, hand_picture(84)),
+                      (x + w * 0.55, y + h * 0.68, 44 * s, 44 * s)),
+            sk.emitter("particle_fireplace", [x + w / 2, H - (y + h * 0.9)],
+                       sk.fire_settings(rate=60, life=0.7, speed=50 * s + 10, spread=[60 * s, 6], size=22 * s),
+                       auto=True),
             # The lid goes with the oil: once the oil is taken the pot stands open.
-            sk.placed("oleo", draw("CircleTable_oleo_drip", 80, 84, fire_corner_lid), (x + w * 0.3, y - w * 0.4, 80 * s, 84 * s))]
+            sk.placed("oleo", draw("CircleTable_oleo_drip", 80, 84, fire_corner_lid),
+                      (x + w * 0.3, y - w * 0.4, 80 * s, 84 * s))]
 
 
 # The match's stops in the close-up (a candle stands at each), from the lower left as the match moves.
@@ -326,15 +352,19 @@ DOME_BOX = (50, 150, 340, 290)
 def circle_table_view():
     # The candles stand as in the close-up, seen from farther away.
     far = [(340 + (x - 220) * 0.5, 400 + (H - y - 296) * 0.5) for x, y in TABLE_WICKS]
-    back = draw("CircleTableView_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=420, wall="pink", paper="stripes"),
-                lambda p: fire_corner(p, 20, 240, 170),
-                lambda p: k.shadow(p, 360, 690, 170, 16),
-                lambda p: k.el("path", d="M310 470 L296 680 H384 L370 470 Z", fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
-                lambda p: k.el("ellipse", cx=340, cy=684, rx=90, ry=16, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+    back = draw("CircleTableView_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=420, wall="pink",
+                                                                      paper="stripes"),
+                lambda p: fire_corner(p, 20, 240, 170), lambda p: k.shadow(p, 360, 690, 170, 16),
+                lambda p: k.el("path", d="M310 470 L296 680 H384 L370 470 Z", fill=k.surface(p, "chocolate"),
+                               **k.outline("chocolate")), lambda p: k.el("ellipse", cx=340, cy=684, rx=90, ry=16,
+                                                                         fill=k.surface(p, "chocolate"),
+                                                                         **k.outline("chocolate")),
                 lambda p: k.el("ellipse", cx=340, cy=452, rx=286, ry=80, fill=k.colour("pink", 2)),
-                lambda p: k.el("ellipse", cx=340, cy=440, rx=286, ry=80, fill=k.surface(p, "pink"), **k.outline("pink")),
-                lambda p: k.el("ellipse", cx=340, cy=436, rx=250, ry=62, fill=k.colour("pink", 0), opacity=0.5),
-                lambda p: k.el("ellipse", cx=170, cy=470, rx=64, ry=20, fill=k.surface(p, "white"), **k.outline("white", 2)),
+                lambda p: k.el("ellipse", cx=340, cy=440, rx=286, ry=80, fill=k.surface(p, "pink"),
+                               **k.outline("pink")), lambda p: k.el("ellipse", cx=340, cy=436, rx=250, ry=62,
+                                                                    fill=k.colour("pink", 0), opacity=0.5),
+                lambda p: k.el("ellipse", cx=170, cy=470, rx=64, ry=20, fill=k.surface(p, "white"),
+                               **k.outline("white", 2)),
                 *[lambda p, x=x, y=y: wax_candle(p, x, y, 16, 34) for x, y in sorted(far, key=lambda w: w[1])])
     dome = draw("CircleTable_dome", 340, 290, lambda p: glass_dome(p, 340, 290))
     broken = draw("CircleTable_dome_broken", 340, 290, lambda p: glass_dome(p, 340, 290, broken=True))
@@ -362,7 +392,8 @@ def circle_table():
     back = draw("CircleTable_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink", paper="stripes"),
                 lambda p: fire_corner(p, 470, 40, 150),
                 lambda p: k.el("ellipse", cx=300, cy=470, rx=360, ry=250, fill=k.colour("pink", 2)),
-                lambda p: k.el("ellipse", cx=300, cy=450, rx=360, ry=250, fill=k.surface(p, "pink"), **k.outline("pink")),
+                lambda p: k.el("ellipse", cx=300, cy=450, rx=360, ry=250, fill=k.surface(p, "pink"),
+                               **k.outline("pink")),
                 lambda p: k.el("ellipse", cx=300, cy=440, rx=320, ry=210, fill=k.colour("pink", 0), opacity=0.5),
                 lambda p: k.shadow(p, 240, DOME_BOX[1] + DOME_BOX[3] - 4, 180, 16),
                 # Each candle stands on the table inside the rim, the farther ones taller, up to their wick.

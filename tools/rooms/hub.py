@@ -38,7 +38,8 @@ def save(name, picture):
 def signboard(p, x, y, w, h):
     """A wooden signboard on a stake, the unpainted mark drawn as a dashed ring in its middle."""
     return k.group(
-        k.el("rect", x=x + w / 2 - 7, y=y + h - 10, width=14, height=70, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+        k.el("rect", x=x + w / 2 - 7, y=y + h - 10, width=14, height=70, fill=k.surface(p, "chocolate"),
+             **k.outline("chocolate", 2)),
         k.el("rect", x=x, y=y, width=w, height=h, rx=10, fill=k.wood(p, "wafer", plank=h / 3), **k.outline("wafer")),
         k.el("circle", cx=x + w / 2, cy=y + h / 2, r=h * 0.3, fill="none", stroke=k.colour("chocolate"), stroke_width=3,
              stroke_dasharray="6 6", opacity=0.7))
@@ -52,10 +53,11 @@ def pedal_bin(p, x, y, w, h, open_=False):
            k.el("rect", x=x + w * 0.55, y=y + h - 8, width=w * 0.35, height=8, rx=3, fill=k.colour("grey", 2))]
     if open_:
         out.append(k.el("ellipse", cx=x + w / 2, cy=y + 12, rx=w / 2, ry=6, fill=k.colour("chocolate", 2)))
-        out.append(k.el("rect", x=x - 4, y=y - h * 0.45, width=10, height=h * 0.5, rx=4, fill=k.metal(p, "mint"), **k.outline("mint", 2),
-                        transform="rotate(-12 %s %s)" % (x, y + 10)))
+        out.append(k.el("rect", x=x - 4, y=y - h * 0.45, width=10, height=h * 0.5, rx=4, fill=k.metal(p, "mint"),
+                        **k.outline("mint", 2), transform="rotate(-12 %s %s)" % (x, y + 10)))
     else:
-        out.append(k.el("rect", x=x - 4, y=y, width=w + 8, height=14, rx=6, fill=k.metal(p, "mint"), **k.outline("mint")))
+        out.append(k.el("rect", x=x - 4, y=y, width=w + 8, height=14, rx=6, fill=k.metal(p, "mint"),
+                        **k.outline("mint")))
     return k.group(*out)
 
 
@@ -77,29 +79,33 @@ def cash_machine(p, x, y, w, h):
     """The cash machine: a sky-blue cabinet with a screen, a card slot, keys and a drawer."""
     out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10),
            k.rounded(p, x, y, w, h, "sky", radius=12),
-           k.el("rect", x=x + w * 0.12, y=y + h * 0.1, width=w * 0.76, height=h * 0.24, rx=6, fill=k.glass(p), **k.outline("grey", 2)),
+           k.el("rect", x=x + w * 0.12, y=y + h * 0.1, width=w * 0.76, height=h * 0.24, rx=6, fill=k.glass(p),
+                **k.outline("grey", 2)),
            k.el("rect", x=x + w * 0.3, y=y + h * 0.4, width=w * 0.4, height=6, rx=3, fill=k.INK)]
     for r in range(3):
         for c in range(3):
-            out.append(k.el("rect", x=x + w * (0.22 + c * 0.2), y=y + h * (0.48 + r * 0.08), width=w * 0.14, height=h * 0.055, rx=3,
-                            fill=k.colour("white"), **k.outline("white", 1.5)))
-    out.append(k.el("rect", x=x + w * 0.15, y=y + h * 0.78, width=w * 0.7, height=h * 0.12, rx=5, fill=k.colour("sky", 2)))
+            out.append(k.el("rect", x=x + w * (0.22 + c * 0.2), y=y + h * (0.48 + r * 0.08), width=w * 0.14,
+                            height=h * 0.055, rx=3, fill=k.colour("white"), **k.outline("white", 1.5)))
+    out.append(k.el("rect", x=x + w * 0.15, y=y + h * 0.78, width=w * 0.7, height=h * 0.12, rx=5,
+                    fill=k.colour("sky", 2)))
     return k.group(*out)
 
 
 def vending_machine(p, x, y, w, h):
     """The red vending machine: a glass front of drinks, three lamps, the coin slot and the pocket below."""
     out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10), k.rounded(p, x, y, w, h, "strawberry", radius=14),
-           k.el("rect", x=x + w * 0.1, y=y + h * 0.08, width=w * 0.8, height=h * 0.5, rx=6, fill=k.glass(p), **k.outline("grey", 2))]
+           k.el("rect", x=x + w * 0.1, y=y + h * 0.08, width=w * 0.8, height=h * 0.5, rx=6, fill=k.glass(p),
+                **k.outline("grey", 2))]
     for r in range(3):
         for c in range(3):
             fill = ("sky", "lemon", "mint")[(r + c) % 3]
-            out.append(k.el("rect", x=x + w * (0.18 + c * 0.24), y=y + h * (0.12 + r * 0.15), width=w * 0.16, height=h * 0.11, rx=5,
-                            fill=k.surface(p, fill), **k.outline(fill, 2)))
+            out.append(k.el("rect", x=x + w * (0.18 + c * 0.24), y=y + h * (0.12 + r * 0.15), width=w * 0.16,
+                            height=h * 0.11, rx=5, fill=k.surface(p, fill), **k.outline(fill, 2)))
     for c in range(3):
         out.append(k.candy_disc(p, x + w * (0.3 + c * 0.2), y + h * 0.63, w * 0.05, "lemon", weight=2))
     out.append(k.el("rect", x=x + w * 0.7, y=y + h * 0.68, width=w * 0.1, height=h * 0.08, rx=3, fill=k.INK))
-    out.append(k.el("rect", x=x + w * 0.15, y=y + h * 0.8, width=w * 0.7, height=h * 0.12, rx=6, fill=k.shade(k.INK, -0.2)))
+    out.append(k.el("rect", x=x + w * 0.15, y=y + h * 0.8, width=w * 0.7, height=h * 0.12, rx=6,
+                    fill=k.shade(k.INK, -0.2)))
     return k.group(*out)
 
 
@@ -113,7 +119,8 @@ def blue_chest(p, x, y, w, h):
 def ice_machine(p, x, y, w, h):
     """The ice machine: a white cabinet with a frosted window and three round buttons."""
     out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10), k.rounded(p, x, y, w, h, "white", radius=14),
-           k.el("rect", x=x + w * 0.12, y=y + h * 0.22, width=w * 0.76, height=h * 0.36, rx=10, fill=k.glass(p), **k.outline("sky", 2))]
+           k.el("rect", x=x + w * 0.12, y=y + h * 0.22, width=w * 0.76, height=h * 0.36, rx=10, fill=k.glass(p),
+                **k.outline("sky", 2))]
     for c, fill in enumerate(("strawberry", "lemon", "sky")):
         out.append(k.candy_disc(p, x + w * (0.28 + c * 0.22), y + h * 0.72, w * 0.07, "sky"))
     out.append(k.emoji("snowflake", x + w * 0.38, y + h * 0.26, w * 0.24))
@@ -124,10 +131,12 @@ def basket(p, x, y, w, h):
     """The rabbit's wicker basket, two ear tips peeking over its rim."""
     out = [k.shadow(p, x + w * 0.55, y + h, w * 0.55, 8)]
     for ex in (0.4, 0.58):
-        out.append(k.el("ellipse", cx=x + w * ex, cy=y + 4, rx=w * 0.05, ry=h * 0.28, fill="#ffffff", **k.outline("white", 2)))
+        out.append(k.el("ellipse", cx=x + w * ex, cy=y + 4, rx=w * 0.05, ry=h * 0.28, fill="#ffffff",
+                        **k.outline("white", 2)))
     out.append(k.el("path", d="M%s %s H%s L%s %s H%s Z" % (x, y + h * 0.2, x + w, x + w * 0.86, y + h, x + w * 0.14),
                     fill=k.wafer(p, "wafer", 14), **k.outline("wafer")))
-    out.append(k.el("rect", x=x - 4, y=y + h * 0.14, width=w + 8, height=h * 0.14, rx=6, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)))
+    out.append(k.el("rect", x=x - 4, y=y + h * 0.14, width=w + 8, height=h * 0.14, rx=6, fill=k.surface(p, "chocolate"),
+                    **k.outline("chocolate", 2)))
     return k.group(*out)
 
 
@@ -178,8 +187,8 @@ def right_back():
     p = k.Picture(W, H)
     p.add(k.room_outdoor(p, W, H, horizon=HORIZON, path=False))
     # The path to the street leaves at the right, past a signpost pointing that way.
-    p.add(k.el("path", d="M520 736 Q560 560 640 470 V736 Z", fill=k.vertical(p, k.colour("wafer", 0), k.colour("wafer", 1)),
-               **k.outline("wafer", 2)))
+    p.add(k.el("path", d="M520 736 Q560 560 640 470 V736 Z",
+               fill=k.vertical(p, k.colour("wafer", 0), k.colour("wafer", 1)), **k.outline("wafer", 2)))
     p.add(k.emoji("houses", 540, 340, 100))
     p.add(k.el("rect", x=560, y=470, width=12, height=150, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)))
     p.add(k.el("path", d="M520 480 H610 L636 505 L610 530 H520 Z", fill=k.wood(p, "wafer"), **k.outline("wafer")))
@@ -249,8 +258,8 @@ def pictures():
     # The giraffe's fork, held in her mouth.
     fp = k.Picture(40, 100)
     fp.add(k.el("rect", x=16, y=34, width=8, height=64, rx=4, fill=k.metal(fp), **k.outline("grey", 2)),
-           k.el("path", d="M6 36 Q20 46 34 36 V6 M13 36 V6 M20 38 V6 M27 36 V6", fill="none", stroke=k.colour("grey", 2), stroke_width=5,
-                stroke_linecap="round"))
+           k.el("path", d="M6 36 Q20 46 34 36 V6 M13 36 V6 M20 38 V6 M27 36 V6", fill="none",
+                stroke=k.colour("grey", 2), stroke_width=5, stroke_linecap="round"))
     pp["fork"] = save("fork", fp)
     pp["carrot"] = simple("carrot", 40, 72, k.emoji("carrot", 0, 16, 40))
     # The witch beside the forklift, as its view draws her smaller: pleading for her broom until she has
@@ -259,7 +268,8 @@ def pictures():
     ww, wh = witch_box()[2:]
     for name, mood in (("witch", "asking"), ("witch_glad", "glad")):
         pp[name] = draw(name, ww, wh, lambda q, m=mood: fg.witch(q, ww / 2, wh - 4 * s, 230 * s, mood=m))
-    pp["broom"] = draw("broom", round(60 * s), round(170 * s), lambda q: fg.broom_markup(q, 30 * s, 166 * s, 160 * s, angle=-6))
+    pp["broom"] = draw("broom", round(60 * s), round(170 * s),
+                       lambda q: fg.broom_markup(q, 30 * s, 166 * s, 160 * s, angle=-6))
     for name, kw in (("girl_photo", {"holds": "camera"}), ("girl_hungry", {"mood": "hungry"})):
         gp = k.Picture(90, 142)
         gp.add(fg.girl(gp, 42, 140, 130, **kw))
@@ -278,8 +288,10 @@ def pictures():
     pp["ice"] = save("ice", ip)
     pp["money"] = simple("money", 70, 40, k.emoji("yen-banknote", 10, -5, 50))
     cp = k.Picture(50, 90)
-    cp.add(k.el("rect", x=21, y=40, width=9, height=48, rx=4, fill=k.surface(cp, "strawberry"), **k.outline("strawberry", 2)),
-           k.el("circle", cx=25, cy=24, r=20, fill=k.metal(cp), **k.outline("grey", 2)), k.el("circle", cx=25, cy=24, r=5, fill=k.colour("grey", 2)))
+    cp.add(k.el("rect", x=21, y=40, width=9, height=48, rx=4, fill=k.surface(cp, "strawberry"),
+                **k.outline("strawberry", 2)),
+           k.el("circle", cx=25, cy=24, r=20, fill=k.metal(cp), **k.outline("grey", 2)),
+           k.el("circle", cx=25, cy=24, r=5, fill=k.colour("grey", 2)))
     pp["pizzaCutter"] = save("pizza_cutter", cp)
     s = witch_scale()
     pp["peel"] = draw("peel", round(70 * s), round(160 * s), lambda q: fg.peel_markup(q, 35 * s, 156 * s, 150 * s))
@@ -306,14 +318,16 @@ def simple_bin_lid():
     """The bin's lid swung up, drawn over the shut bin."""
     p = k.Picture(96, 70)
     p.add(k.el("ellipse", cx=48, cy=58, rx=40, ry=7, fill=k.colour("chocolate", 2)),
-          k.el("rect", x=6, y=6, width=12, height=58, rx=5, fill=k.metal(p, "mint"), **k.outline("mint", 2), transform="rotate(-14 12 60)"))
+          k.el("rect", x=6, y=6, width=12, height=58, rx=5, fill=k.metal(p, "mint"), **k.outline("mint", 2),
+               transform="rotate(-14 12 60)"))
     return p
 
 
 def open_flaps():
     """The cardboard box's flaps cut open, drawn over its taped top."""
     p = k.Picture(160, 50)
-    p.add(k.el("path", d="M20 44 L0 6 L66 44 Z M140 44 L160 6 L94 44 Z", fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+    p.add(k.el("path", d="M20 44 L0 6 L66 44 Z M140 44 L160 6 L94 44 Z", fill=k.surface(p, "wafer"),
+               **k.outline("wafer", 2)),
           k.el("rect", x=22, y=40, width=116, height=10, fill=k.colour("chocolate", 1)))
     return p
 

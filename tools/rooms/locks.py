@@ -85,8 +85,10 @@ def centred(file_name, size, box, dy=0):
 
 def wall(p, fill):
     """What surrounds the plate: the box or machine's own surface, darker at the edges."""
-    return k.group(k.el("rect", x=0, y=0, width=W, height=H, fill=k.vertical(p, k.shade(fill, 0.15), k.shade(fill, -0.35))),
-                   k.el("rect", x=0, y=0, width=W, height=H, fill=k.stripes(p, "#ffffff", k.colour(fill), 40, 90), opacity=0.06))
+    return k.group(k.el("rect", x=0, y=0, width=W, height=H,
+                        fill=k.vertical(p, k.shade(fill, 0.15), k.shade(fill, -0.35))),
+                   k.el("rect", x=0, y=0, width=W, height=H, fill=k.stripes(p, "#ffffff", k.colour(fill), 40, 90),
+                        opacity=0.06))
 
 
 def plate(p, x, y, w, h, fill, radius=28, screws=True):
@@ -106,8 +108,8 @@ def well(p, x, y, w, h, fill="cream", radius=16):
     return k.group(k.el("rect", x=x, y=y, width=w, height=h, rx=radius, fill=k.shade(k.INK, -0.1), opacity=0.55),
                    k.el("rect", x=x + 4, y=y + 6, width=w - 8, height=h - 9, rx=radius - 3,
                         fill=k.vertical(p, k.shade(fill, -0.25), k.shade(fill, 0.3))),
-                   k.el("path", d="M%d %d H%d" % (x + radius, y + h - 4, x + w - radius), stroke="#ffffff", stroke_width=3,
-                        opacity=0.5, fill="none"))
+                   k.el("path", d="M%d %d H%d" % (x + radius, y + h - 4, x + w - radius), stroke="#ffffff",
+                        stroke_width=3, opacity=0.5, fill="none"))
 
 
 def socket_pair(name, w, h, fill="cream", radius=16):
@@ -126,8 +128,10 @@ def solved_picture():
     size = 300
 
     def build(p):
-        glow = p.define("solved-glow", lambda i: '<radialGradient id="%s"><stop offset="0" stop-color="#fff6c2" stop-opacity="0.95"/>'
-                        '<stop offset="0.55" stop-color="#ffe27a" stop-opacity="0.6"/><stop offset="1" stop-color="#ffe27a" stop-opacity="0"/>'
+        glow = p.define("solved-glow", lambda i: '<radialGradient id="%s">'
+                        '<stop offset="0" stop-color="#fff6c2" stop-opacity="0.95"/>'
+                        '<stop offset="0.55" stop-color="#ffe27a" stop-opacity="0.6"/>'
+                        '<stop offset="1" stop-color="#ffe27a" stop-opacity="0"/>'
                         '</radialGradient>' % i)
         out = [k.el("circle", cx=150, cy=150, r=148, fill="url(#%s)" % glow)]
         for a in range(0, 360, 30):
@@ -157,7 +161,8 @@ def symbol_pictures(prefix, kinds, size, builder):
 
 def shape_pictures():
     return symbol_pictures("ToolBoxInput", k.TOOL_SHAPES, 96,
-                           lambda p, kind: k.drop_shadow(p, k.tool_shape(kind, 48, 48, 84), 3, 4) + k.tool_shape(kind, 48, 48, 84))
+                           lambda p, kind: k.drop_shadow(p, k.tool_shape(kind, 48, 48, 84), 3,
+                                                         4) + k.tool_shape(kind, 48, 48, 84))
 
 
 def suit_pictures():
@@ -174,8 +179,8 @@ def flavour_pictures():
 
 def almond(p, cx, cy, rx=13, ry=24):
     return k.group(k.el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
-                   k.el("path", d="M%s %s Q%s %s %s %s" % (cx - 3, cy - ry * 0.6, cx - 7, cy, cx - 2, cy + ry * 0.6), fill="none",
-                        stroke=k.colour("wafer", 2), stroke_width=2),
+                   k.el("path", d="M%s %s Q%s %s %s %s" % (cx - 3, cy - ry * 0.6, cx - 7, cy, cx - 2, cy + ry * 0.6),
+                        fill="none", stroke=k.colour("wafer", 2), stroke_width=2),
                    k.glint(cx - 7, cy - ry * 0.6, 9, 6))
 
 
@@ -201,7 +206,8 @@ def flame_picture():
 
 
 def olive(p, cx, cy):
-    return k.group(k.el("ellipse", cx=cx, cy=cy, rx=26, ry=18, fill=k.glossy(p, "#5d6e2c"), stroke="#3c4a1a", stroke_width=2),
+    return k.group(k.el("ellipse", cx=cx, cy=cy, rx=26, ry=18, fill=k.glossy(p, "#5d6e2c"), stroke="#3c4a1a",
+                        stroke_width=2),
                    k.el("circle", cx=cx, cy=cy, r=7, fill="#d8442f"), k.glint(cx - 16, cy - 12, 14, 6))
 
 
@@ -212,7 +218,8 @@ def olive_picture():
 def ring_picture(colour):
     """One ring of the treasure box's bar: a glossy candy ring in the bar's colour."""
     return draw("TreasureBoxInput_ring_%s" % colour, 84, 74,
-                lambda p: k.group(k.el("rect", x=4, y=8, width=76, height=58, rx=26, fill=k.glossy(p, colour), **k.outline(colour)),
+                lambda p: k.group(k.el("rect", x=4, y=8, width=76, height=58, rx=26, fill=k.glossy(p, colour),
+                                       **k.outline(colour)),
                                   k.el("rect", x=18, y=26, width=48, height=22, rx=11, fill=k.shade(colour, -0.35)),
                                   k.glint(14, 14, 30, 9)))
 
@@ -233,7 +240,8 @@ def post_input():
                 lambda p: k.group(k.el("rect", x=170, y=110, width=300, height=34, rx=16, fill=k.INK, opacity=0.85),
                                   k.highlight_stroke("M186 150 H454")),
                 lambda p: k.group(*[well(p, x - 74, 302, 148, 148, "strawberry", radius=74) for x in row(3, 160)]))
-    buttons = [button(str(n), [x, 360], [134, 134], pair, tag=n) for n, (x, pair) in enumerate(zip(row(3, 160), pairs), start=1)]
+    buttons = [button(str(n), [x, 360], [134, 134], pair, tag=n)
+               for n, (x, pair) in enumerate(zip(row(3, 160), pairs), start=1)]
     lock_view("PostInput", back, buttons, sign_at=(320, 580), sign_size=240)
 
 
@@ -252,23 +260,28 @@ def ice_machine():
 
     def unlit(n):
         return draw("IceMachine_lamp_%d" % n, 100, 100,
-                    lambda p: k.group(lamp(p, "grey", False), k.text(50, 62, str(n), size=48, fill="#ffffff", opacity=0.8)))
+                    lambda p: k.group(lamp(p, "grey", False),
+                                      k.text(50, 62, str(n), size=48, fill="#ffffff", opacity=0.8)))
 
     lit = [draw_pair("IceMachine_button_%d" % n, 100, 100,
-                     lambda p, n=n: k.group(lamp(p, "lemon", True), k.text(50, 62, str(n), size=48, fill=k.colour("chocolate", 2))))
+                     lambda p, n=n: k.group(lamp(p, "lemon", True),
+                                            k.text(50, 62, str(n), size=48, fill=k.colour("chocolate", 2))))
            for n in (1, 2, 3)]
     cube_digits = ["4", "7", "1"]
 
     def cube(p, digit):
-        return k.group(k.el("rect", x=6, y=6, width=84, height=84, rx=16, fill=k.glass(p), stroke="#9fd6f7", stroke_width=3),
+        return k.group(k.el("rect", x=6, y=6, width=84, height=84, rx=16, fill=k.glass(p), stroke="#9fd6f7",
+                            stroke_width=3),
                        k.el("rect", x=6, y=6, width=84, height=84, rx=16, fill="#e6f6ff", opacity=0.55),
                        k.glint(16, 14, 34, 10), k.text(48, 66, digit, size=54, fill=k.colour("sky", 2)))
     cubes = [draw("IceMachine_ice_%s" % d, 96, 96, lambda p, d=d: cube(p, d)) for d in cube_digits]
     back = draw("IceMachine_back", W, H, lambda p: wall(p, "sky"),
                 lambda p: k.rounded(p, 80, 90, 480, 580, "white", radius=40),
                 lambda p: plate(p, 100, 140, 440, 160, k.colour("grey", 1), radius=24),
-                lambda p: k.group(k.el("rect", x=120, y=410, width=400, height=200, rx=30, fill=k.vertical(p, "#3b4a5e", "#6f86a3")),
-                                  k.el("rect", x=140, y=560, width=360, height=30, rx=12, fill=k.metal(p), **k.outline("grey", 2)),
+                lambda p: k.group(k.el("rect", x=120, y=410, width=400, height=200, rx=30,
+                                       fill=k.vertical(p, "#3b4a5e", "#6f86a3")),
+                                  k.el("rect", x=140, y=560, width=360, height=30, rx=12, fill=k.metal(p),
+                                       **k.outline("grey", 2)),
                                   k.highlight_stroke("M150 425 H330")))
     lamps = [sk.image("lamp_%d" % n, unlit(n), [x, 520], [100, 100]) for n, x in enumerate(xs, start=1)]
     buttons = [button(str(n), [x, 520], [100, 100], lit[n - 1], tag=n, opacity=0) for n, x in enumerate(xs, start=1)]
@@ -281,8 +294,8 @@ def yellow_drawer_input_top():
     pair = draw_pair("YellowDrawerInputTop_button", 90, 90,
                      lambda p: k.group(k.el("circle", cx=45, cy=47, r=41, fill=k.shade("lemon", -0.4)),
                                        k.candy_disc(p, 45, 43, 40, "lemon"),
-                                       k.el("circle", cx=45, cy=43, r=24, fill="none", stroke=k.colour("lemon", 2), stroke_width=3,
-                                            opacity=0.5)))
+                                       k.el("circle", cx=45, cy=43, r=24, fill="none", stroke=k.colour("lemon", 2),
+                                            stroke_width=3, opacity=0.5)))
     glow = draw("YellowDrawerInputTop_glow", 100, 100,
                 lambda p: k.group(k.el("circle", cx=50, cy=50, r=49, fill="#fff6c2", opacity=0.7),
                                   k.el("circle", cx=50, cy=50, r=38, fill="#ffe27a", stroke="#ffffff", stroke_width=5)))
@@ -291,7 +304,8 @@ def yellow_drawer_input_top():
         cx, cy = centre[0], H - centre[1]
         out = [k.shadow(p, cx + 12, cy + 16, 250, 250),
                k.el("circle", cx=cx, cy=cy, r=255, fill=k.wood(p, "wafer"), **k.outline("wafer")),
-               k.el("circle", cx=cx, cy=cy, r=225, fill="none", stroke=k.shade("wafer", -0.25), stroke_width=4, opacity=0.7)]
+               k.el("circle", cx=cx, cy=cy, r=225, fill="none", stroke=k.shade("wafer", -0.25), stroke_width=4,
+                    opacity=0.7)]
         for i in range(8):
             a = math.radians(i * 45 + 22.5)
             out.append(k.el("path", d="M%.1f %.1f L%.1f %.1f" % (cx + 70 * math.sin(a), cy - 70 * math.cos(a),
@@ -313,8 +327,8 @@ def girl_suitcase_input():
     pair = draw_pair("GirlSuitcaseInput_wheel", 110, 163,
                      lambda p: k.digit_wheel(p, 3, 1, 104, 158, "", fill="cream"))
     back = draw("GirlSuitcaseInput_back", W, H, lambda p: wall(p, "pink"),
-                lambda p: k.el("rect", x=0, y=0, width=W, height=H, fill=k.dots(p, k.colour("pink", 1), k.colour("pink", 0), 60, 5),
-                               opacity=0.35),
+                lambda p: k.el("rect", x=0, y=0, width=W, height=H,
+                               fill=k.dots(p, k.colour("pink", 1), k.colour("pink", 0), 60, 5), opacity=0.35),
                 lambda p: plate(p, 80, 236, 480, 240, k.colour("grey", 1), radius=30),
                 lambda p: k.group(*[well(p, x - 62, 270, 124, 174, "grey") for x in row(3, 140)]))
     wheels = [button(str(n), [x, 380], [110, 163], pair, tag=n, title="0", titleSize=80,
@@ -323,15 +337,16 @@ def girl_suitcase_input():
     lock_view("GirlSuitcaseInput", back, wheels, sign_at=(320, 590), sign_size=220)
 
 
-def selector_view(class_name, fill, plate_fill, pictures, count, box, spacing, socket_fill, y=380, picture_size=(84, 84),
-                  plate_pad=40):
+def selector_view(class_name, fill, plate_fill, pictures, count, box, spacing, socket_fill, y=380,
+                  picture_size=(84, 84), plate_pad=40):
     pair = socket_pair(class_name + "_socket", box[0], box[1] + 3, socket_fill)
     xs = row(count, spacing)
     left = xs[0] - box[0] / 2 - plate_pad
     top = H - y - box[1] / 2 - plate_pad
     back = draw(class_name + "_back", W, H, lambda p: wall(p, fill),
                 lambda p: plate(p, left, top, W - 2 * left, box[1] + 2 * plate_pad, plate_fill))
-    buttons = [value_button(n, [x, y], [box[0], box[1] + 3], pair, [centred(pic, picture_size, box) for pic in pictures])
+    buttons = [value_button(n, [x, y], [box[0], box[1] + 3], pair,
+                            [centred(pic, picture_size, box) for pic in pictures])
                for n, x in enumerate(xs, start=1)]
     lock_view(class_name, back, buttons, sign_at=(320, y), sign_size=300)
 
@@ -368,7 +383,8 @@ def bar_view(class_name, fill, plate_fill, count, spacing, box, y, values, groov
     top = H - y - box[1] / 2 - 36
     back = draw(class_name + "_back", W, H, lambda p: wall(p, fill),
                 lambda p: plate(p, left, top, W - 2 * left, box[1] + 72, plate_fill))
-    bars = [value_button(n, [x, y], [box[0], box[1] + 3], pair, values(n), extra=extra(n)) for n, x in enumerate(xs, start=1)]
+    bars = [value_button(n, [x, y], [box[0], box[1] + 3], pair, values(n), extra=extra(n))
+            for n, x in enumerate(xs, start=1)]
     lock_view(class_name, back, bars, sign_at=(320, y), sign_size=320)
 
 
@@ -376,11 +392,13 @@ def treasure_box_input():
     colours = ["strawberry", "lemon", "mint", "sky"]
     rings = {c: ring_picture(c) for c in colours}
     caps = {c: draw("TreasureBoxInput_cap_%s" % c, 100, 30,
-                    lambda p, c=c: k.el("rect", x=4, y=3, width=92, height=24, rx=12, fill=k.glossy(p, c), **k.outline(c, 2)))
+                    lambda p, c=c: k.el("rect", x=4, y=3, width=92, height=24, rx=12, fill=k.glossy(p, c),
+                                        **k.outline(c, 2)))
             for c in colours}
     box = [100, 420]
     bar_view("TreasureBoxInput", "chocolate", k.colour("wafer", 2), 4, 125, box, 360,
-             lambda n: [sk.image(None, rings[colours[n - 1]], [box[0] / 2, 70 + (v - 1) * 95], size=[84, 74]) for v in range(1, 5)],
+             lambda n: [sk.image(None, rings[colours[n - 1]], [box[0] / 2, 70 + (v - 1) * 95], size=[84, 74])
+                        for v in range(1, 5)],
              "chocolate",
              extra=lambda n: [sk.image("colour", caps[colours[n - 1]], [box[0] / 2, box[1] - 14], [100, 30])])
 
@@ -388,8 +406,8 @@ def treasure_box_input():
 def yellow_drawer_input_center():
     fire = flame_picture()
     candle = draw("YellowDrawerInputCenter_candle", 48, 124,
-                  lambda p: k.group(k.el("rect", x=6, y=10, width=36, height=110, rx=8, fill=k.horizontal(p, "cream", "wafer", "#ffffff"),
-                                         **k.outline("cream", 2)),
+                  lambda p: k.group(k.el("rect", x=6, y=10, width=36, height=110, rx=8,
+                                         fill=k.horizontal(p, "cream", "wafer", "#ffffff"), **k.outline("cream", 2)),
                                     k.el("path", d="M24 10 V0", stroke=k.INK, stroke_width=3)))
     box = [110, 460]
     bar_view("YellowDrawerInputCenter", "lemon", k.colour("chocolate", 1), 4, 130, box, 370,
@@ -412,7 +430,8 @@ def blue_drawer_input_top():
         def build(p, colour=colour):
             c = size / 2
             out = [k.el("circle", cx=c, cy=c, r=c - 3, fill=k.surface(p, colour), **k.outline(colour)),
-                   k.el("circle", cx=c, cy=c, r=c - 16, fill=k.glossy(p, "white"), stroke=k.shade(colour, -0.2), stroke_width=3)]
+                   k.el("circle", cx=c, cy=c, r=c - 16, fill=k.glossy(p, "white"), stroke=k.shade(colour, -0.2),
+                        stroke_width=3)]
             for v in range(1, 11):
                 a = math.radians((v - 1) * 36)
                 out.append(k.text(c + 62 * math.sin(a), c - 62 * math.cos(a) + 10, str(v), size=28 if v < 10 else 24))
@@ -444,16 +463,21 @@ def atm_input_top():
         y = 500 - (i // 3) * 110
         keys.append(button(str(i + 1), [x, y], [100, 92], pair, tag=i))
     slot = draw_pair("AtmInputTop_slot", 64, 182,
-                     lambda p: k.group(k.el("rect", x=2, y=0, width=60, height=178, rx=14, fill=k.metal(p), **k.outline("grey")),
+                     lambda p: k.group(k.el("rect", x=2, y=0, width=60, height=178, rx=14, fill=k.metal(p),
+                                            **k.outline("grey")),
                                        k.el("rect", x=26, y=16, width=12, height=146, rx=6, fill=k.INK),
                                        k.el("path", d="M20 12 V166", stroke="#3ddc84", stroke_width=3, opacity=0.8)))
     card = draw("AtmInputTop_card", 150, 92,
-                lambda p: k.group(k.el("rect", x=3, y=3, width=144, height=86, rx=12, fill=k.surface(p, "sky"), **k.outline("sky")),
-                                  k.el("rect", x=16, y=26, width=30, height=22, rx=4, fill=k.surface(p, "lemon"), **k.outline("lemon", 2)),
+                lambda p: k.group(k.el("rect", x=3, y=3, width=144, height=86, rx=12, fill=k.surface(p, "sky"),
+                                       **k.outline("sky")),
+                                  k.el("rect", x=16, y=26, width=30, height=22, rx=4, fill=k.surface(p, "lemon"),
+                                       **k.outline("lemon", 2)),
                                   k.el("rect", x=3, y=58, width=144, height=12, fill=k.colour("sky", 2))))
     back = draw("AtmInputTop_back", W, H, lambda p: wall(p, "grey"),
-                lambda p: k.group(k.el("rect", x=22, y=58, width=596, height=116, rx=18, fill=k.metal(p), **k.outline("grey")),
-                                  k.el("rect", x=34, y=70, width=572, height=92, rx=12, fill=k.vertical(p, "#1f4b3c", "#2f6b55")),
+                lambda p: k.group(k.el("rect", x=22, y=58, width=596, height=116, rx=18, fill=k.metal(p),
+                                       **k.outline("grey")),
+                                  k.el("rect", x=34, y=70, width=572, height=92, rx=12,
+                                       fill=k.vertical(p, "#1f4b3c", "#2f6b55")),
                                   k.highlight_stroke("M50 78 H300", opacity=0.25)),
                 lambda p: plate(p, 256, 172, 380, 346, k.colour("grey", 1), radius=24, screws=False))
     lock_view("AtmInputTop", back, [

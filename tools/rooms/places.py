@@ -63,11 +63,14 @@ def lolly(p, cx, top, w, h, kind):
     """An ice lolly of a flavour's colour with its fruit on it, its stick below."""
     fill = k.FLAVOURS[kind][0]
     return k.group(k.shadow(p, cx + 10, top + h + 70, w * 0.5, 8),
-                   k.el("rect", x=cx - 8, y=top + h - 10, width=16, height=80, rx=6, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)),
+                   k.el("rect", x=cx - 8, y=top + h - 10, width=16, height=80, rx=6, fill=k.surface(p, "wafer"),
+                        **k.outline("wafer", 2)),
                    k.el("path", d="M%s %s V%s Q%s %s %s %s Q%s %s %s %s V%s Z" % (
-                       cx - w / 2, top + h, top + w / 2, cx - w / 2, top, cx, top, cx + w / 2, top, cx + w / 2, top + w / 2, top + h),
+                       cx - w / 2, top + h, top + w / 2, cx - w / 2, top, cx, top, cx + w / 2, top, cx + w / 2,
+                       top + w / 2, top + h),
                        fill=k.glossy(p, fill), **k.outline(fill)),
-                   k.highlight_stroke("M%s %s V%s" % (cx - w * 0.28, top + w * 0.4, top + h - 20), weight=7, opacity=0.5),
+                   k.highlight_stroke("M%s %s V%s" % (cx - w * 0.28, top + w * 0.4, top + h - 20), weight=7,
+                                      opacity=0.5),
                    k.flavour(kind, cx, top + h * 0.55, w * 0.7))
 
 
@@ -100,16 +103,19 @@ def tombstone(p, x, y, w):
     h = w * 0.95
     s = w * 0.28
     return k.group(k.shadow(p, x + w * 0.55, y, w * 0.55, 10),
-                   k.el("path", d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (x, y, y - h + w / 2, w / 2, w / 2, x + w, y - h + w / 2, y),
-                        fill=k.surface(p, "grey"), **k.outline("grey")),
+                   k.el("path", d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (x, y, y - h + w / 2, w / 2, w / 2, x + w,
+                                                                           y - h + w / 2, y), fill=k.surface(p, "grey"),
+                        **k.outline("grey")),
                    *[k.sky_symbol(kind, x + w * (0.2 + 0.3 * i), y - h * 0.45, s) for i, kind in enumerate(TOMBSTONE)])
 
 
 def spatula(p, x, y, s=1.0):
     """The spatula, x, y its blade's upper left, s its scale (100 x 140 at 1)."""
     return k.group(k.el("rect", x=30, y=0, width=40, height=52, rx=6, fill=k.metal(p), **k.outline("grey", 2)),
-                   *[k.el("rect", x=bx, y=8, width=4, height=36, rx=2, fill=k.colour("grey", 2)) for bx in (38, 48, 58)],
-                   k.el("rect", x=45, y=50, width=10, height=88, rx=5, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+                   *[k.el("rect", x=bx, y=8, width=4, height=36, rx=2, fill=k.colour("grey", 2))
+                     for bx in (38, 48, 58)],
+                   k.el("rect", x=45, y=50, width=10, height=88, rx=5, fill=k.surface(p, "chocolate"),
+                        **k.outline("chocolate", 2)),
                    transform="translate(%s %s) scale(%s)" % (x, y, s))
 
 
@@ -117,10 +123,13 @@ def phone_booth(p, x, y, w, h, inside=""):
     """The red phone booth on the street, its glass door showing what is inside."""
     return k.group(k.shadow(p, x + w * 0.6, y + h, w * 0.6, 12),
                    k.rounded(p, x, y, w, h, "strawberry", radius=16),
-                   k.el("rect", x=x + w * 0.14, y=y + h * 0.14, width=w * 0.72, height=h * 0.78, rx=6, fill=k.glass(p), **k.outline("grey", 2)),
+                   k.el("rect", x=x + w * 0.14, y=y + h * 0.14, width=w * 0.72, height=h * 0.78, rx=6, fill=k.glass(p),
+                        **k.outline("grey", 2)),
                    inside,
-                   *[k.el("rect", x=x + w * 0.14, y=y + h * f, width=w * 0.72, height=5, fill=k.colour("strawberry", 2)) for f in (0.38, 0.62)],
-                   k.el("rect", x=x + w / 2 - 3, y=y + h * 0.14, width=6, height=h * 0.78, fill=k.colour("strawberry", 2)),
+                   *[k.el("rect", x=x + w * 0.14, y=y + h * f, width=w * 0.72, height=5,
+                          fill=k.colour("strawberry", 2)) for f in (0.38, 0.62)],
+                   k.el("rect", x=x + w / 2 - 3, y=y + h * 0.14, width=6, height=h * 0.78,
+                        fill=k.colour("strawberry", 2)),
                    k.emoji("telephone-receiver", x + w * 0.3, y + h * 0.02, w * 0.4))
 
 
@@ -132,7 +141,8 @@ HOUSE = (100, 640, 440)
 def sweet_house():
     hx, hy, hw = HOUSE
     dx, dy, dw, dh = fg.door(hx, hy, hw)
-    back = draw("SweetHouse_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=360), lambda p: fg.candy_house(p, hx, hy, hw))
+    back = draw("SweetHouse_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=360),
+                lambda p: fg.candy_house(p, hx, hy, hw))
     tops = [fg.chimney_top(hx, hy, hw, i) for i in range(3)]
     gx = dx + dw + 60
     knob, knob_at = fg.knob_picture(draw, "SweetHouse_doorknob", (dx, dy, dw, dh))
@@ -160,22 +170,30 @@ def sweet_room():
     pot_x, pot_y = fx + fw / 2 - 50 - POT_W / 2, fy - 14 - POT_W * 0.56    # standing on the mantel's left half
 
     def fireplace(p):
-        return k.group(k.el("rect", x=fx, y=fy, width=fw, height=fh, rx=8, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
-                       k.el("rect", x=fx, y=fy, width=fw, height=fh, rx=8, fill=k.wafer(p, "strawberry", 26), opacity=0.3),
-                       k.el("rect", x=fx - 14, y=fy - 16, width=fw + 28, height=24, rx=6, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
-                       k.el("path", d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (fx + 36, fy + fh, fy + 100, fw / 2 - 36, fw / 2 - 36,
-                                                                             fx + fw - 36, fy + 100, fy + fh),
+        return k.group(k.el("rect", x=fx, y=fy, width=fw, height=fh, rx=8, fill=k.surface(p, "strawberry"),
+                            **k.outline("strawberry")),
+                       k.el("rect", x=fx, y=fy, width=fw, height=fh, rx=8, fill=k.wafer(p, "strawberry", 26),
+                            opacity=0.3),
+                       k.el("rect", x=fx - 14, y=fy - 16, width=fw + 28, height=24, rx=6,
+                            fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+                       k.el("path", d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (fx + 36, fy + fh, fy + 100, fw / 2 - 36,
+                                                                               fw / 2 - 36, fx + fw - 36, fy + 100,
+                                                                               fy + fh),
                             fill=k.vertical(p, "#3b2520", "#1f1210")),
                        k.emoji("wood", fx + fw / 2 - 45, fy + fh - 70, 90))
 
     def table(p):
         cx = tx + tw / 2
         return k.group(k.shadow(p, cx + 10, ty + 150, tw * 0.45, 14),
-                       k.el("rect", x=cx - 14, y=ty + 20, width=28, height=130, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
-                       k.el("ellipse", cx=cx, cy=ty + 150, rx=70, ry=14, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
-                       k.el("ellipse", cx=cx, cy=ty + 14, rx=tw / 2, ry=34, fill=k.surface(p, "pink"), **k.outline("pink")),
+                       k.el("rect", x=cx - 14, y=ty + 20, width=28, height=130, fill=k.surface(p, "chocolate"),
+                            **k.outline("chocolate")),
+                       k.el("ellipse", cx=cx, cy=ty + 150, rx=70, ry=14, fill=k.surface(p, "chocolate"),
+                            **k.outline("chocolate")),
+                       k.el("ellipse", cx=cx, cy=ty + 14, rx=tw / 2, ry=34, fill=k.surface(p, "pink"),
+                            **k.outline("pink")),
                        k.el("ellipse", cx=cx, cy=ty + 8, rx=tw / 2 - 16, ry=24, fill=k.colour("pink", 0), opacity=0.6),
-                       *[k.el("rect", x=wx - 8, y=wy, width=16, height=ty + 12 - wy, rx=4, fill=k.surface(p, "cream"), **k.outline("cream", 2))
+                       *[k.el("rect", x=wx - 8, y=wy, width=16, height=ty + 12 - wy, rx=4, fill=k.surface(p, "cream"),
+                              **k.outline("cream", 2))
                          for wx, wy in WICKS])
 
     def chest(p):
@@ -210,16 +228,20 @@ def sweet_room():
     witch_broom = draw("SweetRoom_witch_broom", 40, 150, lambda p: fg.broom_markup(p, 20, 148, 146))
     cat = draw("SweetRoom_cat", 80, 80, lambda p: k.emoji("black-cat", 0, 0, 80))
     dome = draw("SweetRoom_dome", 200, 140, lambda p: k.group(
-        k.el("path", d="M10 130 V90 A90 84 0 0 1 190 90 V130 Z", fill=k.glass(p), stroke="#ffffff", stroke_width=3, opacity=0.9),
+        k.el("path", d="M10 130 V90 A90 84 0 0 1 190 90 V130 Z", fill=k.glass(p), stroke="#ffffff", stroke_width=3,
+             opacity=0.9),
         k.el("rect", x=0, y=126, width=200, height=10, rx=4, fill=k.metal(p), **k.outline("grey", 2)),
         k.highlight_stroke("M40 60 Q60 30 100 24", weight=8, opacity=0.8)))
     broken = draw("SweetRoom_dome_broken", 200, 140, lambda p: k.group(
         k.el("rect", x=0, y=126, width=200, height=10, rx=4, fill=k.metal(p), **k.outline("grey", 2)),
         *[k.el("path", d=d, fill=k.glass(p), stroke="#ffffff", stroke_width=2) for d in
-          ("M12 128 L30 86 L48 128 Z", "M70 128 L90 96 L104 128 Z", "M140 128 L160 80 L184 128 Z", "M110 128 L118 110 L126 128 Z")]))
+          ("M12 128 L30 86 L48 128 Z", "M70 128 L90 96 L104 128 Z", "M140 128 L160 80 L184 128 Z",
+           "M110 128 L118 110 L126 128 Z")]))
     candy = draw("SweetRoom_candy", 46, 96, lambda p: k.group(
-        k.el("path", d="M14 94 V30 A14 14 0 0 1 42 30", fill="none", stroke="#ffffff", stroke_width=12, stroke_linecap="round"),
-        k.el("path", d="M14 94 V30 A14 14 0 0 1 42 30", fill="none", stroke=k.colour("strawberry"), stroke_width=12, stroke_dasharray="8 8")))
+        k.el("path", d="M14 94 V30 A14 14 0 0 1 42 30", fill="none", stroke="#ffffff", stroke_width=12,
+             stroke_linecap="round"),
+        k.el("path", d="M14 94 V30 A14 14 0 0 1 42 30", fill="none", stroke=k.colour("strawberry"), stroke_width=12,
+             stroke_dasharray="8 8")))
     rip = draw("SweetRoom_rip", 200, 200, lambda p: tombstone(p, 10, 196, 180))
     fire = sk.fire_settings(rate=80, life=1.0, speed=80, spread=[110, 8], size=28)
     cx = tx + tw / 2
@@ -235,12 +257,14 @@ def sweet_room():
         sk.plain_target("ice", (444, 70, 170, 150)),
         sk.plain_target("scale", (296, 262, 108, 90)),
         # The witch in front of the scale while she is here: her picture shows and hides with her target.
-        sk.node("Button", "witch", pos=sk.from_top(280, 150, 140, 230), size=[140, 230], children=[sk.image(None, witch, [70, 115], [140, 230])]),
+        sk.node("Button", "witch", pos=sk.from_top(280, 150, 140, 230), size=[140, 230],
+                children=[sk.image(None, witch, [70, 115], [140, 230])]),
         sk.placed("cat", cat, (130, 520, 80, 80)),
         sk.placed("witch_broom", witch_broom, (400, 230, 40, 150)),
         sk.plain_target("drawer", (476, 300, 150, 260)),
         sk.plain_target("table", (tx, ty - 130, tw, 280)),     # the dome and the candles on it too
-        *[sk.emitter(str(i + 1), sk.from_top(wx - 2, wy - 4, 4, 4), sk.CANDLE_FLAME) for i, (wx, wy) in enumerate(WICKS)],
+        *[sk.emitter(str(i + 1), sk.from_top(wx - 2, wy - 4, 4, 4), sk.CANDLE_FLAME)
+          for i, (wx, wy) in enumerate(WICKS)],
         sk.placed("dome", dome, (cx - 100, ty - 122, 200, 140)),
         sk.placed("open", broken, (cx - 100, ty - 122, 200, 140)),
         sk.placed("candy", candy, (cx + 70, ty - 60, 30, 62)),
@@ -254,27 +278,34 @@ def street():
     def corn_stand(p):
         x, y, w, h = corn
         return k.group(k.shadow(p, x + w * 0.55, y + h, w * 0.55, 12),
-                       k.el("rect", x=x, y=y + 70, width=w, height=h - 70, rx=10, fill=k.surface(p, "lemon"), **k.outline("lemon")),
-                       k.el("path", d="M%s %s L%s %s H%s L%s %s Z" % (x - 14, y + 74, x + 20, y, x + w - 20, x + w + 14, y + 74),
+                       k.el("rect", x=x, y=y + 70, width=w, height=h - 70, rx=10, fill=k.surface(p, "lemon"),
+                            **k.outline("lemon")),
+                       k.el("path", d="M%s %s L%s %s H%s L%s %s Z" % (x - 14, y + 74, x + 20, y, x + w - 20, x + w + 14,
+                                                                      y + 74),
                             fill=k.stripes(p, "#ffffff", "strawberry", 26, 90), **k.outline("strawberry")),
                        *[k.emoji("ear-of-corn", x + 20 + i * 56, y + 100, 56) for i in range(4)],
-                       k.el("rect", x=x + 40, y=y + 170, width=w - 80, height=80, rx=8, fill=k.surface(p, "wafer"), **k.outline("wafer", 2)))
+                       k.el("rect", x=x + 40, y=y + 170, width=w - 80, height=80, rx=8, fill=k.surface(p, "wafer"),
+                            **k.outline("wafer", 2)))
 
     def scene(p):
         return k.group(k.room_outdoor(p, W, H, horizon=330, path=True),
                        k.emoji("houses", 400, 200, 150), k.emoji("convenience-store", 20, 230, 110),
                        k.lollipop_tree(p, 110, 440, 360, fill="mint"),
-                       k.el("path", d="M110 190 Q200 150 280 120", fill="none", stroke=k.colour("chocolate"), stroke_width=16, stroke_linecap="round"),
+                       k.el("path", d="M110 190 Q200 150 280 120", fill="none", stroke=k.colour("chocolate"),
+                            stroke_width=16, stroke_linecap="round"),
                        corn_stand(p))
 
     x, y, w, h = corn
     back = draw("Street_back", W, H, scene)
     item = draw("Street_spatula", 50, 70, lambda p: spatula(p, 0, 0, 0.5))
-    opened = draw("Street_opened", 180, 80, lambda p: k.el("rect", x=0, y=0, width=180, height=80, rx=8, fill=k.vertical(p, "#4a3020", "#24160e")))
-    screw = draw("Street_screw", 28, 28, lambda p: k.group(k.el("circle", cx=14, cy=14, r=12, fill=k.metal(p), **k.outline("grey", 2)),
-                                                          k.el("path", d="M7 14 H21", stroke=k.colour("grey", 2), stroke_width=3)))
-    puddle = draw("Street_puddle", 220, 90, lambda p: k.group(k.el("ellipse", cx=110, cy=46, rx=104, ry=38, fill="#f2c94c", opacity=0.85),
-                                                              k.glint(50, 30, 60, 14)))
+    opened = draw("Street_opened", 180, 80, lambda p: k.el("rect", x=0, y=0, width=180, height=80, rx=8,
+                                                           fill=k.vertical(p, "#4a3020", "#24160e")))
+    screw = draw("Street_screw", 28, 28,
+                 lambda p: k.group(k.el("circle", cx=14, cy=14, r=12, fill=k.metal(p), **k.outline("grey", 2)),
+                                   k.el("path", d="M7 14 H21", stroke=k.colour("grey", 2), stroke_width=3)))
+    puddle = draw("Street_puddle", 220, 90,
+                  lambda p: k.group(k.el("ellipse", cx=110, cy=46, rx=104, ry=38, fill="#f2c94c", opacity=0.85),
+                                    k.glint(50, 30, 60, 14)))
     girl = draw("Street_girl", 300, 330, lambda p: fg.girl(p, 150, 326, 320, mood="glad", holds="candles", mark=False),
                 lambda p: fg.candles(p, 20, 226, 260, held_at=150))
     boy = draw("Street_boy", 110, 200, lambda p: fg.boy(p, 55, 196, 190, mood="glad", mark=False))
@@ -296,10 +327,12 @@ def branch_view():
     def scene(p):
         return k.group(k.el("rect", width=W, height=H, fill=k.vertical(p, "#9fd6f7", "#e6f6ff")),
                        k.cloud(p, 480, 120, 1.2),
-                       k.el("path", d="M0 420 Q300 330 640 200", fill="none", stroke=k.colour("chocolate"), stroke_width=60, stroke_linecap="round"),
-                       k.el("path", d="M0 420 Q300 330 640 200", fill="none", stroke=k.colour("chocolate", 0), stroke_width=10, opacity=0.5),
-                       *[k.el("circle", cx=cx, cy=cy, r=r, fill=k.glossy(p, "mint"), **k.outline("mint")) for cx, cy, r in
-                         ((120, 330, 60), (520, 200, 70), (600, 300, 50), (260, 270, 44))],
+                       k.el("path", d="M0 420 Q300 330 640 200", fill="none", stroke=k.colour("chocolate"),
+                            stroke_width=60, stroke_linecap="round"),
+                       k.el("path", d="M0 420 Q300 330 640 200", fill="none", stroke=k.colour("chocolate", 0),
+                            stroke_width=10, opacity=0.5),
+                       *[k.el("circle", cx=cx, cy=cy, r=r, fill=k.glossy(p, "mint"), **k.outline("mint"))
+                         for cx, cy, r in ((120, 330, 60), (520, 200, 70), (600, 300, 50), (260, 270, 44))],
                        k.el("path", d="M370 330 V380", stroke=k.INK, stroke_width=3))
     back = draw("Branch_back", W, H, scene)
     spat = draw("Branch_spatula", 100, 140, lambda p: spatula(p, 0, 0))
@@ -308,7 +341,8 @@ def branch_view():
         k.emoji("hand-with-fingers-splayed-default", 5, 0, 120), k.emoji("star", 70, 170, 50)))
     return sk.write_view(FOLDER, "Branch", None, [
         sk.backdrop(back),
-        sk.node("Button", "item", pos=sk.from_top(310, 370, 130, 170), size=[130, 170], children=[sk.image(None, spat, [65, 85], [100, 140])]),
+        sk.node("Button", "item", pos=sk.from_top(310, 370, 130, 170), size=[130, 170],
+                children=[sk.image(None, spat, [65, 85], [100, 140])]),
         sk.placed("action", hand, (330, 480, 130, 240), opacity=0),
     ])
 
@@ -335,7 +369,8 @@ def entotsu():
 
     def scene(p):
         out = [k.el("rect", width=W, height=H, fill=k.vertical(p, "#9fd6f7", "#e6f6ff")),
-               k.el("path", d="M0 %s L320 %s L640 %s V736 H0 Z" % (roof_y + 40, roof_y - 30, roof_y + 40), fill=k.surface(p, "pink"), **k.outline("pink"))]
+               k.el("path", d="M0 %s L320 %s L640 %s V736 H0 Z" % (roof_y + 40, roof_y - 30, roof_y + 40),
+                    fill=k.surface(p, "pink"), **k.outline("pink"))]
         for i, x in enumerate(xs):
             out.append(fg.chimney(p, x - 40, roof_y + 30, 80, 150, fg.CHIMNEYS[i]))
         # Each cloud sits over its chimney, higher as its number grows, joined to it by puffs.
@@ -353,9 +388,11 @@ def entotsu():
 def unicorn_sign():
     def scene(p):
         out = [k.room_outdoor(p, W, H, horizon=420, path=False),
-               k.el("rect", x=300, y=420, width=40, height=260, fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
+               k.el("rect", x=300, y=420, width=40, height=260, fill=k.surface(p, "chocolate"),
+                    **k.outline("chocolate")),
                k.shadow(p, 330, 690, 60, 10),
-               k.el("rect", x=40, y=230, width=560, height=220, rx=20, fill=k.wood(p, "wafer", plank=70), **k.outline("wafer")),
+               k.el("rect", x=40, y=230, width=560, height=220, rx=20, fill=k.wood(p, "wafer", plank=70),
+                    **k.outline("wafer")),
                k.el("rect", x=64, y=254, width=512, height=172, rx=12, fill=k.colour("cream", 0), opacity=0.85)]
         for i, kind in enumerate(SIGN_SHAPES):
             out.append(k.tool_shape(kind, 130 + i * 126, 340, 100))
@@ -367,7 +404,8 @@ def unicorn_sign():
 def stick_ice():
     def scene(p):
         out = [k.room_indoor(p, W, H, floor_y=640, wall="sky", paper="dots"),
-               k.el("rect", x=40, y=110, width=560, height=470, rx=16, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+               k.el("rect", x=40, y=110, width=560, height=470, rx=16, fill=k.surface(p, "wafer"),
+                    **k.outline("wafer")),
                k.el("rect", x=62, y=132, width=516, height=426, rx=8, fill=k.colour("cream", 0))]
         for i, kind in enumerate(LOLLIES):
             out.append(lolly(p, 130 + i * 127, 170, 96, 250, kind))
@@ -398,7 +436,8 @@ def pizza_case():
     def scene(p):
         out = [k.room_indoor(p, W, H, floor_y=660, wall="lavender", paper="plain"),
                k.shadow(p, 330, 640, 280, 20),
-               k.el("rect", x=50, y=100, width=540, height=520, rx=16, fill=k.surface(p, "wafer"), **k.outline("wafer")),
+               k.el("rect", x=50, y=100, width=540, height=520, rx=16, fill=k.surface(p, "wafer"),
+                    **k.outline("wafer")),
                k.el("rect", x=76, y=126, width=488, height=468, rx=10, fill=k.colour("wafer", 0), opacity=0.6),
                k.el("circle", cx=320, cy=280, r=110, fill="none", stroke=k.colour("strawberry"), stroke_width=16),
                k.emoji("pizza", 255, 215, 130),
@@ -416,15 +455,17 @@ def trash_image():
                k.el("rect", x=60, y=80, width=520, height=540, rx=20, fill="#ffffff", **k.outline("white")),
                k.el("path", d="M190 300 H450 L420 560 H220 Z", fill=k.metal(p, "mint"), **k.outline("mint")),
                k.el("ellipse", cx=320, cy=300, rx=130, ry=14, fill=k.colour("chocolate", 2)),
-               k.el("rect", x=170, y=110, width=24, height=200, rx=10, fill=k.metal(p, "mint"), **k.outline("mint"), transform="rotate(-20 182 300)"),
+               k.el("rect", x=170, y=110, width=24, height=200, rx=10, fill=k.metal(p, "mint"), **k.outline("mint"),
+                    transform="rotate(-20 182 300)"),
                k.el("rect", x=390, y=552, width=150, height=22, rx=8, fill=k.colour("grey", 2)),
                # The dumbbell standing on the pedal, its weight keeping the lid up.
                k.el("rect", x=430, y=500, width=70, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2)),
                k.el("rect", x=412, y=470, width=26, height=80, rx=8, fill=k.surface(p, "#4a4a58")),
                k.el("rect", x=492, y=470, width=26, height=80, rx=8, fill=k.surface(p, "#4a4a58")),
-               k.el("path", d="M470 440 V380 M452 400 L470 380 L488 400", fill="none", stroke=k.colour("strawberry"), stroke_width=8,
-                    stroke_linecap="round", stroke_linejoin="round"),
-               k.el("path", d="M130 230 Q110 180 150 150", fill="none", stroke=k.colour("strawberry"), stroke_width=8, stroke_linecap="round")]
+               k.el("path", d="M470 440 V380 M452 400 L470 380 L488 400", fill="none", stroke=k.colour("strawberry"),
+                    stroke_width=8, stroke_linecap="round", stroke_linejoin="round"),
+               k.el("path", d="M130 230 Q110 180 150 150", fill="none", stroke=k.colour("strawberry"), stroke_width=8,
+                    stroke_linecap="round")]
         return k.group(*out)
     return sk.write_view(FOLDER, "TrashImage", None, [sk.backdrop(draw("TrashImage_back", W, H, scene))])
 
@@ -434,16 +475,19 @@ def blue_drawer_sign():
         out = [k.rounded(p, x, y, 90, 110, "sky", radius=8)]
         for i in range(3):
             fill = "lemon" if i + 1 == drawer else "sky"
-            out.append(k.el("rect", x=x + 8, y=y + 8 + i * 33, width=74, height=27, rx=5, fill=k.surface(p, fill), **k.outline(fill, 2)))
+            out.append(k.el("rect", x=x + 8, y=y + 8 + i * 33, width=74, height=27, rx=5, fill=k.surface(p, fill),
+                            **k.outline(fill, 2)))
         return k.group(*out)
 
     def arrow(x, y):
-        return k.el("path", d="M%s %s H%s M%s %s L%s %s L%s %s" % (x, y, x + 80, x + 60, y - 18, x + 80, y, x + 60, y + 18), fill="none",
-                    stroke=k.INK, stroke_width=8, stroke_linecap="round", stroke_linejoin="round")
+        return k.el("path",
+                    d="M%s %s H%s M%s %s L%s %s L%s %s" % (x, y, x + 80, x + 60, y - 18, x + 80, y, x + 60, y + 18),
+                    fill="none", stroke=k.INK, stroke_width=8, stroke_linecap="round", stroke_linejoin="round")
 
     def scene(p):
         out = [k.room_outdoor(p, W, H, horizon=430, path=False),
-               k.el("rect", x=40, y=60, width=560, height=610, rx=20, fill=k.wood(p, "wafer", plank=80), **k.outline("wafer")),
+               k.el("rect", x=40, y=60, width=560, height=610, rx=20, fill=k.wood(p, "wafer", plank=80),
+                    **k.outline("wafer")),
                k.el("rect", x=62, y=82, width=516, height=566, rx=12, fill=k.colour("cream", 0), opacity=0.9)]
         rows = (110, 300, 490)
         for i, y in enumerate(rows):
@@ -453,7 +497,8 @@ def blue_drawer_sign():
         out.append(k.dial(p, 210, 150, 28, angle=0, ticks=10, fill="strawberry"))
         out.append(k.group(k.rounded(p, 390, 130, 120, 70, "white", radius=10),
                            k.el("circle", cx=450, cy=160, r=24, fill="#ffffff", **k.outline("grey", 2)),
-                           k.el("rect", x=400, y=118, width=100, height=14, rx=5, fill=k.metal(p), **k.outline("grey", 2))))
+                           k.el("rect", x=400, y=118, width=100, height=14, rx=5, fill=k.metal(p),
+                                **k.outline("grey", 2))))
         for j, kind in enumerate(LOLLIES):
             out.append(lolly(p, 380 + j * 44, 300, 34, 70, kind))
         out.append(pizza(p, 450, 550, 60, slices=5, flag=False))

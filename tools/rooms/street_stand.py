@@ -64,32 +64,35 @@ def screw(p, cx, cy, r):
 
 
 def screw_hole(p, cx, cy, r):
-    return k.group(k.el("circle", cx=cx, cy=cy, r=r * 0.55, fill="#3a2418", stroke=k.colour("wafer", 2), stroke_width=2),
+    return k.group(k.el("circle", cx=cx, cy=cy, r=r * 0.55, fill="#3a2418", stroke=k.colour("wafer", 2),
+                        stroke_width=2),
                    k.el("circle", cx=cx + r * 0.12, cy=cy + r * 0.12, r=r * 0.3, fill="#1e120b"))
 
 
 def board(p, x, y, w, h):
     """The stand's front board: wafer planks in a frame."""
     return k.group(k.drop_shadow(p, k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill="#000")),
-                   k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.wood(p, "wafer", plank=h / 3), **k.outline("wafer")),
+                   k.el("rect", x=x, y=y, width=w, height=h, rx=8, fill=k.wood(p, "wafer", plank=h / 3),
+                        **k.outline("wafer")),
                    k.highlight_stroke("M%s %s H%s" % (x + 10, y + 5, x + w - 10)))
 
 
 def manhole(p, cx, cy, rx, ry):
     """A round iron cover on the ground, seen from the front (an ellipse with a cross-hatch)."""
-    bars = [k.el("path", d="M%s %s H%s" % (cx - rx * f, cy + ry * t, cx + rx * f), stroke=k.colour("grey", 2), stroke_width=3,
-                 opacity=0.7) for t, f in ((-0.5, 0.8), (0, 0.95), (0.5, 0.8))]
+    bars = [k.el("path", d="M%s %s H%s" % (cx - rx * f, cy + ry * t, cx + rx * f), stroke=k.colour("grey", 2),
+                 stroke_width=3, opacity=0.7) for t, f in ((-0.5, 0.8), (0, 0.95), (0.5, 0.8))]
     return k.group(k.el("ellipse", cx=cx + 4, cy=cy + 6, rx=rx + 8, ry=ry + 6, fill=k.colour("grey", 2), opacity=0.6),
                    k.el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=k.metal(p), **k.outline("grey")),
-                   k.el("ellipse", cx=cx, cy=cy, rx=rx * 0.8, ry=ry * 0.78, fill="none", stroke=k.colour("grey", 2), stroke_width=3),
+                   k.el("ellipse", cx=cx, cy=cy, rx=rx * 0.8, ry=ry * 0.78, fill="none", stroke=k.colour("grey", 2),
+                        stroke_width=3),
                    *bars)
 
 
 def puddle(p, cx, cy, rx, ry):
     """Golden oil spilt on the ground, glossy."""
     d = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-        cx - rx, cy, cx - rx * 0.9, cy - ry * 1.1, cx - rx * 0.1, cy - ry, cx + rx * 0.8, cy - ry * 1.15, cx + rx, cy - ry * 0.1,
-        cx + rx * 1.05, cy + ry, cx + rx * 0.1, cy + ry * 0.9, cx - rx * 0.7, cy + ry * 1.2, cx - rx, cy)
+        cx - rx, cy, cx - rx * 0.9, cy - ry * 1.1, cx - rx * 0.1, cy - ry, cx + rx * 0.8, cy - ry * 1.15, cx + rx,
+        cy - ry * 0.1, cx + rx * 1.05, cy + ry, cx + rx * 0.1, cy + ry * 0.9, cx - rx * 0.7, cy + ry * 1.2, cx - rx, cy)
     return k.group(k.el("path", d=d, fill=k.glossy(p, "#f2c94c"), opacity=0.9, stroke="#d9a520", stroke_width=3),
                    k.glint(cx - rx * 0.5, cy - ry * 0.5, rx * 0.5, ry * 0.3),
                    k.glint(cx + rx * 0.25, cy + ry * 0.1, rx * 0.25, ry * 0.2, opacity=0.5))
@@ -98,14 +101,15 @@ def puddle(p, cx, cy, rx, ry):
 def suitcase(p, x, y, w, h):
     """The girl's little pink suitcase on its wheels, shut."""
     return k.group(k.shadow(p, x + w * 0.6, y + h, w * 0.55, 8),
-                   k.el("path", d="M%s %s V%s H%s V%s" % (x + w * 0.32, y + h * 0.2, y, x + w * 0.68, y + h * 0.2), fill="none",
-                        stroke=k.colour("grey", 2), stroke_width=6, stroke_linejoin="round"),
+                   k.el("path", d="M%s %s V%s H%s V%s" % (x + w * 0.32, y + h * 0.2, y, x + w * 0.68, y + h * 0.2),
+                        fill="none", stroke=k.colour("grey", 2), stroke_width=6, stroke_linejoin="round"),
                    k.rounded(p, x, y + h * 0.18, w, h * 0.72, "strawberry", radius=12),
-                   *[k.el("rect", x=x + w * f - 4, y=y + h * 0.18, width=8, height=h * 0.72, fill=k.colour("strawberry", 2),
-                          opacity=0.6) for f in (0.3, 0.7)],
-                   *[k.el("circle", cx=x + w * f, cy=y + h * 0.94, r=h * 0.06, fill=k.colour("grey", 2)) for f in (0.18, 0.82)],
-                   *[k.el("rect", x=x + w * f - w * 0.05, y=y + h * 0.2, width=w * 0.1, height=h * 0.1, rx=3, fill=k.metal(p, "lemon"),
-                          **k.outline("lemon", 2)) for f in (0.3, 0.7)],
+                   *[k.el("rect", x=x + w * f - 4, y=y + h * 0.18, width=8, height=h * 0.72,
+                          fill=k.colour("strawberry", 2), opacity=0.6) for f in (0.3, 0.7)],
+                   *[k.el("circle", cx=x + w * f, cy=y + h * 0.94, r=h * 0.06, fill=k.colour("grey", 2))
+                     for f in (0.18, 0.82)],
+                   *[k.el("rect", x=x + w * f - w * 0.05, y=y + h * 0.2, width=w * 0.1, height=h * 0.1, rx=3,
+                          fill=k.metal(p, "lemon"), **k.outline("lemon", 2)) for f in (0.3, 0.7)],
                    k.highlight_stroke("M%s %s H%s" % (x + 14, y + h * 0.18 + 6, x + w * 0.5)))
 
 
@@ -128,12 +132,14 @@ def stand(p):
         # Body, awning and the corn on the counter.
         k.el("rect", x=x, y=y + 80, width=w, height=h - 110, rx=10, fill=k.surface(p, "lemon"), **k.outline("lemon")),
         *[k.emoji("ear-of-corn", x + 14 + i * 56, y + 92, 58) for i in range(4)],
-        k.el("rect", x=x - 6, y=y + 144, width=w + 12, height=14, rx=6, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2)),
+        k.el("rect", x=x - 6, y=y + 144, width=w + 12, height=14, rx=6, fill=k.surface(p, "chocolate"),
+             **k.outline("chocolate", 2)),
         k.el("path", d="M%s %s L%s %s H%s L%s %s Z" % (x - 18, y + 84, x + 18, y, x + w - 18, x + w + 18, y + 84),
              fill=k.stripes(p, "#ffffff", "strawberry", 28, 90), **k.outline("strawberry")),
         k.icing_drips(x - 18, y + 84, w + 36, depth=14),
         # The crack above the board: a dark gap between two boards, wide enough to peek through.
-        k.el("rect", x=cx, y=cy, width=cw, height=ch, rx=6, fill=k.vertical(p, "#24160e", "#4a3020"), **k.outline("wafer", 2)),
+        k.el("rect", x=cx, y=cy, width=cw, height=ch, rx=6, fill=k.vertical(p, "#24160e", "#4a3020"),
+             **k.outline("wafer", 2)),
         # Behind the board: the dark inside with its axle (the open front shows it).
         k.el("rect", x=bx, y=by, width=bw, height=bh, rx=8, fill=k.vertical(p, "#4a3020", "#24160e")),
         # Wheels.
@@ -166,13 +172,15 @@ def corn_view():
     opened = draw("CornView_break", bw + 40, bh + ch + 20, lambda p: k.group(
         k.el("rect", x=4, y=ch + 4, width=bw - 8, height=bh - 8, rx=6, fill=k.vertical(p, "#24160e", "#4a3020")),
         k.el("rect", x=14, y=ch + bh * 0.55, width=bw - 28, height=12, rx=6, fill=k.metal(p), **k.outline("grey", 2)),
-        k.el("rect", x=bw - 40, y=ch + 30, width=60, height=bh + 6, rx=6, fill=k.wood(p, "wafer", plank=30), transform="rotate(12 %s %s)" % (bw - 10, ch + bh), **k.outline("wafer", 2))))
+        k.el("rect", x=bw - 40, y=ch + 30, width=60, height=bh + 6, rx=6, fill=k.wood(p, "wafer", plank=30),
+             transform="rotate(12 %s %s)" % (bw - 10, ch + bh), **k.outline("wafer", 2))))
     peek = draw("CornView_peek", 240, 200, lambda p: k.group(
         k.el("ellipse", cx=120, cy=100, rx=116, ry=94, fill="#3a2418", stroke=k.colour("lemon", 2), stroke_width=6),
         *[k.emoji("ear-of-corn", 18 + (i % 4) * 50, 30 + (i // 4) * 52, 62) for i in range(8)],
         k.el("ellipse", cx=120, cy=100, rx=116, ry=94, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.6)))
     spill = draw("CornView_oil", 240, 100, lambda p: puddle(p, 120, 50, 104, 34))
-    girl = draw("CornView_girl", 320, 300, lambda p: fg.girl(p, 130, 296, 290, mood="glad", holds="candles", mark=False),
+    girl = draw("CornView_girl", 320, 300,
+                lambda p: fg.girl(p, 130, 296, 290, mood="glad", holds="candles", mark=False),
                 lambda p: fg.candles(p, 8, 206, 250, held_at=130))
     boy = draw("CornView_boy", 100, 190, lambda p: fg.boy(p, 50, 186, 180, mood="glad", mark=False))
     case = pair("CornView_suitcase", 110, 112, lambda p: suitcase(p, 4, 2, 100, 104))
@@ -201,9 +209,10 @@ def corn():
 
     def scene(p):
         return k.group(k.room_outdoor(p, W, H, horizon=200, path=False, trees=False),
-                       k.el("rect", x=20, y=120, width=600, height=480, rx=16, fill=k.surface(p, "lemon"), **k.outline("lemon")),
-                       k.el("rect", x=bx, y=by - 60, width=bw, height=40, rx=8, fill=k.vertical(p, "#24160e", "#4a3020"),
-                            **k.outline("wafer", 2)),
+                       k.el("rect", x=20, y=120, width=600, height=480, rx=16, fill=k.surface(p, "lemon"),
+                            **k.outline("lemon")),
+                       k.el("rect", x=bx, y=by - 60, width=bw, height=40, rx=8,
+                            fill=k.vertical(p, "#24160e", "#4a3020"), **k.outline("wafer", 2)),
                        board(p, bx, by, bw, bh),
                        *[screw_hole(p, hx, hy, 34) for hx, hy in holes])
     back = draw("Corn_back", W, H, scene)
@@ -250,7 +259,8 @@ BOOTH = (210, 150, 220, 460)
 def street_phone_view():
     bx, by, bw, bh = BOOTH
     back = draw("StreetPhoneView_back", W, H, lambda p: k.room_outdoor(p, W, H, horizon=380, path=True),
-                lambda p: k.lollipop_tree(p, 90, 520, 260, fill="lemon"), lambda p: k.gumdrop_tree(p, 560, 560, 240, fill="mint"),
+                lambda p: k.lollipop_tree(p, 90, 520, 260, fill="lemon"),
+                lambda p: k.gumdrop_tree(p, 560, 560, 240, fill="mint"),
                 lambda p: places.phone_booth(p, bx, by, bw, bh))
     # The hunt's figure stands inside, by the phone, seen through the glass.
     figure = draw("StreetPhoneView_ginger", bw, bh, lambda p: fg.gingerbread(p, bw * 0.64, bh * 0.88, 84))
@@ -267,12 +277,13 @@ def phone(p, x, y, w, h):
            k.el("rect", x=x, y=y, width=w, height=h, rx=20, fill=k.metal(p), **k.outline("grey")),
            k.el("rect", x=x + 24, y=y + 24, width=w - 48, height=60, rx=8, fill=k.vertical(p, "#b8e0c4", "#8cc7a0"),
                 **k.outline("mint", 2)),
-           k.el("path", d="M%s %s Q%s %s %s %s" % (x + 14, y + h * 0.5, x - 30, y + h * 0.8, x + 10, y + h - 10), fill="none",
-                stroke=k.INK, stroke_width=5, opacity=0.7, stroke_dasharray="6 5")]
+           k.el("path", d="M%s %s Q%s %s %s %s" % (x + 14, y + h * 0.5, x - 30, y + h * 0.8, x + 10, y + h - 10),
+                fill="none", stroke=k.INK, stroke_width=5, opacity=0.7, stroke_dasharray="6 5")]
     kw = (w - 80) / 3
     for row in range(4):
         for col in range(3):
-            out.append(k.keypad_key(p, x + 40 + col * kw + 4, y + 110 + row * (kw * 0.8), kw - 8, kw * 0.8 - 8, "", "cream"))
+            out.append(k.keypad_key(p, x + 40 + col * kw + 4, y + 110 + row * (kw * 0.8), kw - 8, kw * 0.8 - 8, "",
+                                    "cream"))
     out.append(k.el("rect", x=x + w - 20, y=y + 40, width=40, height=h * 0.6, rx=16, fill=k.surface(p, "strawberry"),
                     **k.outline("strawberry")))
     out.append(k.glint(x + w - 14, y + 60, 10, 40))
@@ -282,8 +293,10 @@ def phone(p, x, y, w, h):
 def street_phone():
     def scene(p):
         return k.group(k.el("rect", width=W, height=H, fill=k.vertical(p, "#c8ecff", "#9fd0ee")),
-                       k.el("rect", x=0, y=0, width=60, height=H, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
-                       k.el("rect", x=W - 60, y=0, width=60, height=H, fill=k.surface(p, "strawberry"), **k.outline("strawberry")),
+                       k.el("rect", x=0, y=0, width=60, height=H, fill=k.surface(p, "strawberry"),
+                            **k.outline("strawberry")),
+                       k.el("rect", x=W - 60, y=0, width=60, height=H, fill=k.surface(p, "strawberry"),
+                            **k.outline("strawberry")),
                        k.el("path", d="M90 60 L200 400", stroke="#ffffff", stroke_width=24, opacity=0.35),
                        k.el("path", d="M470 80 L560 340", stroke="#ffffff", stroke_width=14, opacity=0.3),
                        k.el("rect", x=60, y=620, width=W - 120, height=H - 620, fill=k.surface(p, "grey")))
@@ -306,11 +319,13 @@ def open_suitcase(p, w, h):
     lid_h = h * 0.42
     return k.group(k.shadow(p, w * 0.55, h - 6, w * 0.5, 12),
                    k.rounded(p, 10, 4, w - 20, lid_h, "strawberry", radius=16),
-                   k.el("rect", x=28, y=18, width=w - 56, height=lid_h - 28, rx=10, fill=k.surface(p, "pink", 0.2), **k.outline("pink", 2)),
+                   k.el("rect", x=28, y=18, width=w - 56, height=lid_h - 28, rx=10, fill=k.surface(p, "pink", 0.2),
+                        **k.outline("pink", 2)),
                    k.rounded(p, 0, lid_h - 4, w, h - lid_h - 10, "strawberry", radius=16),
-                   k.el("rect", x=18, y=lid_h + 8, width=w - 36, height=h - lid_h - 40, rx=10, fill=k.surface(p, "cream"), **k.outline("cream", 2)),
-                   k.emoji("t-shirt", 36, lid_h + 4, 110), k.emoji("dress", 150, lid_h, 116), k.emoji("socks", 270, lid_h + 16, 90),
-                   k.emoji("scarf", 300, 20, 80, opacity=0.9))
+                   k.el("rect", x=18, y=lid_h + 8, width=w - 36, height=h - lid_h - 40, rx=10,
+                        fill=k.surface(p, "cream"), **k.outline("cream", 2)),
+                   k.emoji("t-shirt", 36, lid_h + 4, 110), k.emoji("dress", 150, lid_h, 116),
+                   k.emoji("socks", 270, lid_h + 16, 90), k.emoji("scarf", 300, 20, 80, opacity=0.9))
 
 
 def street_suitcase():
@@ -344,11 +359,13 @@ def scale_dial(p, r):
     for v in range(1, 11):
         a = math.radians((v - 1) * 36)
         sx, sy = math.sin(a), -math.cos(a)
-        out.append(k.el("path", d="M%s %s L%s %s" % (c + sx * (r - 44), c + sy * (r - 44), c + sx * (r - 20), c + sy * (r - 20)),
-                        stroke=k.INK, stroke_width=5, stroke_linecap="round"))
+        out.append(k.el("path", d="M%s %s L%s %s" % (c + sx * (r - 44), c + sy * (r - 44), c + sx * (r - 20),
+                                                     c + sy * (r - 20)), stroke=k.INK, stroke_width=5,
+                        stroke_linecap="round"))
         out.append(k.text(c + sx * (r - 66), c + sy * (r - 66) + 11, str(v), size=32))
         half = math.radians((v - 1) * 36 + 18)
-        out.append(k.el("circle", cx=c + math.sin(half) * (r - 30), cy=c - math.cos(half) * (r - 30), r=3, fill=k.INK, opacity=0.6))
+        out.append(k.el("circle", cx=c + math.sin(half) * (r - 30), cy=c - math.cos(half) * (r - 30), r=3, fill=k.INK,
+                        opacity=0.6))
     out.append(k.glint(c - r * 0.6, c - r * 0.75, r * 0.5, r * 0.12, opacity=0.5))
     return k.group(*out)
 
@@ -357,17 +374,20 @@ def scale_needle(p, w, h):
     """The needle, pointing up; its pivot 8 % above its lower end (the node's anchor)."""
     pivot = h * 0.92
     return k.group(k.el("path", d="M%s 2 L%s %s L%s %s Z" % (w / 2, w / 2 + 6, pivot, w / 2 - 6, pivot),
-                        fill=k.colour("strawberry", 2), stroke=k.edge("strawberry"), stroke_width=1.5, stroke_linejoin="round"),
+                        fill=k.colour("strawberry", 2), stroke=k.edge("strawberry"), stroke_width=1.5,
+                        stroke_linejoin="round"),
                    k.el("circle", cx=w / 2, cy=pivot, r=w / 2 - 1, fill=k.metal(p, "lemon"), **k.outline("lemon", 2)))
 
 
 def wrapped_sweet(p, w, h, fill):
     """A round sweet in its wrapper, the twists at both ends."""
     cx, cy, r = w / 2, h / 2, h * 0.42
-    twist = lambda side: k.el("path", d="M%s %s L%s %s L%s %s Z" % (cx + side * r * 0.8, cy, cx + side * (w / 2 - 2), cy - h * 0.4,
-                                                                      cx + side * (w / 2 - 2), cy + h * 0.4),
-                              fill=k.surface(p, fill), **k.outline(fill, 2))
-    return k.group(k.shadow(p, cx + 4, h - 4, r, 4, deviation=3), twist(-1), twist(1), k.candy_disc(p, cx, cy, r, fill, weight=2))
+    twist = lambda side: k.el("path", d="M%s %s L%s %s L%s %s Z" % (cx + side * r * 0.8, cy, cx + side * (w / 2 - 2),
+                                                                    cy - h * 0.4, cx + side * (w / 2 - 2),
+                                                                    cy + h * 0.4), fill=k.surface(p, fill),
+                              **k.outline(fill, 2))
+    return k.group(k.shadow(p, cx + 4, h - 4, r, 4, deviation=3), twist(-1), twist(1),
+                   k.candy_disc(p, cx, cy, r, fill, weight=2))
 
 
 def scale_view():
@@ -380,13 +400,16 @@ def scale_view():
                        k.el("rect", x=300, y=190, width=40, height=50, fill=k.metal(p), **k.outline("grey", 2)),
                        k.rounded(p, 110, 220, 420, 440, "pink", radius=60),
                        k.el("ellipse", cx=320, cy=190, rx=150, ry=22, fill=k.metal(p), **k.outline("grey")),
-                       k.el("path", d="M190 182 Q320 170 450 182", fill="none", stroke="#ffffff", stroke_width=4, opacity=0.7),
-                       *[k.el("rect", x=fx, y=650, width=60, height=20, rx=8, fill=k.surface(p, "chocolate"), **k.outline("chocolate", 2))
+                       k.el("path", d="M190 182 Q320 170 450 182", fill="none", stroke="#ffffff", stroke_width=4,
+                            opacity=0.7),
+                       *[k.el("rect", x=fx, y=650, width=60, height=20, rx=8, fill=k.surface(p, "chocolate"),
+                              **k.outline("chocolate", 2))
                          for fx in (150, 430)],
                        k.group(scale_dial(p, r), transform="translate(%s %s)" % (cx - r, cy - r)))
     back = draw("Scale_back", W, H, scene)
     needle = draw("Scale_needle", 24, 100, lambda p: scale_needle(p, 24, 100))
-    sweets = [draw("Scale_sweet_%d" % i, 100, 50, lambda p, fill=fill: wrapped_sweet(p, 100, 50, fill)) for i, fill in enumerate(SWEETS)]
+    sweets = [draw("Scale_sweet_%d" % i, 100, 50, lambda p, fill=fill: wrapped_sweet(p, 100, 50, fill))
+              for i, fill in enumerate(SWEETS)]
     return sk.write_view(FOLDER, "Scale", None, [
         sk.backdrop(back),
         sk.plain_target("touch", (100, 120, 440, 560)),
