@@ -27,7 +27,12 @@ TEST_F(ItemLayerTest, ChangeTextureSwapsThePictureThenCallsBack) {
     EXPECT_EQ(widget->getPicture(), "Key.png");
     EXPECT_LT(widget->getOpacity(), 30);
     EXPECT_EQ(calls, 0);
-    advance(0.5);
+    advance(0.45);      // 0.97 s: everything still waits for the full second
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(effects().empty());
+    EXPECT_FALSE(tapGetsThrough());
+    EXPECT_FALSE(game->getHeader()->isVisible());
+    frames(3);          // 1.02 s
     EXPECT_EQ(widget->getOpacity(), 255);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::GREATE, 1.0f}}));

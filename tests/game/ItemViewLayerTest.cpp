@@ -92,13 +92,25 @@ TEST_F(ItemViewLayerTest, OpeningSpringsThePanelAndTakesTheNavigationButtons) {
     EXPECT_FALSE(outerClose()->isVisible());
     EXPECT_FALSE(tapGetsThrough());
 
-    frames(6);
+    // A third into the first 0.1 s step, fade and growth are eased in and out at rate 2.
+    frames(2);
+    const double eased = testing_support::easeInOut(1 / 3.0, 2);
+    EXPECT_NEAR(panel->getOpacity(), 255 * eased, 2);
+    EXPECT_NEAR(panel->getScale(), 0.8 + 0.25 * eased, 0.003);
+    frames(3);      // 0.083 s: still growing, the buttons still there
+    EXPECT_LT(panel->getOpacity(), 255);
+    EXPECT_LT(panel->getScale(), 1.04f);
+    EXPECT_TRUE(navigationVisible(game));
+    EXPECT_FALSE(outerClose()->isVisible());
+    frames(1);      // 0.1 s
     EXPECT_EQ(panel->getOpacity(), 255);
-    EXPECT_NEAR(panel->getScale(), 1.05, 0.01);
+    EXPECT_NEAR(panel->getScale(), 1.05, 0.002);
     EXPECT_FALSE(navigationVisible(game));
     EXPECT_TRUE(outerClose()->isVisible());
     EXPECT_FLOAT_EQ(outerClose()->getPositionY(), closeY - 100);
-    frames(6);
+    frames(5);      // 0.183 s: still settling back
+    EXPECT_GT(panel->getScale(), 1.001f);
+    frames(1);
     EXPECT_FLOAT_EQ(panel->getScale(), 1.0f);
     frames(5);
     EXPECT_FALSE(tapGetsThrough()) << "input is still held 0.28 s after the opening";
@@ -115,6 +127,7 @@ TEST_F(ItemViewLayerTest, ClosingFliesToTheItemsSlotAndGivesTheButtonsBack) {
     engine::RefPtr<ItemViewLayer> view(openView());
     engine::RefPtr<engine::Node> panel(view->getPanel());
 
+    const engine::Vec2 from = panel->getPosition();
     tapNode(static_cast<engine::Widget*>(innerClose()));
     EXPECT_TRUE(view->isClosing());
     EXPECT_FALSE(outerClose()->isVisible());
@@ -123,7 +136,15 @@ TEST_F(ItemViewLayerTest, ClosingFliesToTheItemsSlotAndGivesTheButtonsBack) {
     EXPECT_FALSE(game->getBackButton()->isVisible());
     EXPECT_FALSE(tapGetsThrough());
 
-    frames(12);
+    // A third into its 0.2 s, the flight has come where ease-in-out at rate 2 puts it.
+    frames(4);
+    const double eased = testing_support::easeInOut(1 / 3.0, 2);
+    EXPECT_NEAR(panel->getScale(), 1 - eased, 0.005);
+    EXPECT_NEAR(panel->getPositionY(), from.y + (936 + 170 - from.y) * eased, 2);
+    frames(7);      // 0.183 s: not there yet
+    EXPECT_NE(view->getParent(), nullptr);
+    EXPECT_GT(panel->getScale(), 0.001f);
+    frames(1);
     EXPECT_EQ(view->getParent(), nullptr);
     EXPECT_FLOAT_EQ(panel->getPositionX(), bar()->getSlotButton(2)->getPositionX());
     EXPECT_FLOAT_EQ(panel->getPositionY(), 936 + 170);

@@ -59,13 +59,13 @@ TEST_F(MemoManagerTest, TheSheetSlidesInFromTheRightEdge) {
     EXPECT_TRUE(blocked());
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::PAPER, 0.7f}}));
 
-    advance(0.15);
-    EXPECT_GT(pad->getPositionX(), 0);
-    EXPECT_LT(pad->getPositionX(), 640);
+    // A third of the way through, the slide is where ease-in-out at rate 2 puts it.
+    frames(6);
+    EXPECT_NEAR(pad->getPositionX(), 640 * (1 - testing_support::easeInOut(1 / 3.0, 2)), 2);
     EXPECT_TRUE(GameManager::isTouch);
 
     // The slide, the fade and the block last 0.3 s.
-    advance(0.13);
+    advance(0.18);
     EXPECT_GT(pad->getPositionX(), 0);
     EXPECT_TRUE(GameManager::isTouch);
     EXPECT_TRUE(blocked());
@@ -116,7 +116,11 @@ TEST_F(MemoManagerTest, ClosingSlidesTheSheetOutAndHidesIt) {
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::PAPER, 0.7f}}));
     EXPECT_TRUE(blocked());
     EXPECT_TRUE(pad->isVisible());
-    advance(0.28);
+    frames(6);      // a third of the way out, eased in and out at rate 2
+    const double eased = testing_support::easeInOut(1 / 3.0, 2);
+    EXPECT_NEAR(pad->getPositionX(), 640 * eased, 2);
+    EXPECT_NEAR(pad->getRoot()->getOpacity(), 255 * (1 - eased), 2);
+    advance(0.18);
     EXPECT_LT(pad->getPositionX(), 640);
     EXPECT_GT(pad->getRoot()->getOpacity(), 0);
     EXPECT_TRUE(pad->isVisible());

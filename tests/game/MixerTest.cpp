@@ -80,9 +80,10 @@ TEST_F(MixerTest, TheStrawberryIsBlendedOnTheMixersTimeline) {
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f}}));
     advance(0.9);       // 2.95 s
     EXPECT_EQ(black->getOpacity(), 0);
-    advance(0.1);       // 3.05 s
-    EXPECT_GT(black->getOpacity(), 0);
-    advance(0.9);       // 3.95 s
+    advance(0.3);       // 3.25 s: a quarter into the shadow's fade, eased in and out at rate 2
+    const double eased = testing_support::easeInOut(0.25, 2);
+    EXPECT_NEAR(black->getOpacity(), 255 * eased, 2);
+    advance(0.7);       // 3.95 s
     EXPECT_FALSE(part(mixer, "complate")->isVisible());
     EXPECT_TRUE(effects().empty());
     advance(0.1);       // 4.05 s
@@ -92,7 +93,9 @@ TEST_F(MixerTest, TheStrawberryIsBlendedOnTheMixersTimeline) {
     EXPECT_EQ(effects(), (Effects{{SoundManager::fileName::MIXER, 0.8f}}));
     advance(2.9);       // 6.95 s: the shadow stays 3 s
     EXPECT_EQ(black->getOpacity(), 255);
-    advance(0.9);       // 7.85 s
+    advance(0.3);       // 7.25 s: a quarter into the fade out, eased the same
+    EXPECT_NEAR(black->getOpacity(), 255 * (1 - eased), 2);
+    advance(0.6);       // 7.85 s
     EXPECT_GT(black->getOpacity(), 0);
     EXPECT_FALSE(tapGetsThrough());
     EXPECT_FALSE(game->getHeader()->isVisible());

@@ -52,13 +52,17 @@ TEST_F(OpeningTest, ACurtainChangesThePictureInItsBlackHold) {
         double at;
         std::string picture;
         bool skip, inputOpen;
-        int curtainAtLeast;
+        double curtain;     // its opacity
     };
+    // The curtain eases in over 2 s and out over 2 s at rate 2: a quarter in, an eighth of the way.
+    const double quarter = 255 * testing_support::easeInOut(0.25, 2);
     const Moment moments[] = {
-        {1.0, "1", true, false, 100},       // the curtain eases in over 2 s
+        {0.5, "1", true, false, quarter},
+        {1.0, "1", true, false, 127.5},
         {2.45, "1", true, false, 255},
         {2.55, "2", false, false, 255},     // the change, halfway through the black second
-        {4.0, "2", false, false, 100},      // easing out
+        {3.5, "2", false, false, 255 - quarter},
+        {4.0, "2", false, false, 127.5},
         {4.95, "2", false, false, 0},
         {5.05, "2", true, true, 0},         // gone: skip shows again and input is back
     };
@@ -70,7 +74,7 @@ TEST_F(OpeningTest, ACurtainChangesThePictureInItsBlackHold) {
         EXPECT_EQ(tapGetsThrough(), m.inputOpen);
         if (m.at < 5) {
             ASSERT_NE(curtain(), nullptr);
-            EXPECT_GE(curtain()->getOpacity(), m.curtainAtLeast);
+            EXPECT_NEAR(curtain()->getOpacity(), m.curtain, 2);
         }
     }
     EXPECT_EQ(curtain(), nullptr);
@@ -159,6 +163,14 @@ TEST_P(OpeningEndingTest, PopsTheOpeningThenStartsTheTutorialAndTheMusic) {
         tapFace();
     }
     EXPECT_EQ(opening->getStep(), 100);
+    // A black sheet bigger than any screen, at the origin, easing in over 3 s and out over 3 s at rate 2.
+    BaseLayer* black = curtain();
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(black->getContentSize(), (engine::Size{1000, 1500}));
+    EXPECT_EQ(black->getPosition(), (engine::Vec2{0, 0}));
+    const double quarter = 255 * testing_support::easeInOut(0.25, 2);
+    runUntil(tap + 0.75);
+    EXPECT_NEAR(black->getOpacity(), quarter, 2);
     runUntil(tap + 3.95);
     EXPECT_EQ(game->getTopView(), opening.get());
     runUntil(tap + 4.05);
@@ -166,6 +178,9 @@ TEST_P(OpeningEndingTest, PopsTheOpeningThenStartsTheTutorialAndTheMusic) {
     EXPECT_EQ(game->getStack().size(), 1u);
     EXPECT_EQ(TutorialLayer::find(game), nullptr);
     EXPECT_FALSE(engine::Audio::get().isMusicPlaying());
+    runUntil(tap + 4.75);
+    EXPECT_EQ(curtain(), black);
+    EXPECT_NEAR(black->getOpacity(), 255 - quarter, 2);
     runUntil(tap + 6.95);
     EXPECT_EQ(TutorialLayer::find(game), nullptr);
     runUntil(tap + 7.05);

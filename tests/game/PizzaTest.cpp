@@ -52,21 +52,39 @@ TEST_F(PizzaTest, TheBakedPizzaComesOffThePeelAndIsCutWithTheCutter) {
 
     engine::Node* cutter = part(pizza, "pizza/action");
     engine::Node* cut = part(pizza, "pizza/cut");
+    const engine::Vec2 start = cutter->getPosition();
+    // A quarter into a fade (ease-in-out at rate 2) or a stroke (at rate 3), as far as those rates put it.
+    const float fadeQuarter = static_cast<float>(testing_support::easeInOut(0.25, 2));
+    const float strokeQuarter = static_cast<float>(testing_support::easeInOut(0.25, 3));
+    auto expectNear = [](const engine::Vec2& at, const engine::Vec2& expected) {
+        EXPECT_NEAR(at.x, expected.x, 1);
+        EXPECT_NEAR(at.y, expected.y, 1);
+    };
     tapNode(pizza);
     EXPECT_TRUE(items()->isUse(Items::PIZZA_CUTTER));
     EXPECT_EQ(bar()->findSlot(Items::PIZZA_CUTTER), 0);
     EXPECT_FALSE(game->getFooter()->isVisible());
-    advance(1.0);
+    advance(0.25);
+    EXPECT_NEAR(cutter->getOpacity(), 255 * fadeQuarter, 2);
+    advance(0.75);      // 1 s
     EXPECT_EQ(cutter->getOpacity(), 255);
-    advance(1.5);
+    advance(0.75);      // 1.75 s
+    expectNear(cutter->getPosition(), start + (engine::Vec2{123, 318} - start) * strokeQuarter);
+    advance(0.75);      // 2.5 s
     EXPECT_EQ(cutter->getPosition(), (engine::Vec2{123, 318}));
-    advance(1.0);
+    advance(0.25);      // 2.75 s
+    expectNear(cutter->getPosition(), engine::Vec2{123, 318} + engine::Vec2{318 - 123, 167 - 318} * strokeQuarter);
+    advance(0.75);      // 3.5 s
     EXPECT_EQ(cutter->getPosition(), (engine::Vec2{318, 167}));
-    advance(1.5);
+    advance(0.75);      // 4.25 s
+    EXPECT_NEAR(cutter->getOpacity(), 255 * (1 - fadeQuarter), 2);
+    advance(0.75);      // 5 s
     EXPECT_EQ(cutter->getOpacity(), 0);
     EXPECT_EQ(cut->getOpacity(), 0);
+    advance(0.25);      // 5.25 s: the cut lines fade in the same way
+    EXPECT_NEAR(cut->getOpacity(), 255 * fadeQuarter, 2);
     EXPECT_FALSE(tapGetsThrough());
-    advance(1.0);
+    advance(0.75);      // 6 s
     EXPECT_EQ(cut->getOpacity(), 255);
     EXPECT_TRUE(tapGetsThrough());
     EXPECT_TRUE(game->getFooter()->isVisible());

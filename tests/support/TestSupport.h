@@ -1,6 +1,7 @@
 // Shared helpers of the unit tests: a scratch folder per test, a clean engine, virtual frames.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -32,6 +33,12 @@ void resetEngine(const std::string& writableDir, const std::string& resourceRoot
 void frames(int n);
 // Runs whole frames of 1/60 s for about `seconds`.
 void advance(double seconds);
+
+// Where an ease-in-out of the given rate has come at progress t (0 to 1): half of (2t)^rate over the
+// first half, mirrored over the second. Tests compare an eased value with it, at a point of the action.
+inline double easeInOut(double t, double rate) {
+    return t < 0.5 ? 0.5 * std::pow(2 * t, rate) : 1 - 0.5 * std::pow(2 * (1 - t), rate);
+}
 
 // Ends whatever runs and runs a new empty scene (design size), ready for the test's nodes.
 engine::Scene* runNewScene();
