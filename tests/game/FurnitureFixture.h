@@ -51,12 +51,9 @@ protected:
     // A tap on the middle of the node at `path`.
     static void tapPart(ObjectLayer* view, const std::string& path) { tapNode(part(view, path)); }
 
-    // The eases of the moves, written out: in is t^rate; in-out is 0.5 (2t)^rate over the first half and
-    // its mirror over the second.
-    static double easeIn(double t, double rate) { return std::pow(t, rate); }
-    static double easeInOut(double t, double rate) {
-        return t < 0.5 ? 0.5 * std::pow(2 * t, rate) : 1 - 0.5 * std::pow(2 * (1 - t), rate);
-    }
+    // The eases of the moves, as the shared test support writes them out.
+    static double easeIn(double t, double rate) { return testing_support::easeIn(t, rate); }
+    static double easeInOut(double t, double rate) { return testing_support::easeInOut(t, rate); }
     // A rotation read on the dial, in [0, 360).
     static float dial(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); }
 

@@ -34,8 +34,10 @@ void frames(int n);
 // Runs whole frames of 1/60 s for about `seconds`.
 void advance(double seconds);
 
-// Where an ease-in-out of the given rate has come at progress t (0 to 1): half of (2t)^rate over the
-// first half, mirrored over the second. Tests compare an eased value with it, at a point of the action.
+// Where an ease of the given rate has come at progress t (0 to 1), written out for the tests to compare
+// an eased value with at a point of its action: ease-in is t^rate; ease-in-out is half of (2t)^rate over
+// the first half, mirrored over the second.
+inline double easeIn(double t, double rate) { return std::pow(t, rate); }
 inline double easeInOut(double t, double rate) {
     return t < 0.5 ? 0.5 * std::pow(2 * t, rate) : 1 - 0.5 * std::pow(2 * (1 - t), rate);
 }
