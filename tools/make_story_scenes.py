@@ -94,8 +94,8 @@ home = picture("house", PICTURES["ending_home"], visible=False)
 door_open = picture("open", PICTURES["ending_open"], visible=False)
 children = picture("girl", PICTURES["ending_children"], size=(240, 260), pos=(320, 186), opacity=0)
 fade_panel = panel("fade", [640, 736], [320, 368], [20, 16, 30, 255], opacity=0, children=[
-    text("caption", "女孩和男孩终于回到了家。\n\n甜甜的糖果森林，好像一场梦……", 32, [320, 400], color=WHITE, area=[560, 200],
-         align="center"),
+    text("caption", "女孩和男孩终于回到了家。\n\n甜甜的糖果森林，好像一场梦……", 32, [320, 400], color=WHITE,
+         area=[560, 200], align="center"),
 ])
 ending = node("Node", "Ending", size=[640, 736], children=[
     node("Node", "front", size=[640, 736], children=[start, home, door_open, children, fade_panel]),

@@ -157,7 +157,8 @@ def witches_view(p):
              say("Witch_says_cross", "谁也别想出去！", 300, 40, tail)),
         mood("asking", heads["asking"], sk.placed(None, *marks["asking"]),
              say("Witch_says_asking", "我的扫帚呢……", 300, 40, tail)),
-        mood("glad", heads["glad"], sk.placed(None, *marks["glad"]), say("Witch_says_glad", "扫帚回来了！", 300, 40, tail)),
+        mood("glad", heads["glad"], sk.placed(None, *marks["glad"]),
+             say("Witch_says_glad", "扫帚回来了！", 300, 40, tail)),
     ])
     # On the forklift: she sits in the cab; the peel or her broom in her hand.
     fx, fy, fw = 230, 700, 360
