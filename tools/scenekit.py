@@ -1,8 +1,8 @@
 """scenekit: the small toolkit our scene-file and picture generators share.
 
 Scene files are JSON node trees under the game's ".csb" names (the engine's loader reads them; see
-docs/engine.md, "Widgets and scene files"). Until the game has its art, views are drawn from filled
-panels, simple generated pictures and text nodes, so every screen reads and every clue can be seen.
+docs/engine.md, "Widgets and scene files"). The rooms' views are each one SVG picture of the art kit
+with nodes laid over it (drawn_views); the nodes can as well draw a screen from filled panels and text:
 
     import scenekit as sk
     front = sk.face(fill=sk.CREAM, children=[
@@ -17,38 +17,28 @@ This module is the toolkit's one door: the generators import only it, and it gat
 parts, each a module of tools/scene/, so that `sk.name` reaches everything wherever it lives:
 
 - nodes: node builders (node, group, panel, text, image, button, particle, face, view);
-- builders: the room generators' own (title, heading, ground, label, captioned, prop, hot_spot, pickup,
-  emitter with the CANDLE_FLAME and fire_settings it takes, write_view);
+- builders: the room generators' own (emitter with the CANDLE_FLAME and fire_settings it takes,
+  write_view);
 - drawn_views: views drawn as one SVG picture with nodes over it (from_top, plain_target, placed,
   backdrop, save_svg, draw_svg, draw_svg_pair, button_pictures), over the art kit;
 - files: where files go (RES, use_res, res_path, picture_path), the writers (write_scene, write_json
   with the layouts the generators use) and generate, a room generator's whole run;
-- palette: the colours, the rooms' among them, and the clue figures several pictures repeat;
-- raster: Canvas, a raster drawn from shapes, with draw_picture (view_picture names a room's picture
-  after its view), write_png, and point-test shapes (disc, ring, box, ellipse, bar) painted by layered()
-  for pictures defined by what lies under each pixel;
-- raster_figures: the figures and things several rooms drew alike on a Canvas (the hunt's gingerbread,
-  the broom, the boy, the small girl, candle flames, the lock symbols tool_shape and suit).
+- palette: the colours of views drawn from panels, and the clue figures several pictures repeat;
+- raster: Canvas, a raster drawn from shapes, with draw_picture, write_png, and point-test shapes (disc,
+  ring, box, ellipse, bar) painted by layered() for pictures defined by what lies under each pixel.
 
 RES is read through this module (sk.RES) and set with use_res(), which every writer follows.
 Only the Python standard library is used.
 """
 from scene import files as _files
-from scene.builders import (CANDLE_FLAME, captioned, emitter, fire_settings, ground, heading, hot_spot, label,
-                            pickup, prop, title, write_view)
+from scene.builders import CANDLE_FLAME, emitter, fire_settings, write_view
 from scene.drawn_views import (backdrop, button_pictures, draw_svg, draw_svg_pair, drawn, from_top, placed,
                                plain_target, save_svg)
 from scene.files import generate, picture_path, res_path, use_res, whole, write_json, write_scene
 from scene.nodes import VIEW_H, VIEW_W, button, face, group, image, node, panel, particle, text, view
-from scene.palette import (BLACK, BLUE, BRICK, BROWN, CANDLE_FLAMES, CHOCOLATE, CREAM, DARK, DARK_BLUE,
-                           DARK_STEEL, DARK_WOOD, DARK_YELLOW, FLAME, FLOOR, FORKLIFT, GIRL_DRESS, GIRL_HAIR,
-                           GRASS, GREEN, GREY, INK, KNOB_STRIPES, LEFT_WALL, OIL, OLIVE, PAPER, PIMENTO, PINK,
-                           RED, RIGHT_WALL, ROAD, ROSE, SHADOW, SILVER, SKIN, SKY, SOOT, STEEL, STREET, TEXT,
-                           WALL, WAX, WHITE, WITCH_HAT, WITCH_NOSE, WITCH_ROBE, WITCH_SKIN, WOOD, YELLOW)
-from scene.raster import (CLEAR, Canvas, bar, box, disc, draw_picture, ellipse, layered, png_bytes, ring,
-                          view_picture, write_png)
-from scene.raster_figures import (GINGER, ICING, SUIT_BLACK, SUIT_RED, SYMBOL, boy, broom, candle_flames,
-                                  flame, gingerbread, small_girl, suit, symbol, tool_shape)
+from scene.palette import (BLACK, BLUE, BROWN, CANDLE_FLAMES, CHOCOLATE, CREAM, GRASS, GREEN, GREY, KNOB_STRIPES,
+                           PAPER, PINK, RED, ROSE, SKY, TEXT, WHITE, YELLOW)
+from scene.raster import CLEAR, Canvas, bar, box, disc, draw_picture, ellipse, layered, png_bytes, ring, write_png
 
 
 def __getattr__(name):

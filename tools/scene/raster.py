@@ -1,6 +1,6 @@
-"""Pictures from pixels: Canvas, a small RGBA raster drawn from shapes, with draw_picture and view_picture
-to save one where a room's pictures go; the PNG writer; point-test shapes (disc, ring, box, ellipse,
-bar) painted by layered() for pictures defined by what lies under each pixel. Needs files.
+"""Pictures from pixels: Canvas, a small RGBA raster drawn from shapes, with draw_picture to save one where
+a room's pictures go; the PNG writer; point-test shapes (disc, ring, box, ellipse, bar) painted by
+layered() for pictures defined by what lies under each pixel. Needs files.
 """
 import math
 import os
@@ -96,11 +96,6 @@ def draw_picture(folder, file_name, width, height, draw):
     draw(canvas)
     canvas.save(picture_path(folder, file_name))
     return file_name
-
-
-def view_picture(folder, view, name, width, height, draw):
-    """draw_picture for the picture "<view>_<name>.png" in folder: the rooms name each picture after its view."""
-    return draw_picture(folder, "%s_%s.png" % (view, name), width, height, draw)
 
 
 def png_bytes(width, height, pixel):
