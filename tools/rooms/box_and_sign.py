@@ -14,6 +14,7 @@ the sign), with the pictures the code shows, hides or fades laid over it:
 The candy, the cutter and the roller are drawn as their close-ups draw them, without the card (the cutter
 turned to run along the cut, blade first).
 """
+import functools
 import math
 import os
 import sys
@@ -27,8 +28,7 @@ FOLDER = "Game"
 W, H = sk.VIEW_W, sk.VIEW_H
 
 
-def draw(name, w, h, *builders):
-    return sk.draw_svg(FOLDER, name, int(w), int(h), *builders)
+draw = functools.partial(sk.draw_svg, FOLDER)
 
 
 def target(name, box, **keys):

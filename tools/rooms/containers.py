@@ -19,6 +19,7 @@ Items lie as things in their place, drawn as their close-ups draw them but witho
 sweet-house knob carries the treasure box's code as four groups of rings, 2, 4, 1, 3, in the colours of
 the box's bars, with wide gaps between them.
 """
+import functools
 import os
 import sys
 
@@ -34,12 +35,8 @@ W, H = sk.VIEW_W, sk.VIEW_H
 
 # --- files and nodes ------------------------------------------------------------------------------------
 
-def draw(name, w, h, *builders):
-    return sk.draw_svg(FOLDER, name, int(w), int(h), *builders)
-
-
-def draw_pair(name, w, h, build):
-    return sk.draw_svg_pair(FOLDER, name, int(w), int(h), build)
+draw = functools.partial(sk.draw_svg, FOLDER)
+draw_pair = functools.partial(sk.draw_svg_pair, FOLDER)
 
 
 def at(x, y, w, h):

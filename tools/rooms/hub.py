@@ -29,8 +29,7 @@ HORIZON = 400
 
 def save(name, picture):
     """Writes the hub's picture "HomeLayer_<name>.svg" and gives the name the scene file uses."""
-    picture.write(sk.res_path("ObjectLayers", "Images", "HomeLayer_%s.svg" % name))
-    return "HomeLayer_%s.png" % name
+    return sk.save_svg("", "HomeLayer_" + name, picture)
 
 
 # --- things that stand in the clearing ------------------------------------------------------------------
@@ -229,10 +228,7 @@ def left_back():
 
 def draw(name, w, h, *builders):
     """A switched picture drawn back to front by builders(Picture) -> markup."""
-    p = k.Picture(w, h)
-    for build in builders:
-        p.add(build(p))
-    return save(name, p)
+    return sk.draw_svg("", "HomeLayer_" + name, w, h, *builders)
 
 
 def simple(name, w, h, *markup):

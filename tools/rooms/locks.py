@@ -29,6 +29,7 @@ The pictures carry the symbols of the clues elsewhere in the game:
 - IceMachine: buttons 1, 2, 3 left to right, lit while pressed; the ice cubes carry 4, 7, 1.
 - GirlSuitcaseInput: three digit wheels; AtmInputTop: the keypad, its screen and the card slot.
 """
+import functools
 import math
 import os
 import sys
@@ -43,13 +44,8 @@ W, H = sk.VIEW_W, sk.VIEW_H
 
 # --- files and nodes ------------------------------------------------------------------------------------
 
-def draw(name, w, h, *builders):
-    return sk.draw_svg(FOLDER, name, int(w), int(h), *builders)
-
-
-def draw_pair(name, w, h, build):
-    """A button's picture and its pressed twin; gives (normal, pressed) names."""
-    return sk.draw_svg_pair(FOLDER, name, int(w), int(h), build)
+draw = functools.partial(sk.draw_svg, FOLDER)
+draw_pair = functools.partial(sk.draw_svg_pair, FOLDER)     # a button's picture and its pressed twin
 
 
 def row(count, spacing, centre=320):

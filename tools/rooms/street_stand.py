@@ -24,6 +24,7 @@ hides or fades laid over it, each drawn in its own look:
   about the dial's centre (287 degrees at first, near 9), the sweets "0", "1", "2" (red, green, blue) on
   the plate, the whole scale "touch".
 """
+import functools
 import math
 import os
 import sys
@@ -38,8 +39,7 @@ FOLDER = "View5"
 W, H = sk.VIEW_W, sk.VIEW_H
 
 
-def draw(name, w, h, *builders):
-    return sk.draw_svg(FOLDER, name, int(w), int(h), *builders)
+draw = functools.partial(sk.draw_svg, FOLDER)
 
 
 def pair(name, w, h, *builders):

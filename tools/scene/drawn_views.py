@@ -39,9 +39,9 @@ def save_svg(folder, name, picture):
 
 
 def drawn(w, h, builders):
-    """A w x h Picture of the art kit drawn by builders, each a function of the Picture giving its markup
-    (in order, back to front)."""
-    picture = svgkit.Picture(w, h)
+    """A w x h Picture of the art kit (sizes taken as whole pixels) drawn by builders, each a function of the
+    Picture giving its markup (in order, back to front)."""
+    picture = svgkit.Picture(int(w), int(h))
     for build in builders:
         picture.add(build(picture))
     return picture
