@@ -27,9 +27,13 @@ parts, each a module of tools/scene/, so that `sk.name` reaches everything where
 - raster: Canvas, a raster drawn from shapes, with draw_picture, write_png, and point-test shapes (disc,
   ring, box, ellipse, bar) painted by layered() for pictures defined by what lies under each pixel.
 
-RES is read through this module (sk.RES) and set with use_res(), which every writer follows.
+sk.RES is the res/ folder the writers use, read and set through here (use_res() sets it from a tool's
+argument).
 Only the Python standard library is used.
 """
+import sys
+import types
+
 from scene import files as _files
 from scene.builders import CANDLE_FLAME, emitter, fire_settings, write_view
 from scene.drawn_views import (backdrop, button_pictures, draw_svg, draw_svg_pair, drawn, from_top, placed,
@@ -41,8 +45,16 @@ from scene.palette import (BLACK, BLUE, BROWN, CANDLE_FLAMES, CHOCOLATE, CREAM, 
 from scene.raster import CLEAR, Canvas, bar, box, disc, draw_picture, ellipse, layered, png_bytes, ring, write_png
 
 
-def __getattr__(name):
-    # RES changes when a tool calls use_res(), so it is looked up where the writers keep it, not copied.
-    if name == "RES":
+class _Door(types.ModuleType):
+    """RES lives with the writers (scene.files); a copy here would go stale when use_res() moves it."""
+
+    @property
+    def RES(self):
         return _files.RES
-    raise AttributeError("module %r has no attribute %r" % (__name__, name))
+
+    @RES.setter
+    def RES(self, folder):
+        _files.RES = folder
+
+
+sys.modules[__name__].__class__ = _Door

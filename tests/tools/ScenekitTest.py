@@ -150,6 +150,18 @@ class JsonTest(ScratchRes):
         self.assertTrue(os.path.isfile(os.path.join(self.scratch.name, "ObjectLayers", "View2", "Images", "p.png")))
 
 
+class ResTest(ScratchRes):
+    def test_a_folder_set_on_scenekit_is_where_every_writer_writes(self):
+        other = os.path.join(self.scratch.name, "other")
+        sk.RES = other
+        self.assertEqual(sk.RES, other)
+        self.assertEqual(sk.res_path("a.json"), os.path.join(other, "a.json"))
+        self.assertEqual(sk.picture_path("View2", "p.svg"),
+                         os.path.join(other, "ObjectLayers", "View2", "Images", "p.svg"))
+        self.assertEqual(sk.write_scene("View1", "X.csb", sk.view("X", [sk.face()])),
+                         os.path.join(other, "ObjectLayers", "View1", "X.csb"))
+
+
 class GenerateTest(ScratchRes):
     def test_builds_run_in_order_into_the_folder_given_over_what_shared_made(self):
         calls = []
