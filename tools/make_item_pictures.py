@@ -314,15 +314,27 @@ def pizza_top(p, cx, cy, r, olive=True):
               stroke_width=r * 0.06),
            el("circle", cx=cx, cy=cy, r=r * 0.8, fill=k.glossy(p, "lemon"), opacity=0.9)]
     if olive:
+        # Two olives inside each of the eight wedges the cutter makes (centred on n * 45 degrees), clear of
+        # the cuts between them, so that a cut never runs through an olive.
         for n in range(8):
             a = math.radians(n * 45)
-            for rr, size in ((0.55, 0.1), (0.25, 0.08)):
-                ox, oy = cx + math.sin(a + 0.4) * r * rr, cy - math.cos(a + 0.4) * r * rr
+            for rr, size, turn in ((0.56, 0.1, 0.16), (0.3, 0.08, 0)):
+                ox, oy = cx + math.sin(a + turn) * r * rr, cy - math.cos(a + turn) * r * rr
                 out.append(el("circle", cx=round(ox, 1), cy=round(oy, 1), r=round(r * size, 1),
                               fill=k.colour("#3c4a22"), stroke="#26301a", stroke_width=2))
                 out.append(el("circle", cx=round(ox, 1), cy=round(oy, 1), r=round(r * size * 0.4, 1),
                               fill=k.colour("strawberry")))
     return "".join(out)
+
+
+def lit_slice(p):
+    """One wedge of the cut pizza lit up, its point at (70, 135), reaching to the edge of the cheese."""
+    px, py, r, half = 70, 135, PIZZA_RADIUS * 0.8, math.radians(20)
+    left, right = round(px - r * math.sin(half), 1), round(px + r * math.sin(half), 1)
+    top = round(py - r * math.cos(half), 1)
+    d = "M%s %s L%s %s A%s %s 0 0 1 %s %s Z" % (px, py, left, top, r, r, right, top)
+    return (el("path", d=d, fill="#ffffff", opacity=0.7, filter=k.blur(p, 2))
+            + el("path", d=d, fill="none", stroke=k.colour("strawberry"), stroke_width=6, stroke_linejoin="round"))
 
 
 def cut_lines(cx, cy, r, weight):
@@ -421,8 +433,9 @@ def parts():
         ("Pizza_cut.png", CLOSE_UP, CLOSE_UP,
          lambda p: cut_lines(PIZZA_CENTRE[0], PIZZA_CENTRE[1], PIZZA_RADIUS * 0.98, 5)),
         ("Pizza_cutter.png", 160, 160, lambda p: k.group(pizza_cutter(p), transform="scale(0.36) translate(20 20)")),
-        ("Pizza_slice.png", 70, 70,
-         lambda p: el("circle", cx=35, cy=35, r=30, fill=k.colour("lemon", 0), opacity=0.75, filter=k.blur(p, 4))),
+        # A lit slice: the wedge between two cuts, glowing white with a strawberry rim (its point at the
+        # bottom middle, Pizza.csb turns it to its slice).
+        ("Pizza_slice.png", 140, 140, lit_slice),
         ("clear.png", THUMBNAIL, THUMBNAIL, lambda p: ""),
     ]
 

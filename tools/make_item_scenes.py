@@ -23,7 +23,10 @@ SLOT_Y = 150            # the slots' centre line in the strip (1086 on screen)
 # The pizza's slices sit round a circle, positions 1 to 8 clockwise from the top; slice k lies at
 # position SLICE_AT[k - 1], which is the clue the yellow drawer's ring of buttons asks for.
 SLICE_AT = [1, 4, 7, 2, 5, 8, 3, 6]
-SLICE_RADIUS = 95
+# A lit slice is a wedge picture (Pizza_slice.png) SLICE_SIZE square, its point at the bottom middle,
+# SLICE_POINT below the picture's centre: turned to the slice and put there, its point is the pizza's middle.
+SLICE_SIZE = 140
+SLICE_POINT = 65
 
 
 def full(name, picture, **extra):
@@ -96,9 +99,11 @@ def pizza():
     for k in range(1, 9):
         # The wedges are centred on the lock's button positions (button 1 at the top, clockwise), so a
         # lit slice points at one button, and the mirror reading points at buttons too.
-        angle = math.radians((SLICE_AT[k - 1] - 1) * 45)
-        pos = [round(centre_x + SLICE_RADIUS * math.sin(angle)), round(centre_y + SLICE_RADIUS * math.cos(angle))]
-        slices.append(image(str(k), "Pizza_slice.png", pos, [70, 70], visible=False))
+        degrees = (SLICE_AT[k - 1] - 1) * 45
+        angle = math.radians(degrees)
+        pos = [round(centre_x + SLICE_POINT * math.sin(angle)), round(centre_y + SLICE_POINT * math.cos(angle))]
+        slices.append(image(str(k), "Pizza_slice.png", pos, [SLICE_SIZE, SLICE_SIZE], visible=False,
+                            rotation=degrees or None))
     return widget_root("pizzaPeel", [
         widget_root("peel", [
             full("pizza", "PizzaPeel_pizza.png", visible=False),
