@@ -37,6 +37,12 @@ struct Opacity {
     int value;
 };
 
+// A picture that fades to its end opacity (the one `after` gives) over `seconds` from the gift.
+struct Fade {
+    const char* node;
+    double seconds;
+};
+
 struct TradeCase {
     const char* name;
     const char* view;
@@ -48,21 +54,22 @@ struct TradeCase {
     int gift;                           // the item or figure given
     bool spent;                         // the selected item is recorded as used and leaves the bar
     std::vector<Opacity> after;
+    std::vector<Fade> fades = {};       // the pictures that fade once the gift is given
 };
 
 const TradeCase kTrades[] = {
     {"forklift witch: broom for the peel", "ForkliftWitch", "touch", {{}, {}, {Progress::GIRL_SUITCASE_UNLOCK}},
      Items::BROOM, 2.2f, 2.0f, Items::PIZZA_PEEL, true, {{"peel", 0}, {"broom", 255}}},
     {"giraffe: the magic hand fetches the fork", "Giraffe", "face", {}, Items::MAGIC_HAND, 2.0f, 2.0f, Items::FORK, false,
-     {{"fork", 0}, {"bread", 0}, {"action", 0}}},
+     {{"fork", 0}, {"bread", 0}, {"action", 0}}, {{"fork", 0.2}, {"action", 0.2}}},
     {"giraffe, hunt: the second hand fetches her figure", "Giraffe", "face", hunt(), Items::MAGIC_HAND_2, 2.0f, 2.0f,
-     Bonus::LOCATION_GIRAFFE, false, {{"fork", 0}, {"bread", 0}, {"action", 0}}},
+     Bonus::LOCATION_GIRAFFE, false, {{"fork", 0}, {"bread", 0}, {"action", 0}}, {{"bread", 0.2}, {"action", 0.2}}},
     {"elephant: money for the pizza cutter", "Elephant", "", {}, Items::MONEY, 2.2f, 2.0f, Items::PIZZA_CUTTER, true,
      {{"pizza", 0}, {"bread", 0}}},
     {"elephant, hunt: the second money for her figure", "Elephant", "", hunt(), Items::MONEY_2, 2.2f, 2.0f,
      Bonus::LOCATION_ELEPHANT, true, {{"pizza", 0}, {"bread", 0}}},
     {"ice man, hunt: the second hand fetches his figure", "IceMan", "obj", hunt(), Items::MAGIC_HAND_2, 2.2f, 2.0f,
-     Bonus::LOCATION_ICE_MAN, false, {{"obj", 255}, {"action", 0}}},
+     Bonus::LOCATION_ICE_MAN, false, {{"obj", 255}, {"action", 0}}, {{"obj", 0.2}, {"action", 0.2}}},
     {"unicorn, hunt: the second carrot", "Unicorn", "carrot", hunt(), Items::CARROT_2, 2.2f, 2.0f, Bonus::LOCATION_UNICORN,
      true, {{"carrot", 255}, {"bread", 0}}},
     {"unicorn, hunt: the third carrot", "Unicorn", "carrot", hunt(), Items::CARROT_3, 2.2f, 2.0f, Bonus::LOCATION_UNICORN,
@@ -72,7 +79,7 @@ const TradeCase kTrades[] = {
     {"rabbit, hunt: a carrot for her figure", "RabbitBasket", "obj", hunt(), Items::CARROT_3, 3.5f, 3.5f,
      Bonus::LOCATION_RABBIT_BASKET, true, {{"face", 255}, {"match", 0}, {"bread", 0}}},
     {"witch, hunt: the second broom for her figure", "Witch", "touch", hunt(), Items::BROOM_2, 2.2f, 2.0f,
-     Bonus::LOCATION_WITCH, true, {{"broom", 255}, {"fork", 0}, {"bread", 0}}},
+     Bonus::LOCATION_WITCH, true, {{"broom", 255}, {"fork", 0}, {"bread", 0}}, {{"bread", 0.2}}},
 };
 
 // Checks to run at moments after a tap, earliest first.
@@ -101,8 +108,8 @@ TEST_F(RoomsCharactersTest, EachTradeTakesItsItemUnderItsBlockAndGivesItsGift) {
         EXPECT_TRUE(blocked());
         EXPECT_TRUE(buttonsHidden());
         // The moments to look at, in the order they come: the gift just before and after it comes, the
-        // block just before and after its end.
-        const std::vector<std::pair<double, std::function<void()>>> moments = sortedByTime({
+        // block just before and after its end, each fade after the gift just before and after its end.
+        std::vector<std::pair<double, std::function<void()>>> moments = {
             {trade.giftAt - 0.05, [&] { EXPECT_FALSE(isGot(trade.gift)) << "given at " << trade.giftAt << " s"; }},
             {trade.giftAt + 0.05, [&] { EXPECT_TRUE(isGot(trade.gift)) << "given at " << trade.giftAt << " s"; }},
             {trade.block - 0.1, [&] { EXPECT_TRUE(blocked()) << "until " << trade.block << " s"; }},
@@ -110,8 +117,20 @@ TEST_F(RoomsCharactersTest, EachTradeTakesItsItemUnderItsBlockAndGivesItsGift) {
                  EXPECT_FALSE(blocked());
                  EXPECT_FALSE(buttonsHidden());
              }},
-        });
-        for (const auto& [at, check] : moments) {
+        };
+        for (const Fade& fade : trade.fades) {
+            const auto end = std::find_if(trade.after.begin(), trade.after.end(),
+                                          [&](const Opacity& o) { return std::string(o.node) == fade.node; });
+            ASSERT_NE(end, trade.after.end()) << fade.node << " fades to an opacity `after` names";
+            moments.push_back({trade.giftAt + fade.seconds - 0.03, [&, fade] {
+                                   const int shown = opacity(view, fade.node);
+                                   EXPECT_TRUE(shown > 0 && shown < 255) << fade.node << " fading for " << fade.seconds << " s";
+                               }});
+            moments.push_back({trade.giftAt + fade.seconds + 0.05, [&, fade, end] {
+                                   EXPECT_EQ(opacity(view, fade.node), end->value) << fade.node << " faded";
+                               }});
+        }
+        for (const auto& [at, check] : sortedByTime(moments)) {
             runUntil(tap + at);
             check();
         }
@@ -333,7 +352,9 @@ TEST_F(RoomsCharactersTest, EachCharactersMoodFollowsTheRecords) {
             if (!group) continue;
             EXPECT_EQ(group->isVisible(), c.shown && std::string(c.shown) == mood) << mood;
         }
-        if (c.shown) EXPECT_NE(view->faces[0]->getChildByName(c.shown), nullptr) << c.shown;
+        if (c.shown) {
+            EXPECT_NE(view->faces[0]->getChildByName(c.shown), nullptr) << c.shown;
+        }
     }
 }
 
@@ -357,7 +378,9 @@ TEST_F(RoomsCharactersTest, ATradeEndsOnTheLookItsRecordsGive) {
         restartWith(trade.before);
         ObjectLayer* view = push(trade.view);
         engine::Node* asking = view->faces[0]->getChildByName("asking");
-        if (asking) EXPECT_TRUE(asking->isVisible());
+        if (asking) {
+            EXPECT_TRUE(asking->isVisible());
+        }
         holdForgettingSounds(trade.item);
         tapTarget(view, trade.target);
         testing_support::advance(trade.block + 0.5);
@@ -433,12 +456,16 @@ TEST_F(RoomsCharactersTest, TheHungryGirlEatsTheBreadAndLeavesBehindTheCurtain) 
     EXPECT_TRUE(isUsed(Items::BREAD)) << "spent at the tap";
     testing_support::frames(1);
     EXPECT_TRUE(blocked());
-    testing_support::advance(1.05);
+    runUntil(start + 1.05);
     EXPECT_EQ(opacity(girl, "hungry"), 0);
     EXPECT_EQ(opacity(girl, "action"), 255);
-    testing_support::advance(2.35);       // 3.4 s: black, the girl still there
+    runUntil(start + 2.95);
+    EXPECT_TRUE(blocked()) << "for 3 s";
+    runUntil(start + 3.05);
+    EXPECT_FALSE(blocked()) << "over at 3 s; the curtain holds the taps from here";
+    runUntil(start + 3.4);                // black, the girl still there
     EXPECT_EQ(topView(), "GirlHungry");
-    testing_support::advance(0.2);
+    runUntil(start + 3.6);
     EXPECT_EQ(viewNames(game), (std::vector<std::string>{"HomeLayer", "SweetHouseDoor"}));
     std::vector<std::pair<std::string, double>> sounds;
     for (const Played& effect : timedEffects(start)) {
@@ -473,6 +500,7 @@ TEST_F(RoomsCharactersTest, TheHungryGirlShakesHerHeadAtAnythingButBread) {
         EXPECT_TRUE(blocked());
         testing_support::advance(1.15);    // 1.45 s
         EXPECT_EQ(hungry->getOpacity(), 255);
+        EXPECT_TRUE(blocked()) << "for 1.5 s";
         testing_support::advance(0.1);
         EXPECT_EQ(hungry->getOpacity(), 0);
         EXPECT_FALSE(blocked());
@@ -506,7 +534,10 @@ TEST_F(RoomsCharactersTest, TheRabbitThrowsThePlayerOutAtAnythingButACarrotWhile
         const Snapshot before = snapshot();
         tapTarget(basket, "obj");
         EXPECT_TRUE(node(basket, "angry")->isVisible());
-        testing_support::advance(0.25);
+        testing_support::advance(0.17);
+        EXPECT_GT(basket->faces[0]->getScale(), 1.0f);
+        EXPECT_LT(basket->faces[0]->getScale(), 2.0f) << "zooming in for 0.2 s";
+        testing_support::advance(0.08);    // 0.25 s
         EXPECT_FLOAT_EQ(basket->faces[0]->getScale(), 2.0f);
         EXPECT_TRUE(blocked());
         testing_support::advance(0.9);     // 1.15 s
@@ -521,13 +552,23 @@ TEST_F(RoomsCharactersTest, TheRabbitThrowsThePlayerOutAtAnythingButACarrotWhile
 TEST_F(RoomsCharactersTest, TheFedRabbitLetsAnyTapBeAndTheZoomComesWithHer) {
     ObjectLayer* basket = push("RabbitBasket");
     holdForgettingSounds(Items::CARROT);
+    const double start = now();
     tapTarget(basket, "obj");
-    testing_support::advance(1.45);
+    runUntil(start + 1.45);
     EXPECT_FLOAT_EQ(basket->faces[0]->getScale(), 1.0f);
     EXPECT_EQ(opacity(basket, "face"), 0);
-    testing_support::advance(0.1);
+    runUntil(start + 1.55);
     EXPECT_FLOAT_EQ(basket->faces[0]->getScale(), 2.0f) << "at once, 1.5 s in";
-    testing_support::advance(2.1);
+    // She waits 2 s in the basket, then fades in over 1 s.
+    runUntil(start + 1.95);
+    EXPECT_EQ(opacity(basket, "face"), 0) << "still hiding";
+    runUntil(start + 2.5);
+    EXPECT_NEAR(opacity(basket, "face"), 255 * 0.5, 2) << "half way in";
+    runUntil(start + 2.95);
+    EXPECT_LT(opacity(basket, "face"), 255);
+    runUntil(start + 3.05);
+    EXPECT_EQ(opacity(basket, "face"), 255);
+    runUntil(start + 3.65);
     EXPECT_TRUE(isGot(Items::MATCH_STICK));
     ItemManager::getInstance()->closeItemViewLayer();
     testing_support::advance(0.5);

@@ -1,6 +1,8 @@
 // The containers: the locked boxes and the drawer cabinets opening their lock views, then opening by
 // themselves after the lock is solved (1 s, 0.9 s) and again by a tap on later visits; the cash machine's
 // own sounds; the hunt's second items; the sweet-house door with its knob; the cage with its key.
+#include <cmath>
+
 #include "RoomFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -505,6 +507,31 @@ TEST_F(RoomsContainersTest, TheCandyKnobOpensTheDoorByItselfAndTheOpenDoorLeadsI
     EXPECT_EQ(topView(), "SweetHouseDoor") << "behind the curtain still";
     testing_support::advance(0.1);
     EXPECT_EQ(topView(), "SweetRoom");
+}
+
+// The fitted door fades open over 2 s from 1 s after the load with ease-in-out at rate 2 (slow, fast,
+// slow), and the knob on the shut door fades out with it.
+TEST_F(RoomsContainersTest, TheFittedDoorEasesOpenAndItsKnobFadesWithIt) {
+    markUsed(Items::CANDY);
+    const double start = now();
+    auto* door = push<SweetHouseDoor>("SweetHouseDoor");
+    const struct {
+        double at;          // seconds after the load
+        double open;        // how far the door is open: ease-in-out at rate 2 of the time through the fade
+    } samples[] = {
+        {0.95, 0},
+        {1.5, 0.5 * std::pow(2 * 0.25, 2)},
+        {2.0, 0.5},
+        {2.5, 1 - 0.5 * std::pow(2 * 0.25, 2)},
+        {3.05, 1},
+    };
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(sample.at);
+        runUntil(start + sample.at);
+        EXPECT_NEAR(widget(door, "open")->getOpacity(), 255 * sample.open, 2);
+        EXPECT_NEAR(widget(door, "doorknob")->getOpacity(), 255 * (1 - sample.open), 2);
+    }
+    EXPECT_TRUE(door->isDoorOpen());
 }
 
 // A door whose knob is fitted opens on a tap once shut; the treasure box tapped from the open door shuts

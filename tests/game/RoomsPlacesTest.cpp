@@ -1,7 +1,7 @@
 // The places: the sweet room's pictures over the story and its round table opening by itself once; the
 // sweet house lighting the witch's way; the street's pictures and links; the branch's trade; the second
-// street starting the ending only in the first playthrough; the look-only views showing a picture and
-// taking no tap.
+// street starting the ending (and fading the music out) only in the first playthrough; the look-only
+// views showing a picture and taking no tap.
 #include <map>
 
 #include "RoomFixture.h"
@@ -318,17 +318,24 @@ TEST_F(RoomsPlacesTest, TheMagicHandFetchesTheSpatulaFromTheBranch) {
     engine::Node* action = node(branch, "action");
     EXPECT_EQ(action->getOpacity(), 0);
 
+    const double start = now();
     tapNode(item);
     EXPECT_TRUE(blocked());
     EXPECT_TRUE(GameManager::getInstance()->isButtonsHidden);
     EXPECT_EQ(effectFiles(), std::vector<std::string>{SoundManager::fileName::GREATE});
-    testing_support::advance(1.9);
+    runUntil(start + 1.9);
     EXPECT_EQ(action->getOpacity(), 255) << "the hand reached and holds";
     EXPECT_FALSE(isGot(Items::PHOTOLER));
-    testing_support::advance(0.2);
+    runUntil(start + 2.05);
     EXPECT_TRUE(isGot(Items::PHOTOLER));
     EXPECT_TRUE(ItemManager::getInstance()->isUse(Items::MAGIC_HAND)) << "everything fetched: the hand is spent";
-    testing_support::advance(0.3);
+    // From 2 s the spatula and the hand fade out over 0.2 s; input is back at 2.2 s.
+    runUntil(start + 2.15);
+    EXPECT_TRUE(blocked()) << "for 2.2 s";
+    runUntil(start + 2.17);
+    EXPECT_GT(item->getOpacity(), 0);
+    EXPECT_GT(action->getOpacity(), 0);
+    runUntil(start + 2.25);
     EXPECT_FALSE(blocked());
     EXPECT_EQ(item->getOpacity(), 0);
     EXPECT_EQ(action->getOpacity(), 0);
@@ -378,6 +385,9 @@ TEST_F(RoomsPlacesTest, TheSecondStreetStartsTheEndingOnceThePhoneIsSolved) {
     push("StreetPhone");
     push("StreetPhoneInput");
     complete(Progress::STREET_PHONE_UNLOCK);
+    ASSERT_TRUE(audio->isMusicPlaying());
+    const float volume = audio->getMusicVolume();
+    const double start = now();
     game->removeObjectLayer(3);
     EXPECT_TRUE(blocked()) << "all input stops at once";
     EXPECT_TRUE(game->getTopView() == street);
@@ -389,6 +399,13 @@ TEST_F(RoomsPlacesTest, TheSecondStreetStartsTheEndingOnceThePhoneIsSolved) {
     EXPECT_TRUE(dynamic_cast<Street2*>(street)->isEndingStarted());
     // Refreshed again it does not start a second one.
     street->loadLayer();
+    // The music fades out over 6 s in ten steps 0.6 s apart, a tenth of its volume each, and stops at the
+    // ninth, at 4.8 s.
+    runUntil(start + 4.75);
+    EXPECT_TRUE(audio->isMusicPlaying()) << "still fading";
+    EXPECT_NEAR(audio->getMusicVolume(), volume * 0.2f, 1e-4) << "eight steps down, at 0 s to 4.2 s";
+    runUntil(start + 4.85);
+    EXPECT_FALSE(audio->isMusicPlaying()) << "stopped at the ninth step";
     testing_support::advance(4.5);
     const std::vector<std::string> views = viewNames(game);
     EXPECT_EQ(std::count(views.begin(), views.end(), "Ending"), 1);

@@ -1,6 +1,8 @@
 // The witch in the sweet room: the fork defeats her in the first playthrough (her broom falls, the screen
 // is black for about 5 s, she is gone from the room and the round table opens by itself), and the sounds
 // of her defeat come on time.
+#include <cmath>
+
 #include "CharacterFixture.h"
 #include "game/app/SceneManager.h"
 #include "game/framework/SoundManager.h"
@@ -45,10 +47,10 @@ TEST_F(WitchTest, TheForkBlacksTheScreenOutForFiveSecondsAndTheWitchIsGone) {
     EXPECT_EQ(opacity(witch, "broom"), 0) << "her broom falls in the first second";
     EXPECT_EQ(blackout(), nullptr);
 
-    until(start, 2.1);
+    until(start, 2.25);
     ASSERT_NE(blackout(), nullptr) << "the black-out starts 2 s in";
-    EXPECT_GT(blackout()->getOpacity(), 0);
-    EXPECT_LT(blackout()->getOpacity(), 255);
+    // Ease-in-out at rate 2: a quarter through its 1 s, an eighth of the way (linear would be a quarter).
+    EXPECT_NEAR(blackout()->getOpacity(), 255 * 0.5 * std::pow(2 * 0.25, 2), 2);
     EXPECT_FLOAT_EQ(blackout()->getGlobalZOrder(), 1000);
     EXPECT_FLOAT_EQ(blackout()->getPositionX(), -500);
     EXPECT_FLOAT_EQ(blackout()->getContentSize().width, 2000);
@@ -67,6 +69,8 @@ TEST_F(WitchTest, TheForkBlacksTheScreenOutForFiveSecondsAndTheWitchIsGone) {
     ASSERT_NE(blackout(), nullptr);
     EXPECT_EQ(blackout()->getOpacity(), 255);
     EXPECT_TRUE(blocked());
+    until(start, 6.25);
+    EXPECT_NEAR(blackout()->getOpacity(), 255 * (1 - 0.5 * std::pow(2 * 0.25, 2)), 2) << "clearing as it darkened";
     until(start, 7.1);
     EXPECT_EQ(blackout(), nullptr) << "gone after 5 s";
     EXPECT_FALSE(blocked());
