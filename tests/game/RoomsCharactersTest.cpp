@@ -123,12 +123,12 @@ TEST_F(RoomsCharactersTest, EachTradeTakesItsItemUnderItsBlockAndGivesItsGift) {
                                           [&](const Opacity& o) { return std::string(o.node) == fade.node; });
             ASSERT_NE(end, trade.after.end()) << fade.node << " fades to an opacity `after` names";
             moments.push_back({trade.giftAt + fade.seconds - 0.03, [&, fade] {
-                                   const int shown = opacity(view, fade.node);
-                                   EXPECT_TRUE(shown > 0 && shown < 255) << fade.node << " fading for " << fade.seconds << " s";
-                               }});
+                const int shown = opacity(view, fade.node);
+                EXPECT_TRUE(shown > 0 && shown < 255) << fade.node << " fading for " << fade.seconds << " s";
+            }});
             moments.push_back({trade.giftAt + fade.seconds + 0.05, [&, fade, end] {
-                                   EXPECT_EQ(opacity(view, fade.node), end->value) << fade.node << " faded";
-                               }});
+                EXPECT_EQ(opacity(view, fade.node), end->value) << fade.node << " faded";
+            }});
         }
         for (const auto& [at, check] : sortedByTime(moments)) {
             runUntil(tap + at);

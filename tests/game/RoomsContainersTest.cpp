@@ -1,8 +1,6 @@
 // The containers: the locked boxes and the drawer cabinets opening their lock views, then opening by
 // themselves after the lock is solved (1 s, 0.9 s) and again by a tap on later visits; the cash machine's
 // own sounds; the hunt's second items; the sweet-house door with its knob; the cage with its key.
-#include <cmath>
-
 #include "RoomFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -241,7 +239,9 @@ TEST_F(RoomsContainersTest, ADrawerOpensItsLockUntilSolvedThenOpensBySelfAfterRe
             EXPECT_TRUE(isComplete(drawer.opened));
             EXPECT_TRUE(view->showsLockOpen(k));
             for (size_t j = 0; j < cabinet.drawers.size(); ++j) {
-                if (j != i) EXPECT_FALSE(view->showsLockOpen(static_cast<int>(j) + 1)) << "drawer " << j + 1;
+                if (j != i) {
+                    EXPECT_FALSE(view->showsLockOpen(static_cast<int>(j) + 1)) << "drawer " << j + 1;
+                }
             }
             testing_support::advance(0.85);
             EXPECT_TRUE(view->isClose());
@@ -520,9 +520,9 @@ TEST_F(RoomsContainersTest, TheFittedDoorEasesOpenAndItsKnobFadesWithIt) {
         double open;        // how far the door is open: ease-in-out at rate 2 of the time through the fade
     } samples[] = {
         {0.95, 0},
-        {1.5, 0.5 * std::pow(2 * 0.25, 2)},
+        {1.5, testing_support::easeInOut(0.25, 2)},
         {2.0, 0.5},
-        {2.5, 1 - 0.5 * std::pow(2 * 0.25, 2)},
+        {2.5, testing_support::easeInOut(0.75, 2)},
         {3.05, 1},
     };
     for (const auto& sample : samples) {

@@ -1,8 +1,6 @@
 // The witch in the sweet room: the fork defeats her in the first playthrough (her broom falls, the screen
 // is black for about 5 s, she is gone from the room and the round table opens by itself), and the sounds
 // of her defeat come on time.
-#include <cmath>
-
 #include "CharacterFixture.h"
 #include "game/app/SceneManager.h"
 #include "game/framework/SoundManager.h"
@@ -50,7 +48,7 @@ TEST_F(WitchTest, TheForkBlacksTheScreenOutForFiveSecondsAndTheWitchIsGone) {
     until(start, 2.25);
     ASSERT_NE(blackout(), nullptr) << "the black-out starts 2 s in";
     // Ease-in-out at rate 2: a quarter through its 1 s, an eighth of the way (linear would be a quarter).
-    EXPECT_NEAR(blackout()->getOpacity(), 255 * 0.5 * std::pow(2 * 0.25, 2), 2);
+    EXPECT_NEAR(blackout()->getOpacity(), 255 * testing_support::easeInOut(0.25, 2), 2);
     EXPECT_FLOAT_EQ(blackout()->getGlobalZOrder(), 1000);
     EXPECT_FLOAT_EQ(blackout()->getPositionX(), -500);
     EXPECT_FLOAT_EQ(blackout()->getContentSize().width, 2000);
@@ -69,8 +67,8 @@ TEST_F(WitchTest, TheForkBlacksTheScreenOutForFiveSecondsAndTheWitchIsGone) {
     ASSERT_NE(blackout(), nullptr);
     EXPECT_EQ(blackout()->getOpacity(), 255);
     EXPECT_TRUE(blocked());
-    until(start, 6.25);
-    EXPECT_NEAR(blackout()->getOpacity(), 255 * (1 - 0.5 * std::pow(2 * 0.25, 2)), 2) << "clearing as it darkened";
+    until(start, 6.25);     // clearing as it darkened
+    EXPECT_NEAR(blackout()->getOpacity(), 255 * (1 - testing_support::easeInOut(0.25, 2)), 2);
     until(start, 7.1);
     EXPECT_EQ(blackout(), nullptr) << "gone after 5 s";
     EXPECT_FALSE(blocked());
