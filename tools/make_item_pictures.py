@@ -410,10 +410,10 @@ def parts():
         ("MatchStick_fire.png", 120, 120, lambda p: fg.flame(60, 110, 100)),
         ("MatchBox_drawer.png", 260, 120,
          lambda p: el("rect", x=4, y=20, width=252, height=90, rx=8, fill=k.surface(p, "cream"), **k.outline("wafer"))),
-        ("MatchBox_sticks.png", 200, 80, lambda p: "".join(el("path", d="M10 %d H180" % y, stroke=k.colour("wafer"),
-                                                              stroke_width=9, stroke_linecap="round")
-                                                           + k.candy_disc(p, 182, y, 7, "strawberry", weight=1)
-                                                           for y in (20, 40, 60))),
+        ("MatchBox_sticks.png", 200, 80,
+         lambda p: "".join(el("path", d="M10 %d H180" % y, stroke=k.colour("wafer"), stroke_width=9,
+                              stroke_linecap="round")
+                           + k.candy_disc(p, 182, y, 7, "strawberry", weight=1) for y in (20, 40, 60))),
         ("Mixer_strawberry.png", 140, 140, lambda p: k.emoji("strawberry", 10, 10, 120)),
         ("Mixer_drink.png", CLOSE_UP, CLOSE_UP, mixer_drink),
         # The lid off: the jar's top without it (card where it sat) and the lid lying beside the base.

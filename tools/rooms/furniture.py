@@ -236,8 +236,8 @@ def fireplace():
 
 
 def fireplace_lookup():
-    back = draw("FireplaceLookup_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink",
-                                                                      paper="stripes"),
+    back = draw("FireplaceLookup_back", W, H,
+                lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink", paper="stripes"),
                 lambda p: bricks(p, 30, 500, 580, 260), lambda p: hearth_hole(p, 170, 580, 300, 180),
                 lambda p: logs(p, 230, 720, 180), lambda p: k.el("rect", x=10, y=466, width=620, height=40, rx=6,
                                                                  fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
@@ -290,9 +290,9 @@ def glass_dome(p, w, h, broken=False):
                               d="M%s %s L%s %s L%s %s Z" % (w * a, base, w * (a + b * 0.4), base - h * b, w * c, base),
                               fill=k.glass(p), stroke="#ffffff", stroke_width=2) for a, b, c in shards])
     top = h * 0.46
-    return k.group(k.el("path", d="M4 %s V%s A%s %s 0 0 1 %s %s V%s Z" % (base, top, w / 2 - 4, top - 6, w - 4, top,
-                                                                          base), fill=k.glass(p), stroke="#ffffff",
-                        stroke_width=3, opacity=0.85),
+    return k.group(k.el("path",
+                        d="M4 %s V%s A%s %s 0 0 1 %s %s V%s Z" % (base, top, w / 2 - 4, top - 6, w - 4, top, base),
+                        fill=k.glass(p), stroke="#ffffff", stroke_width=3, opacity=0.85),
                    k.el("circle", cx=w / 2, cy=8, r=7, fill=k.metal(p), **k.outline("grey", 2)),
                    k.highlight_stroke("M%s %s Q%s %s %s %s" % (w * 0.18, top + h * 0.1, w * 0.2, h * 0.2, w * 0.42,
                                                                h * 0.1), weight=w * 0.04, opacity=0.8),
@@ -352,17 +352,17 @@ DOME_BOX = (50, 150, 340, 290)
 def circle_table_view():
     # The candles stand as in the close-up, seen from farther away.
     far = [(340 + (x - 220) * 0.5, 400 + (H - y - 296) * 0.5) for x, y in TABLE_WICKS]
-    back = draw("CircleTableView_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=420, wall="pink",
-                                                                      paper="stripes"),
+    back = draw("CircleTableView_back", W, H,
+                lambda p: k.room_indoor(p, W, H, floor_y=420, wall="pink", paper="stripes"),
                 lambda p: fire_corner(p, 20, 240, 170), lambda p: k.shadow(p, 360, 690, 170, 16),
                 lambda p: k.el("path", d="M310 470 L296 680 H384 L370 470 Z", fill=k.surface(p, "chocolate"),
-                               **k.outline("chocolate")), lambda p: k.el("ellipse", cx=340, cy=684, rx=90, ry=16,
-                                                                         fill=k.surface(p, "chocolate"),
-                                                                         **k.outline("chocolate")),
+                               **k.outline("chocolate")),
+                lambda p: k.el("ellipse", cx=340, cy=684, rx=90, ry=16, fill=k.surface(p, "chocolate"),
+                               **k.outline("chocolate")),
                 lambda p: k.el("ellipse", cx=340, cy=452, rx=286, ry=80, fill=k.colour("pink", 2)),
                 lambda p: k.el("ellipse", cx=340, cy=440, rx=286, ry=80, fill=k.surface(p, "pink"),
-                               **k.outline("pink")), lambda p: k.el("ellipse", cx=340, cy=436, rx=250, ry=62,
-                                                                    fill=k.colour("pink", 0), opacity=0.5),
+                               **k.outline("pink")),
+                lambda p: k.el("ellipse", cx=340, cy=436, rx=250, ry=62, fill=k.colour("pink", 0), opacity=0.5),
                 lambda p: k.el("ellipse", cx=170, cy=470, rx=64, ry=20, fill=k.surface(p, "white"),
                                **k.outline("white", 2)),
                 *[lambda p, x=x, y=y: wax_candle(p, x, y, 16, 34) for x, y in sorted(far, key=lambda w: w[1])])

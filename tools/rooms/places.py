@@ -176,9 +176,9 @@ def sweet_room():
                             opacity=0.3),
                        k.el("rect", x=fx - 14, y=fy - 16, width=fw + 28, height=24, rx=6,
                             fill=k.surface(p, "chocolate"), **k.outline("chocolate")),
-                       k.el("path", d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (fx + 36, fy + fh, fy + 100, fw / 2 - 36,
-                                                                               fw / 2 - 36, fx + fw - 36, fy + 100,
-                                                                               fy + fh),
+                       k.el("path",
+                            d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (fx + 36, fy + fh, fy + 100, fw / 2 - 36,
+                                                                       fw / 2 - 36, fx + fw - 36, fy + 100, fy + fh),
                             fill=k.vertical(p, "#3b2520", "#1f1210")),
                        k.emoji("wood", fx + fw / 2 - 45, fy + fh - 70, 90))
 

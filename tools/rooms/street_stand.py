@@ -382,10 +382,10 @@ def scale_needle(p, w, h):
 def wrapped_sweet(p, w, h, fill):
     """A round sweet in its wrapper, the twists at both ends."""
     cx, cy, r = w / 2, h / 2, h * 0.42
-    twist = lambda side: k.el("path", d="M%s %s L%s %s L%s %s Z" % (cx + side * r * 0.8, cy, cx + side * (w / 2 - 2),
-                                                                    cy - h * 0.4, cx + side * (w / 2 - 2),
-                                                                    cy + h * 0.4), fill=k.surface(p, fill),
-                              **k.outline(fill, 2))
+    twist = lambda side: k.el("path",
+                              d="M%s %s L%s %s L%s %s Z" % (cx + side * r * 0.8, cy, cx + side * (w / 2 - 2),
+                                                            cy - h * 0.4, cx + side * (w / 2 - 2), cy + h * 0.4),
+                              fill=k.surface(p, fill), **k.outline(fill, 2))
     return k.group(k.shadow(p, cx + 4, h - 4, r, 4, deviation=3), twist(-1), twist(1),
                    k.candy_disc(p, cx, cy, r, fill, weight=2))
 
