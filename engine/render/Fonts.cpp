@@ -167,6 +167,14 @@ Size Fonts::measure(const std::string& utf8, float fontSize, float wrapWidth) co
     return {layout.width, layout.height()};
 }
 
+std::vector<Fonts::Line> Fonts::lines(const std::string& utf8, float fontSize, float wrapWidth) const {
+    std::vector<Line> out;
+    if (utf8.empty() || !(fontSize > 0)) return out;
+    const Layout& layout = impl_->layout(utf8, fontSize, wrapWidth);
+    for (size_t i = 0; i < layout.lines.size(); ++i) out.push_back({TextLayout::encode(layout.lines[i]), layout.widths[i]});
+    return out;
+}
+
 Texture* Fonts::render(const std::string& utf8, float fontSize, float wrapWidth, TextAlign align) {
     if (utf8.empty() || !(fontSize > 0)) return nullptr;
     RenderKey key{utf8, fontSize, wrapWidth, align, impl_->fallback};

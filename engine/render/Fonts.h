@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -34,6 +35,12 @@ public:
     // "\n" and, with a positive wrapWidth, where a line would grow wider (rules in TextLayout.h). Each
     // layout is kept (by text, size, width and face), so measuring the same text again costs a look-up.
     Size measure(const std::string& utf8, float fontSize, float wrapWidth = 0) const;
+    struct Line {
+        std::string text;
+        float width;
+    };
+    // The lines of that layout, top to bottom, each with its width (render() aligns each by it).
+    std::vector<Line> lines(const std::string& utf8, float fontSize, float wrapWidth = 0) const;
     // The text drawn white-on-transparent (tinted by the node), cached by its arguments; null for "".
     // As wide as wrapWidth when it is positive (lines aligned within it), else as the widest line; as tall
     // as measure() says.
