@@ -60,8 +60,7 @@ struct Fonts::Impl {
     bool fallback = false;
     std::set<std::string> reported;     // texts already logged for a character no face has
     std::map<RenderKey, RefPtr<Texture>> rendered;
-    // Laying out wraps by measuring the line once per character: a views' texts are measured again on
-    // every open and every refresh, so each layout is kept.
+    // A view's texts are measured again on every open and every refresh, so each layout is kept.
     std::map<LayoutKey, Layout> layouts;
 
     FaceChain* activeFace() { return fallback || faces.empty() ? nullptr : &faces; }
@@ -88,18 +87,31 @@ struct Fonts::Impl {
     Layout lay(const std::string& utf8, float fontSize, float wrapWidth) {
         Layout result;
         FaceChain* ttf = activeFace();
-        auto width = [&](std::u32string_view line) {
-            return ttf ? ttf->width(line, fontSize) : TextLayout::fallbackWidth(line, fontSize);
-        };
         const std::u32string text = TextLayout::decode(utf8);
         if (ttf) reportMissing(utf8, text);
-        result.lines = TextLayout::breakLines(text, wrapWidth, width);
-        result.lineHeight = ttf ? ttf->lineHeight(fontSize) : TextLayout::fallbackLineHeight(fontSize);
-        for (const auto& line : result.lines) {
-            result.widths.push_back(width(line));
-            result.width = std::max(result.width, result.widths.back());
+        for (TextLayout::Line& line : TextLayout::breakLines(text, wrapWidth, measureOf(ttf, fontSize))) {
+            result.lines.push_back(std::move(line.text));
+            result.widths.push_back(line.width);
+            result.width = std::max(result.width, line.width);
         }
+        result.lineHeight = ttf ? ttf->lineHeight(fontSize) : TextLayout::fallbackLineHeight(fontSize);
         return result;
+    }
+
+    // The faces' measure, or the fallback metrics' (whose widths are their advances added up exactly).
+    static TextLayout::Measure measureOf(FaceChain* ttf, float fontSize) {
+        if (ttf) {
+            return {[ttf, fontSize](std::u32string_view line) { return ttf->width(line, fontSize); },
+                    [ttf, fontSize](std::u32string_view paragraph, float* advances) {
+                        ttf->advances(paragraph, fontSize, advances);
+                    },
+                    ttf->overhang(fontSize)};
+        }
+        return {[fontSize](std::u32string_view line) { return TextLayout::fallbackWidth(line, fontSize); },
+                [fontSize](std::u32string_view paragraph, float* advances) {
+                    for (char32_t c : paragraph) *advances++ = TextLayout::fallbackWidth({&c, 1}, fontSize);
+                },
+                0};
     }
 
     // Stands in for glyphs when there is no font: one box per visible character.

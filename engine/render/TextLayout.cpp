@@ -30,38 +30,74 @@ bool canBreakBetween(char32_t before, char32_t after) {
     return TextLayout::isWide(before) || TextLayout::isWide(after);
 }
 
-std::u32string_view trimRight(std::u32string_view s) {
-    while (!s.empty() && s.back() == U' ') s.remove_suffix(1);
-    return s;
+size_t trimmedEnd(std::u32string_view s, size_t start, size_t end) {
+    while (end > start && s[end - 1] == U' ') --end;
+    return end;
 }
 
-std::u32string_view trimLeft(std::u32string_view s) {
-    while (!s.empty() && s.front() == U' ') s.remove_prefix(1);
-    return s;
-}
-
-// The last position inside the line (1 .. size-1) where it may wrap; 0 when there is none.
-size_t lastBreak(const std::u32string& line) {
-    for (size_t p = line.size() - 1; p >= 1; --p) {
-        if (canBreakBetween(line[p - 1], line[p])) return p;
+// The last position in text(start, end] where the line may wrap; 0 when there is none.
+size_t lastBreak(std::u32string_view text, size_t start, size_t end) {
+    for (size_t p = end; p > start; --p) {
+        if (canBreakBetween(text[p - 1], text[p])) return p;
     }
     return 0;
 }
 
-void wrapParagraph(std::u32string_view paragraph, float wrapWidth, const TextLayout::LineWidth& width,
-                   std::vector<std::u32string>& lines) {
-    std::u32string line;
-    for (char32_t c : paragraph) {
-        line.push_back(c);
-        while (line.size() > 1 && c != U' ' && width(trimRight(line)) > wrapWidth) {
-            size_t p = lastBreak(line);
-            if (p == 0) p = line.size() - 1;    // no soft break: cut the word before its last character
-            lines.emplace_back(trimRight(std::u32string_view(line).substr(0, p)));
-            line = std::u32string(trimLeft(std::u32string_view(line).substr(p)));
-        }
+// Wraps one paragraph. The line grows a character at a time; it is too wide once its width passes the
+// wrap width, which the advances added up (and the measure's slack) rule out for most characters without
+// measuring it. The widths measured of the line's beginnings are kept for its own width.
+class ParagraphWrap {
+public:
+    ParagraphWrap(std::u32string_view paragraph, float wrapWidth, const TextLayout::Measure& measure)
+        : text_(paragraph), wrap_(wrapWidth), measure_(measure), advances_(paragraph.size()) {
+        if (measure.advances && !paragraph.empty()) measure.advances(paragraph, advances_.data());
     }
-    lines.emplace_back(trimRight(line));
-}
+
+    void into(std::vector<TextLayout::Line>& lines) {
+        for (size_t i = 0; i < text_.size(); ++i) {
+            sum_ += advances_[i];
+            while (i > start_ && text_[i] != U' ' && overflows(i)) {
+                size_t p = lastBreak(text_, start_, i);
+                if (p == 0) p = i;    // no soft break: cut the word before its last character
+                emit(trimmedEnd(text_, start_, p), lines);
+                start_ = p;           // a break never comes before a space: nothing to drop here
+                sum_ = 0;
+                for (size_t k = start_; k <= i; ++k) sum_ += advances_[k];
+            }
+        }
+        emit(trimmedEnd(text_, start_, text_.size()), lines);
+    }
+
+private:
+    // Whether text[start, i] is wider than the wrap width; i is not a space.
+    bool overflows(size_t i) {
+        if (measure_.advances && sum_ + measure_.slack <= wrap_) return false;
+        return widthOf(i + 1) > wrap_;
+    }
+
+    float widthOf(size_t end) {
+        for (const auto& [measuredEnd, width] : measured_) {
+            if (measuredEnd == end) return width;
+        }
+        float width = measure_.width(text_.substr(start_, end - start_));
+        measured_.emplace_back(end, width);
+        return width;
+    }
+
+    void emit(size_t end, std::vector<TextLayout::Line>& lines) {
+        float width = widthOf(end);
+        lines.push_back({std::u32string(text_.substr(start_, end - start_)), width});
+        measured_.clear();
+    }
+
+    std::u32string_view text_;
+    float wrap_;
+    const TextLayout::Measure& measure_;
+    std::vector<float> advances_;
+    size_t start_ = 0;      // the line is text[start, i]
+    float sum_ = 0;         // the advances of text[start, i]
+    std::vector<std::pair<size_t, float>> measured_;    // end -> width, of text[start, end)
+};
 
 }  // namespace
 
@@ -136,17 +172,17 @@ bool TextLayout::isWide(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFD);      // CJK extensions B and later
 }
 
-std::vector<std::u32string> TextLayout::breakLines(std::u32string_view text, float wrapWidth,
-                                                   const LineWidth& width) {
-    std::vector<std::u32string> lines;
+std::vector<TextLayout::Line> TextLayout::breakLines(std::u32string_view text, float wrapWidth,
+                                                    const Measure& measure) {
+    std::vector<Line> lines;
     size_t start = 0;
     while (true) {
         size_t end = text.find(U'\n', start);
         std::u32string_view paragraph = text.substr(start, end == std::u32string_view::npos ? end : end - start);
         if (wrapWidth > 0) {
-            wrapParagraph(paragraph, wrapWidth, width, lines);
+            ParagraphWrap(paragraph, wrapWidth, measure).into(lines);
         } else {
-            lines.emplace_back(paragraph);
+            lines.push_back({std::u32string(paragraph), measure.width(paragraph)});
         }
         if (end == std::u32string_view::npos) break;
         start = end + 1;

@@ -99,3 +99,31 @@ TEST(ShippedFontTest, ComesBeforeTheSystemsFontAndLogsATextNoFontCanDraw) {
     EXPECT_FALSE(fonts.useFontFile((kSource / "no-such-font.ttf").string()));
     EXPECT_EQ(fonts.getFontFile(), kShipped.string()) << "a font that cannot open changes nothing";
 }
+
+// Wrapping adds up glyph advances and measures a whole line only near the wrap width: every text of the
+// game, and typed text that mixes in the system's face, breaks as measuring the line at every character
+// breaks it, at the sizes and widths of the game's labels and notes.
+TEST(ShippedFontTest, TextsWrapAsMeasuringEveryLineWholeWouldWrapThem) {
+    auto& fonts = engine::Fonts::instance();
+    ASSERT_TRUE(fonts.useFontFile(kShipped.string()));
+    auto texts = gameTexts();
+    texts["typed"] = "ドアの鍵はどこにあるのだろう？ Ünïcödé façade ドアの鍵 abc ドア def\n"
+                     "Averyveryverylongwordwithoutanyspacesthatmustbecut   trailing   ";
+    const std::pair<float, float> sizeAndWidth[] = {{24, 300}, {30, 610}, {40, 250}};
+    for (const auto& [size, wrap] : sizeAndWidth) {
+        const engine::TextLayout::Measure whole{[&fonts, size = size](std::u32string_view line) {
+                                                    return fonts.measure(engine::TextLayout::encode(line), size).width;
+                                                },
+                                                nullptr, 0};
+        for (const auto& [file, words] : texts) {
+            SCOPED_TRACE(file + " at " + std::to_string(size) + " in " + std::to_string(wrap));
+            const auto expected = engine::TextLayout::breakLines(engine::TextLayout::decode(words), wrap, whole);
+            const auto lines = fonts.lines(words, size, wrap);
+            ASSERT_EQ(lines.size(), expected.size());
+            for (size_t i = 0; i < lines.size(); ++i) {
+                ASSERT_EQ(lines[i].text, engine::TextLayout::encode(expected[i].text)) << "line " << i;
+                EXPECT_EQ(lines[i].width, expected[i].width) << "line " << i;
+            }
+        }
+    }
+}

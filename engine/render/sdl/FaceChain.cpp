@@ -1,5 +1,6 @@
 #include "engine/render/sdl/FaceChain.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -41,13 +42,17 @@ TtfFace* FaceChain::faceFor(char32_t c) const {
     return faces_.empty() ? nullptr : faces_.front().get();
 }
 
+TtfFace* FaceChain::faceAfter(TtfFace* current, char32_t c) const {
+    // Spaces go with the run they are in: a face change at every space would only cost measures.
+    return (c == U' ' && current) ? current : faceFor(c);
+}
+
 std::vector<FaceChain::Run> FaceChain::runs(std::u32string_view line) const {
     std::vector<Run> out;
     size_t start = 0;
     TtfFace* current = nullptr;
     for (size_t i = 0; i < line.size(); ++i) {
-        // Spaces go with the run they are in: a face change at every space would only cost measures.
-        TtfFace* face = (line[i] == U' ' && current) ? current : faceFor(line[i]);
+        TtfFace* face = faceAfter(current, line[i]);
         if (i > 0 && face != current) {
             out.push_back({current, line.substr(start, i - start)});
             start = i;
@@ -64,6 +69,21 @@ float FaceChain::width(std::u32string_view line, float fontSize) {
     float total = 0;
     for (const Run& run : runs(line)) total += run.face->width(run.text, fontSize);
     return total;
+}
+
+// A line starts its runs afresh, at its first character, which is the paragraph's first or no space: its
+// runs are the paragraph's from there on, so the paragraph's faces hold for each of its lines.
+void FaceChain::advances(std::u32string_view text, float fontSize, float* out) {
+    if (empty()) {
+        std::fill(out, out + text.size(), 0.0f);
+        return;
+    }
+    TtfFace* current = nullptr;
+    for (size_t i = 0; i < text.size(); ++i) {
+        TtfFace* face = faceAfter(current, text[i]);
+        out[i] = face->advance(text[i], fontSize) + (i > 0 && face != current ? overhang(fontSize) : 0.0f);
+        current = face;
+    }
 }
 
 float FaceChain::lineHeight(float fontSize) { return empty() ? 0 : faces_.front()->lineHeight(fontSize); }

@@ -28,6 +28,11 @@ public:
     const TtfFace* first() const;
 
     float width(std::u32string_view line, float fontSize);
+    // What each character of text adds to a line's width(): the advance in the face that draws it, and
+    // where the face changes one overhang() more, since each run is measured on its own. A line's width()
+    // is never more than its characters' advances added up and one overhang(). Looks each glyph up once.
+    void advances(std::u32string_view text, float fontSize, float* out);
+    float overhang(float fontSize) const { return TtfFace::overhang(fontSize); }
     float lineHeight(float fontSize);                // the first face's
     void drawLine(Canvas& canvas, std::u32string_view line, float fontSize, int x, int y);  // y: line top
     // The first character of text (line breaks and other control characters aside) that no face has; 0 if none.
@@ -40,6 +45,7 @@ private:
     };
     std::vector<Run> runs(std::u32string_view line) const;
     TtfFace* faceFor(char32_t c) const;
+    TtfFace* faceAfter(TtfFace* current, char32_t c) const;     // the face of c in a run of current's
     bool provided(char32_t c) const;                 // by a face there now
     void findLastResort() const;                     // once, when it is still to be found
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/render/TextLayout.h"
@@ -75,6 +76,7 @@ int pointSizeFor(float fontSize) {
 
 struct TtfFace::Sizes {
     std::map<int, TTF_Font*> fonts;     // null entries: that size failed to open (logged once)
+    std::map<int, std::unordered_map<char32_t, float>> advances;    // by point size, then character
     bool startedTtf = false;
 };
 
@@ -134,6 +136,21 @@ float TtfFace::width(std::u32string_view line, float fontSize) {
     if (TTF_SizeUTF8(font, TextLayout::encode(line).c_str(), &w, &h) != 0) return 0;
     return static_cast<float>(w);
 }
+
+float TtfFace::advance(char32_t c, float fontSize) {
+    const int points = pointSizeFor(fontSize);
+    auto [known, added] = sizes_->advances[points].try_emplace(c, 0.0f);
+    if (!added) return known->second;
+    TTF_Font* font = openSize(sizes_->fonts, file_, index_, points);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (!font) return known->second;    // width() is 0 as well
+    // A glyph SDL_ttf cannot size counts a whole em: more is always safe for wrapping, never less.
+    bool sized = TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &advance) == 0;
+    known->second = sized ? static_cast<float>(advance) : overhang(fontSize);
+    return known->second;
+}
+
+float TtfFace::overhang(float fontSize) { return static_cast<float>(pointSizeFor(fontSize)); }
 
 float TtfFace::lineHeight(float fontSize) {
     TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));

@@ -24,6 +24,11 @@ public:
     const std::string& file() const { return file_; }
     int faceIndex() const { return index_; }
     float width(std::u32string_view line, float fontSize);          // 0 if the size cannot be opened
+    // A glyph's advance alone, looked up once per character and size. A line's width() is its glyphs'
+    // advances added up, less what kerning tightens, and at most overhang() more: the ink of its end
+    // glyphs past their advances, and rounding.
+    float advance(char32_t c, float fontSize);
+    static float overhang(float fontSize);                          // one em
     float lineHeight(float fontSize);                               // baseline to baseline
     float ascent(float fontSize);                                   // line top to baseline
     bool provides(char32_t c) const;                                // the face has a glyph for c
