@@ -5,7 +5,7 @@ import functools
 import math
 
 from sound_effects import bell, burst, note
-from soundkit import (Noise, count, curve, envelope, highpass, lowpass, mix, mix_looped, partials, saw, shaped,
+from soundkit import (Noise, count, curve, highpass, lowpass, mix, mix_looped, partials, saw, shaped,
                       struck, vibrato)
 
 # --- The play music ------------------------------------------------------------------------------------
