@@ -102,9 +102,10 @@ TEST_F(StreetDevicesTest, TheStreetOnwardsLeadsToTheOilSpotOnceTheLidIsOffAndOnO
     effectFiles();
     tapPart(stand, "street");
     EXPECT_EQ(countOf(effectFiles(), Sound::WALK_LEAVES), 1);
-    testing_support::advance(0.6);
+    // A 0.5 s curtain: the street comes in the black, 1.5 x 0.5 s in.
+    testing_support::advance(0.7);
     EXPECT_EQ(topView(), "CornView") << "behind the curtain first";
-    testing_support::advance(0.3);
+    testing_support::advance(0.1);
     EXPECT_EQ(topView(), "Street2");
 }
 
@@ -263,7 +264,14 @@ TEST_F(StreetDevicesTest, InTheHuntThePhoneBoxTakesThePhoneForAGingerbreadFigure
     // The figure fades out over 1 s and waits 1 s before it is found; input is held for 2.2 s.
     hold(Items::PHONE);
     tapPart(box, "bread");
-    testing_support::advance(1.9);
+    engine::Node* figure = part(box, "bread");
+    testing_support::advance(0.5);
+    EXPECT_NEAR(figure->getOpacity(), 255 * 0.5, 1) << "halfway through its fade";
+    testing_support::advance(0.45);     // 0.95 s
+    EXPECT_GT(figure->getOpacity(), 0);
+    testing_support::advance(0.1);      // 1.05 s
+    EXPECT_EQ(figure->getOpacity(), 0);
+    testing_support::advance(0.85);     // 1.9 s
     EXPECT_FALSE(used(Items::PHONE));
     testing_support::advance(0.2);      // 2.1 s
     EXPECT_TRUE(used(Items::PHONE));

@@ -339,7 +339,9 @@ TEST_F(SweetRoomFurnitureTest, TheSpatulaLiftsThePotsLidAndTheNextTapTakesTheOil
 
     hold(Items::PHOTOLER);
     const float steam = part(pot, "smoke")->getPositionY();
+    effects();
     tapPart(pot, "open");
+    EXPECT_EQ(effects(), (std::vector<Effect>{{Sound::BTN_CUTE, 0.2f}}));
     EXPECT_EQ(part(pot, "open")->getOpacity(), 255);
     EXPECT_TRUE(part(pot, "item")->isVisible());
     EXPECT_FALSE(part(pot, "oleo")->isVisible());
