@@ -22,6 +22,7 @@ import scenekit as sk  # noqa: E402
 from art import svgkit as k  # noqa: E402
 import figures as fg  # noqa: E402
 import make_item_pictures as items  # noqa: E402
+import box_and_sign as bs  # noqa: E402
 
 W, H = sk.VIEW_W, sk.VIEW_H
 HORIZON = 400
@@ -35,13 +36,14 @@ def save(name, picture):
 # --- things that stand in the clearing ------------------------------------------------------------------
 
 def signboard(p, x, y, w, h):
-    """A wooden signboard on a stake, the unpainted mark drawn as a dashed ring in its middle."""
+    """A wooden signboard on a stake, the unpainted mark drawn in its middle as the sign's close-up draws
+    it: a heart's dashed outline (painted, the "mark" picture covers it)."""
     return k.group(
         k.el("rect", x=x + w / 2 - 7, y=y + h - 10, width=14, height=70, fill=k.surface(p, "chocolate"),
              **k.outline("chocolate", 2)),
         k.el("rect", x=x, y=y, width=w, height=h, rx=10, fill=k.wood(p, "wafer", plank=h / 3), **k.outline("wafer")),
-        k.el("circle", cx=x + w / 2, cy=y + h / 2, r=h * 0.3, fill="none", stroke=k.colour("chocolate"), stroke_width=3,
-             stroke_dasharray="6 6", opacity=0.7))
+        k.el("path", d=bs.heart_path(x + w / 2, y + h / 2, h * 0.22), fill="#fff6ea", stroke=k.INK, stroke_width=2.5,
+             stroke_dasharray="5 4", opacity=0.8))
 
 
 def pedal_bin(p, x, y, w, h, open_=False):
@@ -294,9 +296,10 @@ def pictures():
     hx, hy, hw = HOUSE
     pp["doorKnob"] = fg.knob_picture(draw, "door_knob", fg.door(hx, hy, hw))
     pp["pet"] = simple("bottle", 36, 60, k.emoji("potable-water", -8, 4, 52))
+    # The sign's mark painted: the red heart of the sign's close-up, over the outline on the board.
     mp = k.Picture(48, 44)
-    mp.add(k.el("circle", cx=24, cy=22, r=17, fill=k.glossy(mp, "strawberry"), **k.outline("strawberry", 2)),
-           k.el("path", d="M14 22 Q24 8 34 22 Q24 36 14 22 Z", fill="#ffffff", opacity=0.5))
+    mp.add(k.el("path", d=bs.heart_path(24, 22, 18), fill=k.glossy(mp, "strawberry"), **k.outline("strawberry", 2)),
+           k.glint(15, 12, 8, 4))
     pp["mark"] = save("mark", mp)
     pp["open_trash"] = save("open_trash", simple_bin_lid())
     pp["open_box"] = save("open_box", open_flaps())
