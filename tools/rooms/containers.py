@@ -304,9 +304,8 @@ def sweet_house_door():
                             fill=k.vertical(p, k.colour("wafer", 1), k.colour("wafer", 2))),
                        k.el("rect", x=130, y=120, width=380, height=530, rx=190, fill=k.surface(p, "strawberry"),
                             **k.outline("strawberry")),
-                       k.door(p, *door_box, fill="chocolate"),
-                       # The empty knob hole, where a knob belongs.
-                       k.el("circle", cx=door_box[0] + 250, cy=420, r=16, fill=k.INK))
+                       # Shut and without a knob: only the hole where the candy knob is fitted.
+                       k.door(p, *door_box, fill="chocolate", handle=False))
 
     def open_door(p):
         # The warm room beyond, in the doorway's own arched shape.
