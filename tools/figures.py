@@ -444,10 +444,20 @@ def cage(p, x, y, w, h, open_=False, inside="", back=False):
     return k.group(wall, inside, *bars, *frame, door)
 
 
+def fork(p, x, y, w, fork_up=True):
+    """The fork of the forklift standing on x (left), y (ground), w long, and its carriage on the mast:
+    raised high or lowered to the ground (the load sits at fork_seat(x, y, w, fork_up))."""
+    mast_x = x + w * 0.08
+    sx, sy = fork_seat(x, y, w, fork_up)
+    return (k.el("rect", x=mast_x - w * 0.03, y=sy - w * 0.1, width=w * 0.05, height=w * 0.12, fill=k.colour("grey", 2))
+            + k.el("rect", x=sx - w * 0.02, y=sy, width=w * 0.44, height=w * 0.025, rx=3, fill=k.metal(p),
+                   **k.outline("grey", 2)))
+
+
 def forklift(p, x, y, w, fork_up=True, cage_part=""):
     """The yellow forklift standing on x (left), y (ground), w long, its mast at the left with the fork
-    raised high or lowered to the ground; cage_part: markup drawn on the fork (its lower left corner at
-    fork_seat(x, y, w, fork_up))."""
+    raised high or lowered to the ground (fork_up None: no fork, for a picture that draws it apart, as it
+    moves); cage_part: markup drawn on the fork (its lower left corner at fork_seat(x, y, w, fork_up))."""
     h = w * 0.55
     out = [k.shadow(p, x + w * 0.55, y, w * 0.55, w * 0.045)]
     mast_x = x + w * 0.08
@@ -456,11 +466,8 @@ def forklift(p, x, y, w, fork_up=True, cage_part=""):
                     **k.outline("grey")))
     out.append(k.el("rect", x=mast_x + w * 0.09, y=mast_top, width=w * 0.05, height=y - mast_top - w * 0.05,
                     fill=k.metal(p), **k.outline("grey")))
-    sx, sy = fork_seat(x, y, w, fork_up)
-    out.append(k.el("rect", x=mast_x - w * 0.03, y=sy - w * 0.1, width=w * 0.05, height=w * 0.12,
-                    fill=k.colour("grey", 2)))
-    out.append(k.el("rect", x=sx - w * 0.02, y=sy, width=w * 0.44, height=w * 0.025, rx=3, fill=k.metal(p),
-                    **k.outline("grey", 2)))
+    if fork_up is not None:
+        out.append(fork(p, x, y, w, fork_up))
     out.append(cage_part)
     # Body, cab, wheels.
     body_x = x + w * 0.22

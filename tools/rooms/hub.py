@@ -219,7 +219,7 @@ def left_back():
     p.add(k.room_outdoor(p, W, H, horizon=HORIZON, path=False))
     p.add(vending_machine(p, 20, 270, 160, 330))
     fx, fy, fw = FORKLIFT
-    p.add(fg.forklift(p, fx, fy, fw))
+    p.add(fg.forklift(p, fx, fy, fw, fork_up=None))      # the fork is the cage pictures', up or down
     ux, uy, us = UNICORN
     p.add(k.figure(p, "unicorn", ux, uy, us))
     p.add(ground_props(p, [("tulip", 200, 660, 40), ("herb", 600, 660, 36)]))
@@ -274,8 +274,11 @@ def pictures():
         pp[name] = save(name, gp)
     # The cage with the boy inside (up on the fork or down on the ground), and open and empty: drawn over
     # the full cage, its back wall hides him.
-    cp = k.Picture(110, 100)
-    cp.add(fg.cage(cp, 10, 8, 90, 86, inside=fg.boy(cp, 55, 92, 78, mood="sad", mark=False), back=True))
+    # The cage stands on the fork, which comes down with it (its seat at 8, 94 in the picture).
+    fw = FORKLIFT[2]
+    cp = k.Picture(110, 110)
+    cp.add(fg.fork(cp, 8 + fw * 0.32, 94 + fw * 0.06, fw, fork_up=False),
+           fg.cage(cp, 10, 8, 90, 86, inside=fg.boy(cp, 55, 92, 78, mood="sad", mark=False), back=True))
     pp["cage"] = save("cage", cp)
     cp = k.Picture(136, 100)
     cp.add(fg.cage(cp, 36, 8, 90, 86, open_=True, back=True))
@@ -408,8 +411,8 @@ def left(p):
         sk.plain_target("horse", by_unicorn(20, 0, 170, 200)),
         # Switched pictures: the cage up on the fork or down on the ground, open, with bread inside; the
         # witch beside the cab with what she holds; the water in the vending machine's pocket.
-        sk.placed("up", p["cage"], (sx - 8, sy - ch + 6, cw, ch)),
-        sk.placed("down", p["cage"], (lx - 8, ly - ch + 6, cw, ch)),
+        sk.placed("up", p["cage"], (sx - 8, sy - ch + 6, cw, ch + 10)),
+        sk.placed("down", p["cage"], (lx - 8, ly - ch + 6, cw, ch + 10)),
         sk.placed("open", p["cage_open"], (lx - 8 - 26, ly - ch + 6, 136, ch)),
         # The match box lies on top of the mast, as the forklift's own view shows it.
         sk.placed("match", p["match"], (mx - 23, my - 29, 46, 30)),
