@@ -166,14 +166,14 @@ def boxes():
                 pickup("GirlSuitcase", "chocolate", "Chocolate_close.png", (410, 430), 120)],
                lid_touch=(60, 210, 520, 440))
 
-    # The mint tool box with its shape lock. The lid shows all five shapes the lock can take, so that
-    # a row of four is never read as its code.
+    # The red tool box with its shape lock, as the hub shows it. The lid shows all five shapes the lock
+    # can take, so that a row of four is never read as its code.
     def toolbox_extra(p, shut):
         return k.group(k.el("rect", x=250, y=110, width=140, height=30, rx=14, fill="none", stroke=k.colour("grey", 2),
                             stroke_width=12),
                        *([k.tool_shape(s, 154 + i * 42, 262, 32, fill="white")
                           for i, s in enumerate(k.TOOL_SHAPES)] if shut else []))
-    shut, opened = box_pictures("ToolBox", 640, 500, "mint", toolbox_extra)
+    shut, opened = box_pictures("ToolBox", 640, 500, "strawberry", toolbox_extra)
     locked_box("ToolBox", draw("ToolBox_back", W, H, outdoor), (0, 160, 640, 500), shut, opened, (420, 420),
                [pickup("ToolBox", "item", "RollerWhite.png", (320, 440), 130)], lid_touch=(60, 220, 520, 420))
 

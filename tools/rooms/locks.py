@@ -348,7 +348,7 @@ def selector_view(class_name, fill, plate_fill, pictures, count, box, spacing, s
 
 
 def tool_box_input():
-    selector_view("ToolBoxInput", "mint", k.colour("grey", 1), shape_pictures(), 4, [116, 116], 136, "cream")
+    selector_view("ToolBoxInput", "strawberry", k.colour("grey", 1), shape_pictures(), 4, [116, 116], 136, "cream")
 
 
 def yellow_drawer_input_bottom():
