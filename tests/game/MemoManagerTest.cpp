@@ -79,7 +79,7 @@ TEST_F(MemoManagerTest, TheSheetSlidesInFromTheRightEdge) {
 TEST_F(MemoManagerTest, TheSheetIsBuiltFromItsFileWithoutAMissingNode) {
     MemoLayer* pad = openPad();
     for (const std::string& line : engine::LogBook::takeNew()) ADD_FAILURE() << line;
-    EXPECT_EQ(pad->getName(), MemoLayer::NAME);
+    EXPECT_EQ(pad->getName(), "MemoLayer");
     EXPECT_FLOAT_EQ(pad->getToolBar()->getPositionY(), -100);
     EXPECT_FALSE(pad->getRoot()->getChildByName("animal")->isVisible());
     EXPECT_FALSE(pad->getDoneButton()->isVisible());

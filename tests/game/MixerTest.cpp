@@ -110,7 +110,7 @@ TEST_F(MixerTest, ABlendedMixerReopensWithItsDrinkAndLid) {
     give({Items::MIXER, Items::ROLLER_WHITE});
     markUsedInMemory(Items::STRAWBERRY);
     auto* mixer = openCloseUp<Mixer>(Items::MIXER);
-    EXPECT_EQ(mixer->getPicture(), Mixer::BLENDED_PICTURE);
+    EXPECT_EQ(mixer->getPicture(), "Mixer.png");
     EXPECT_TRUE(part(mixer, "complate")->isVisible());
     EXPECT_TRUE(part(mixer, "open")->isVisible());
     closeCloseUp();

@@ -21,12 +21,12 @@ TEST_F(PizzaTest, AnEmptyPeelDoesNothing) {
     give({Items::PIZZA_PEEL, Items::PIZZA_CUTTER});
     auto* peel = openCloseUp<Pizza>(Items::PIZZA_PEEL);
     ASSERT_NE(peel, nullptr);
-    EXPECT_EQ(peel->getPicture(), Pizza::PEEL_PICTURE);
+    EXPECT_EQ(peel->getPicture(), "PizzaPeel.png");
     EXPECT_FALSE(part(peel, "peel/pizza")->isVisible());
     EXPECT_FALSE(part(peel, "peel/cut")->isVisible());
     select(Items::PIZZA_CUTTER);
     tapNode(peel);
-    EXPECT_EQ(peel->getPicture(), Pizza::PEEL_PICTURE);
+    EXPECT_EQ(peel->getPicture(), "PizzaPeel.png");
     EXPECT_FALSE(items()->isUse(Items::PIZZA_CUTTER));
     EXPECT_TRUE(effects().empty());
 }
@@ -44,7 +44,7 @@ TEST_F(PizzaTest, TheBakedPizzaComesOffThePeelAndIsCutWithTheCutter) {
     select(Items::PIZZA_CUTTER);
 
     tapNode(pizza);  // the first tap only takes the pizza off, whatever is selected
-    EXPECT_EQ(pizza->getPicture(), Pizza::PIZZA_PICTURE);
+    EXPECT_EQ(pizza->getPicture(), "Pizza.png");
     EXPECT_FALSE(part(pizza, "peel/pizza")->isVisible());
     EXPECT_FALSE(part(pizza, "peel/cut")->isVisible());
     EXPECT_EQ(part(pizza, "pizza/cut")->getOpacity(), 0);

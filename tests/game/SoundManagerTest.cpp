@@ -35,8 +35,8 @@ TEST_F(SoundManagerTest, MusicPlaysAtFactorTimesTheSettingAndLoopsOnlyThePlayAnd
         bool loops;
     };
     const Case cases[] = {
-        {File::BGM_GAME, 50, 0.5f, 0.25f, true},
-        {File::BGM_STAGE_CLEAR, 100, SoundManager::BGM_CLEAR_VOLUME, 0.7f, false},
+        {File::BGM_GAME, 50, SoundManager::BGM_GAME_VOLUME, 0.25f, true},             // the play music
+        {File::BGM_STAGE_CLEAR, 100, SoundManager::BGM_CLEAR_VOLUME, 0.7f, false},    // the clear scene
         {File::BGM_TITLE, 0, 1.0f, 0.0f, true},
         {"other.mp3", 80, 0.5f, 0.4f, false},
     };
