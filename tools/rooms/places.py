@@ -210,10 +210,10 @@ def sweet_room():
         return k.group(*out)
 
     def scale(p):
-        return k.group(k.shadow(p, 350, 346, 60, 8), k.rounded(p, 300, 280, 100, 66, "white", radius=10),
-                       k.el("circle", cx=350, cy=308, r=22, fill="#ffffff", **k.outline("grey", 2)),
-                       k.el("path", d="M350 308 L338 292", stroke=k.colour("strawberry"), stroke_width=3),
-                       k.el("rect", x=310, y=268, width=80, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2)))
+        # The pink scale stands on a little wall shelf behind the table.
+        return k.group(k.el("rect", x=286, y=366, width=128, height=12, rx=4, fill=k.wood(p, "chocolate"),
+                            **k.outline("chocolate", 2)),
+                       small_scale(p, 350, 266, 84))
 
     back = draw("SweetRoom_back", W, H, lambda p: k.room_indoor(p, W, H, floor_y=400, wall="pink", paper="stripes"),
                 fireplace, frame, scale, chest, table,
@@ -470,6 +470,38 @@ def trash_image():
     return sk.write_view(FOLDER, "TrashImage", None, [sk.backdrop(draw("TrashImage_back", W, H, scene))])
 
 
+def small_scale(p, cx, top, w):
+    """The sweet room's pink scale as its close-up (Scale) draws it, w wide (its body; the close-up's is
+    420), cx its middle, top the top of its plate: the plate on its stem, the dial with its ten marks and
+    the needle near the top left, the feet."""
+    s = w / 420
+
+    def x(v):
+        return round(cx + (v - 320) * s, 1)
+
+    def y(v):
+        return round(top + (v - 168) * s, 1)
+    dial_x, dial_y, r = x(320), y(406), 168 * s
+    out = [k.shadow(p, x(350), y(672), 220 * s, 18 * s),
+           k.el("rect", x=x(300), y=y(190), width=40 * s, height=50 * s, fill=k.metal(p), **k.outline("grey", 2)),
+           k.rounded(p, x(110), y(220), 420 * s, 440 * s, "pink", radius=60 * s, weight=2),
+           k.el("ellipse", cx=x(320), cy=y(190), rx=150 * s, ry=22 * s, fill=k.metal(p), **k.outline("grey", 2)),
+           *[k.el("rect", x=x(fx), y=y(650), width=60 * s, height=20 * s, rx=8 * s, fill=k.surface(p, "chocolate"),
+                  **k.outline("chocolate", 2)) for fx in (150, 430)],
+           k.el("circle", cx=dial_x, cy=dial_y, r=r, fill=k.metal(p), **k.outline("grey", 2)),
+           k.el("circle", cx=dial_x, cy=dial_y, r=r * 0.88, fill="#fffdf6")]
+    def spoke(degrees, inner, outer):
+        a = math.radians(degrees)
+        return "M%s %s L%s %s" % (round(dial_x + math.sin(a) * r * inner, 1), round(dial_y - math.cos(a) * r * inner, 1),
+                                  round(dial_x + math.sin(a) * r * outer, 1), round(dial_y - math.cos(a) * r * outer, 1))
+    out += [k.el("path", d=spoke(v * 36, 0.6, 0.8), stroke=k.INK, stroke_width=2, stroke_linecap="round")
+            for v in range(10)]
+    out.append(k.el("path", d=spoke(287, 0, 0.7), stroke=k.colour("strawberry", 2), stroke_width=3,
+                    stroke_linecap="round"))
+    out.append(k.el("circle", cx=dial_x, cy=dial_y, r=max(2, r * 0.1), fill=k.colour("lemon")))
+    return k.group(*out)
+
+
 def blue_drawer_sign():
     def chest_icon(p, x, y, drawer):
         out = [k.rounded(p, x, y, 90, 110, "sky", radius=8)]
@@ -495,10 +527,7 @@ def blue_drawer_sign():
             out.append(arrow(250, y + 55))
         # The top drawer's red dial reads the scale; the middle one the lollies; the bottom one the pizza.
         out.append(k.dial(p, 210, 150, 28, angle=0, ticks=10, fill="strawberry"))
-        out.append(k.group(k.rounded(p, 390, 130, 120, 70, "white", radius=10),
-                           k.el("circle", cx=450, cy=160, r=24, fill="#ffffff", **k.outline("grey", 2)),
-                           k.el("rect", x=400, y=118, width=100, height=14, rx=5, fill=k.metal(p),
-                                **k.outline("grey", 2))))
+        out.append(small_scale(p, 450, 106, 100))
         for j, kind in enumerate(LOLLIES):
             out.append(lolly(p, 380 + j * 44, 300, 34, 70, kind))
         out.append(pizza(p, 450, 550, 60, slices=5, flag=False))
