@@ -40,8 +40,8 @@ def face(width, height, fill):
 
 
 # (width, height): the cards of the menu, the settings, the hint view and the item close-up, and the small
-# one under the menu's host-page buttons.
-CARDS = [(520, 620), (520, 600), (624, 380), (560, 560), (320, 356)]
+# one under the menu's host-page buttons (tall enough that the small support button stays inside its rim).
+CARDS = [(520, 620), (520, 600), (624, 380), (560, 560), (320, 392)]
 
 
 def card(width, height):
