@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -72,12 +77,55 @@ int pointSizeFor(float fontSize) {
     return std::clamp(static_cast<int>(std::lround(fontSize)), 1, 512);
 }
 
+// The font file mapped into memory, read-only: FreeType then reads a glyph with a copy, not with a seek and
+// a read of the file (which made up half of loading one). Only the pages read count as memory.
+struct MappedFile {
+    void* data = nullptr;
+    size_t size = 0;
+
+    explicit MappedFile(const std::string& file) {
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT_MAX) {    // SDL's size is an int
+            void* mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapped != MAP_FAILED) {
+                data = mapped;
+                size = static_cast<size_t>(info.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data) munmap(data, size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+};
+
 }  // namespace
 
 struct TtfFace::Sizes {
     std::map<int, TTF_Font*> fonts;     // null entries: that size failed to open (logged once)
     std::map<int, std::unordered_map<char32_t, float>> advances;    // by point size, then character
+    std::unique_ptr<MappedFile> file;   // outlives the fonts opened on it
     bool startedTtf = false;
+
+    // The file's face at a point size, from the mapping (or from the file when it could not be mapped).
+    TTF_Font* open(const std::string& path, int index, int points) const {
+        if (!file || !file->data) return TTF_OpenFontIndex(path.c_str(), points, index);
+        return TTF_OpenFontIndexRW(SDL_RWFromConstMem(file->data, static_cast<int>(file->size)), 1, points, index);
+    }
+
+    // The face at a point size, opened the first time it is asked for.
+    TTF_Font* at(const std::string& path, int index, int points) {
+        auto found = fonts.find(points);
+        if (found != fonts.end()) return found->second;
+        TTF_Font* font = open(path, index, points);
+        if (!font) log("fonts: cannot open %s at %d points: %s", path.c_str(), points, SDL_GetError());
+        fonts[points] = font;
+        return font;
+    }
 };
 
 std::unique_ptr<TtfFace> TtfFace::find(const std::string& pattern) {
@@ -97,7 +145,8 @@ std::unique_ptr<TtfFace> TtfFace::open(const std::string& file, int index) {
         return nullptr;
     }
     face->sizes_->startedTtf = true;
-    TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 24, index);
+    face->sizes_->file = std::make_unique<MappedFile>(file);
+    TTF_Font* probe = face->sizes_->open(file, index, 24);
     if (!probe) {
         log("fonts: cannot open %s: %s", file.c_str(), SDL_GetError());
         return nullptr;     // the destructor stops SDL_ttf again
@@ -116,21 +165,8 @@ TtfFace::~TtfFace() {
     if (sizes_->startedTtf) TTF_Quit();
 }
 
-namespace {
-
-TTF_Font* openSize(std::map<int, TTF_Font*>& fonts, const std::string& file, int index, int points) {
-    auto found = fonts.find(points);
-    if (found != fonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), points, index);
-    if (!font) log("fonts: cannot open %s at %d points: %s", file.c_str(), points, SDL_GetError());
-    fonts[points] = font;
-    return font;
-}
-
-}  // namespace
-
 float TtfFace::width(std::u32string_view line, float fontSize) {
-    TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));
+    TTF_Font* font = sizes_->at(file_, index_, pointSizeFor(fontSize));
     if (!font || line.empty()) return 0;
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, TextLayout::encode(line).c_str(), &w, &h) != 0) return 0;
@@ -141,7 +177,7 @@ float TtfFace::advance(char32_t c, float fontSize) {
     const int points = pointSizeFor(fontSize);
     auto [known, added] = sizes_->advances[points].try_emplace(c, 0.0f);
     if (!added) return known->second;
-    TTF_Font* font = openSize(sizes_->fonts, file_, index_, points);
+    TTF_Font* font = sizes_->at(file_, index_, points);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (!font) return known->second;    // width() is 0 as well
     // A glyph SDL_ttf cannot size counts a whole em: more is always safe for wrapping, never less.
@@ -153,13 +189,13 @@ float TtfFace::advance(char32_t c, float fontSize) {
 float TtfFace::overhang(float fontSize) { return static_cast<float>(pointSizeFor(fontSize)); }
 
 float TtfFace::lineHeight(float fontSize) {
-    TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));
+    TTF_Font* font = sizes_->at(file_, index_, pointSizeFor(fontSize));
     if (!font) return TextLayout::fallbackLineHeight(fontSize);
     return static_cast<float>(std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)));
 }
 
 float TtfFace::ascent(float fontSize) {
-    TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));
+    TTF_Font* font = sizes_->at(file_, index_, pointSizeFor(fontSize));
     return font ? static_cast<float>(TTF_FontAscent(font)) : 0.0f;
 }
 
@@ -169,7 +205,7 @@ bool TtfFace::provides(char32_t c) const {
 }
 
 void TtfFace::drawLine(Canvas& canvas, std::u32string_view line, float fontSize, int x, int y) {
-    TTF_Font* font = openSize(sizes_->fonts, file_, index_, pointSizeFor(fontSize));
+    TTF_Font* font = sizes_->at(file_, index_, pointSizeFor(fontSize));
     if (!font || line.empty()) return;
     SDL_Surface* text = TTF_RenderUTF8_Blended(font, TextLayout::encode(line).c_str(), SDL_Color{255, 255, 255, 255});
     if (!text) return;      // a line of only unrenderable characters: nothing to draw

@@ -1,6 +1,6 @@
 // TtfFace: one font face, found through fontconfig or opened from a file, opened with SDL_ttf once per
-// point size. Says which characters it has, measures single lines and draws them white into a Canvas.
-// Main thread only.
+// point size, all sizes reading the file mapped into memory (POSIX mmap). Says which characters it has,
+// measures single lines and draws them white into a Canvas. Main thread only.
 // Needs: fontconfig, SDL_ttf, Canvas.
 #pragma once
 
