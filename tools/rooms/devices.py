@@ -28,6 +28,7 @@ from art import svgkit as k  # noqa: E402
 import figures as fg  # noqa: E402
 import make_item_pictures as ip  # noqa: E402
 import box_and_sign as bs  # noqa: E402
+import places  # noqa: E402  (the bin's picture on the wall)
 
 FOLDER = "Game"
 
@@ -373,8 +374,8 @@ def trash():
                 lambda p: k.el("rect", x=430, y=70, width=180, height=140, rx=8, fill=k.surface(p, "wafer"),
                                **k.outline("wafer")),
                 lambda p: k.el("rect", x=442, y=82, width=156, height=116, rx=4, fill="#ffffff"),
-                lambda p: k.el("path", d="M470 170 H560 L550 110 H480 Z", fill=k.metal(p, "mint"),
-                               **k.outline("mint", 2)),
+                # The framed picture is the one its close-up shows: the dumbbell holding the bin open.
+                lambda p: k.group(places.bin_diagram(p), transform="translate(451 65) scale(0.215)"),
                 lambda p: pedal_bin(p, bx, by, bw, bh), lambda p: bin_foot(p, bx + 16, by + bh - 10, bw - 32, False),
                 lambda p: k.el("rect", x=400, y=380, width=230, height=18, rx=5, fill=k.wood(p, "chocolate"),
                                **k.outline("chocolate")),

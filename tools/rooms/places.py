@@ -449,24 +449,30 @@ def pizza_case():
     return sk.write_view(FOLDER, "PizzaCase", None, [sk.backdrop(draw("PizzaCase_back", W, H, scene))])
 
 
+def bin_diagram(p):
+    """The picture on the card by the bin (drawn on the card 60, 80, 520 x 540): the pedal bin, its lid
+    up, kept open by the dumbbell standing on its pedal."""
+    return k.group(
+        k.el("path", d="M190 300 H450 L420 560 H220 Z", fill=k.metal(p, "mint"), **k.outline("mint")),
+        k.el("ellipse", cx=320, cy=300, rx=130, ry=14, fill=k.colour("chocolate", 2)),
+        k.el("rect", x=170, y=110, width=24, height=200, rx=10, fill=k.metal(p, "mint"), **k.outline("mint"),
+             transform="rotate(-20 182 300)"),
+        k.el("rect", x=390, y=552, width=150, height=22, rx=8, fill=k.colour("grey", 2)),
+        # The dumbbell standing on the pedal, its weight keeping the lid up.
+        k.el("rect", x=430, y=500, width=70, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2)),
+        k.el("rect", x=412, y=470, width=26, height=80, rx=8, fill=k.surface(p, "#4a4a58")),
+        k.el("rect", x=492, y=470, width=26, height=80, rx=8, fill=k.surface(p, "#4a4a58")),
+        k.el("path", d="M470 440 V380 M452 400 L470 380 L488 400", fill="none", stroke=k.colour("strawberry"),
+             stroke_width=8, stroke_linecap="round", stroke_linejoin="round"),
+        k.el("path", d="M130 230 Q110 180 150 150", fill="none", stroke=k.colour("strawberry"), stroke_width=8,
+             stroke_linecap="round"))
+
+
 def trash_image():
     def scene(p):
-        out = [k.room_indoor(p, W, H, floor_y=660, wall="mint", paper="plain"),
-               k.el("rect", x=60, y=80, width=520, height=540, rx=20, fill="#ffffff", **k.outline("white")),
-               k.el("path", d="M190 300 H450 L420 560 H220 Z", fill=k.metal(p, "mint"), **k.outline("mint")),
-               k.el("ellipse", cx=320, cy=300, rx=130, ry=14, fill=k.colour("chocolate", 2)),
-               k.el("rect", x=170, y=110, width=24, height=200, rx=10, fill=k.metal(p, "mint"), **k.outline("mint"),
-                    transform="rotate(-20 182 300)"),
-               k.el("rect", x=390, y=552, width=150, height=22, rx=8, fill=k.colour("grey", 2)),
-               # The dumbbell standing on the pedal, its weight keeping the lid up.
-               k.el("rect", x=430, y=500, width=70, height=12, rx=5, fill=k.metal(p), **k.outline("grey", 2)),
-               k.el("rect", x=412, y=470, width=26, height=80, rx=8, fill=k.surface(p, "#4a4a58")),
-               k.el("rect", x=492, y=470, width=26, height=80, rx=8, fill=k.surface(p, "#4a4a58")),
-               k.el("path", d="M470 440 V380 M452 400 L470 380 L488 400", fill="none", stroke=k.colour("strawberry"),
-                    stroke_width=8, stroke_linecap="round", stroke_linejoin="round"),
-               k.el("path", d="M130 230 Q110 180 150 150", fill="none", stroke=k.colour("strawberry"), stroke_width=8,
-                    stroke_linecap="round")]
-        return k.group(*out)
+        return k.group(k.room_indoor(p, W, H, floor_y=660, wall="mint", paper="plain"),
+                       k.el("rect", x=60, y=80, width=520, height=540, rx=20, fill="#ffffff", **k.outline("white")),
+                       bin_diagram(p))
     return sk.write_view(FOLDER, "TrashImage", None, [sk.backdrop(draw("TrashImage_back", W, H, scene))])
 
 
