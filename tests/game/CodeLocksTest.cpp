@@ -172,7 +172,12 @@ TEST_F(CodeLocksTest, EachLockSolvesOnItsAcceptedValueAfterTheQuietTimeAndLeaves
         if (c.meetPrerequisite) c.meetPrerequisite();
         CodeLock* lock = openReady(c);
         EXPECT_FALSE(lock->showsSolved());
+        audio->takeEffects();
         enter(c, c.right);
+        // Every input clicks: the keys, wheels and buttons at 1, the dials at 0.5.
+        const bool dials = std::string(c.name) == "BlueDrawerInputTop";
+        const Effect click{dials ? Sounds::fileName::DIAL : Sounds::fileName::VANITY_BTN, dials ? 0.5f : 1.0f};
+        EXPECT_EQ(effects(), std::vector<Effect>(c.right.size(), click));
         testing_support::advance(0.25);
         EXPECT_FALSE(isComplete(c.condition)) << "a right input first waits out 0.3 s";
         EXPECT_TRUE(lock->isSolvePending());
@@ -184,7 +189,7 @@ TEST_F(CodeLocksTest, EachLockSolvesOnItsAcceptedValueAfterTheQuietTimeAndLeaves
         testing_support::advance(0.1);
         EXPECT_TRUE(isComplete(c.condition));
         EXPECT_TRUE(lock->showsSolved()) << "success shows from the solve on, while input is blocked";
-        EXPECT_EQ(countOf(effectFiles(), Sounds::fileName::CORRECT), 1);
+        EXPECT_EQ(effects(), (std::vector<Effect>{{Sounds::fileName::CORRECT, 1.0f}}));
         EXPECT_TRUE(game->getBackButton()->isTouchEnabled());
         testing_support::advance(0.85);
         EXPECT_TRUE(isOnStack(c.name)) << "still there just under 1 s after the solve";
@@ -405,9 +410,9 @@ TEST_F(CodeLocksTest, TheIceMachineDropsItsCubesOnceSolvedAndShowsThemFromThenOn
     ASSERT_TRUE(waitForSolve());
     effectFiles();
     const struct {
-        float at;  // seconds after the solve
+        float at;  // seconds after the solve: each cube just before and just after 1.1, 1.25 and 1.4 s
         int shown;
-    } steps[] = {{1.05f, 0}, {1.15f, 1}, {1.3f, 2}, {1.45f, 3}};
+    } steps[] = {{1.07f, 0}, {1.13f, 1}, {1.22f, 1}, {1.28f, 2}, {1.37f, 2}, {1.43f, 3}};
     float now = 0;
     for (const auto& step : steps) {
         testing_support::advance(step.at - now);
@@ -416,7 +421,7 @@ TEST_F(CodeLocksTest, TheIceMachineDropsItsCubesOnceSolvedAndShowsThemFromThenOn
         for (int k = 1; k <= 3; ++k) shown += part("ice_" + std::to_string(k))->isVisible() ? 1 : 0;
         EXPECT_EQ(shown, step.shown) << step.at << " s after the solve";
     }
-    EXPECT_EQ(countOf(effectFiles(), Sounds::fileName::CORK), 3);
+    EXPECT_EQ(effects(), std::vector<Effect>(3, {Sounds::fileName::CORK, 1.0f}));
     EXPECT_TRUE(isOnStack("IceMachine"));
     backOut();
     openLock("IceMachine");
