@@ -370,7 +370,8 @@ def circle_table_view():
     broken = draw("CircleTable_dome_broken", 340, 290, lambda p: glass_dome(p, 340, 290, broken=True))
     rip = draw("CircleTable_rip", 200, 200, lambda p: pl.tombstone(p, 10, 196, 180))
     candy = ip.lying(FOLDER, "CircleTable_candy", "CandyBroken.png", 100)
-    pizza_pic = draw("CircleTableView_pizza", 120, 120, lambda p: pl.pizza(p, 60, 66, 50, slices=5, flag=True))
+    pizza_pic = draw("CircleTableView_pizza", 120, 120,
+                     lambda p: pl.pizza(p, 60, 66, 50, slices=5, flag=True, olives=pl.PIZZA_OLIVES))
     dx, dy, dw, dh = DOME_BOX
     fx, fy = 340 - dw * 0.25, 400 - (296 - dy) * 0.5
     return sk.write_view(FOLDER, "CircleTableView", None, [

@@ -74,9 +74,10 @@ def lolly(p, cx, top, w, h, kind):
                    k.flavour(kind, cx, top + h * 0.55, w * 0.7))
 
 
-def pizza(p, cx, cy, r, slices=0, flag=False):
-    """A pizza, r in radius, with slices cuts from twelve o'clock (0: whole) and a little flag on the
-    first slice's crust."""
+def pizza(p, cx, cy, r, slices=0, flag=False, olives=()):
+    """A pizza, r in radius, with slices cuts from twelve o'clock (0: whole), a little flag on the first
+    slice's crust, and olives[k] olives on the k-th slice clockwise from the flag (the sweet room's pizza
+    carries PIZZA_OLIVES wherever it is drawn)."""
     out = [k.shadow(p, cx + 10, cy + 14, r, r * 0.95),
            k.el("circle", cx=cx, cy=cy, r=r, fill=k.surface(p, "wafer"), **k.outline("wafer")),
            k.el("circle", cx=cx, cy=cy, r=r * 0.86, fill=k.glossy(p, "#ffcf5a"), stroke="#e8a33a", stroke_width=3)]
@@ -86,10 +87,20 @@ def pizza(p, cx, cy, r, slices=0, flag=False):
                         stroke=k.colour("wafer", 2), stroke_width=5, stroke_linecap="round"))
     if flag:
         a = math.radians(-90 + 180 / slices)
+        pole = r * 70 / 240
         fx, fy = cx + r * 0.93 * math.cos(a), cy + r * 0.93 * math.sin(a)
-        out.append(k.el("path", d="M%s %s V%s" % (fx, fy, fy - 70), stroke=k.INK, stroke_width=4))
-        out.append(k.el("path", d="M%s %s L%s %s L%s %s Z" % (fx, fy - 70, fx + 46, fy - 56, fx, fy - 42),
+        out.append(k.el("path", d="M%s %s V%s" % (fx, fy, fy - pole), stroke=k.INK, stroke_width=4 * min(1, r / 120)))
+        out.append(k.el("path", d="M%s %s L%s %s L%s %s Z" % (fx, fy - pole, fx + pole * 46 / 70, fy - pole * 56 / 70,
+                                                              fx, fy - pole * 42 / 70),
                         fill=k.colour("strawberry"), **k.outline("strawberry", 2)))
+    # Olives on rows across their slice.
+    for n, count in enumerate(olives):
+        middle = -90 + 72 * n + 36
+        for j in range(count):
+            rr = (r * 0.5) if count <= 2 else (r * (0.42 if j % 2 else 0.7))
+            spread = (j - (count - 1) / 2) * (14 if count > 2 else 20)
+            a = math.radians(middle + spread)
+            out.append(olive(cx + rr * math.cos(a), cy + rr * math.sin(a), r / 15))
     return k.group(*out)
 
 
@@ -419,15 +430,7 @@ def pizza_sweet_room():
     def scene(p):
         out = [k.room_indoor(p, W, H, floor_y=120, wall="pink", paper="stripes", floor="pink"),
                k.el("ellipse", cx=cx, cy=cy + 10, rx=300, ry=290, fill=k.surface(p, "white"), **k.outline("white")),
-               pizza(p, cx, cy, r, slices=5, flag=True)]
-        # Olives in the k-th slice clockwise from twelve o'clock, on rows across the slice.
-        for n, count in enumerate(PIZZA_OLIVES):
-            middle = -90 + 72 * n + 36
-            for j in range(count):
-                rr = (r * 0.5) if count <= 2 else (r * (0.42 if j % 2 else 0.7))
-                spread = (j - (count - 1) / 2) * (14 if count > 2 else 20)
-                a = math.radians(middle + spread)
-                out.append(olive(cx + rr * math.cos(a), cy + rr * math.sin(a), 16))
+               pizza(p, cx, cy, r, slices=5, flag=True, olives=PIZZA_OLIVES)]
         return k.group(*out)
     return sk.write_view(FOLDER, "PizzaSweetRoom", None, [sk.backdrop(draw("PizzaSweetRoom_back", W, H, scene))])
 
@@ -496,10 +499,12 @@ def small_scale(p, cx, top, w):
                   **k.outline("chocolate", 2)) for fx in (150, 430)],
            k.el("circle", cx=dial_x, cy=dial_y, r=r, fill=k.metal(p), **k.outline("grey", 2)),
            k.el("circle", cx=dial_x, cy=dial_y, r=r * 0.88, fill="#fffdf6")]
+
     def spoke(degrees, inner, outer):
         a = math.radians(degrees)
-        return "M%s %s L%s %s" % (round(dial_x + math.sin(a) * r * inner, 1), round(dial_y - math.cos(a) * r * inner, 1),
-                                  round(dial_x + math.sin(a) * r * outer, 1), round(dial_y - math.cos(a) * r * outer, 1))
+        ends = [(round(dial_x + math.sin(a) * r * f, 1), round(dial_y - math.cos(a) * r * f, 1))
+                for f in (inner, outer)]
+        return "M%s %s L%s %s" % (*ends[0], *ends[1])
     out += [k.el("path", d=spoke(v * 36, 0.6, 0.8), stroke=k.INK, stroke_width=2, stroke_linecap="round")
             for v in range(10)]
     out.append(k.el("path", d=spoke(287, 0, 0.7), stroke=k.colour("strawberry", 2), stroke_width=3,
@@ -536,7 +541,7 @@ def blue_drawer_sign():
         out.append(small_scale(p, 450, 106, 100))
         for j, kind in enumerate(LOLLIES):
             out.append(lolly(p, 380 + j * 44, 300, 34, 70, kind))
-        out.append(pizza(p, 450, 550, 60, slices=5, flag=False))
+        out.append(pizza(p, 450, 550, 60, slices=5, flag=True, olives=PIZZA_OLIVES))
         return k.group(*out)
     return sk.write_view(FOLDER, "BlueDrawerSign", None, [sk.backdrop(draw("BlueDrawerSign_back", W, H, scene))])
 
