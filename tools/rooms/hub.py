@@ -118,13 +118,17 @@ def blue_chest(p, x, y, w, h):
 
 
 def ice_machine(p, x, y, w, h):
-    """The ice machine: a white cabinet with a frosted window and three round buttons."""
+    """The ice machine as its close-up draws it: a white cabinet, its three grey buttons 1, 2, 3 on a
+    plate at the top, the dark window the ice comes out into below."""
     out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10), k.rounded(p, x, y, w, h, "white", radius=14),
-           k.el("rect", x=x + w * 0.12, y=y + h * 0.22, width=w * 0.76, height=h * 0.36, rx=10, fill=k.glass(p),
-                **k.outline("sky", 2))]
-    for c, fill in enumerate(("strawberry", "lemon", "sky")):
-        out.append(k.candy_disc(p, x + w * (0.28 + c * 0.22), y + h * 0.72, w * 0.07, "sky"))
-    out.append(k.emoji("snowflake", x + w * 0.38, y + h * 0.26, w * 0.24))
+           k.rounded(p, x + w * 0.05, y + h * 0.08, w * 0.9, h * 0.28, "grey", radius=8, weight=2),
+           k.el("rect", x=x + w * 0.08, y=y + h * 0.55, width=w * 0.84, height=h * 0.34, rx=10,
+                fill=k.vertical(p, "#3b4a5e", "#6f86a3")),
+           k.el("rect", x=x + w * 0.12, y=y + h * 0.8, width=w * 0.76, height=h * 0.05, rx=4, fill=k.metal(p),
+                **k.outline("grey", 2))]
+    for n, cx in enumerate((0.23, 0.5, 0.77), start=1):
+        out.append(k.rounded(p, x + w * cx - w * 0.1, y + h * 0.13, w * 0.2, h * 0.17, "grey", radius=5, weight=2))
+        out.append(k.text(x + w * cx, y + h * 0.26, str(n), size=17, fill="#ffffff", opacity=0.85))
     return k.group(*out)
 
 
@@ -384,7 +388,7 @@ def back(p):
         sk.plain_target("rabbit", (380, 490, 150, 160)),
         sk.plain_target("iceman", (470, 250, 170, 270)),
         # Switched pictures.
-        sk.placed("ice", p["ice"], (239, 420, 122, 42)),      # in the machine's window
+        sk.placed("ice", p["ice"], (239, 488, 122, 42)),      # in the machine's window
         sk.placed("carrot", p["carrot"], (470, 500, 40, 72), rotation=20),
         sk.placed("bread_rabbit", p["ginger"], (405, 490, 44, 54)),
         sk.placed("bread_hand", p["ginger"], (522, 420, 50, 60)),
