@@ -33,7 +33,9 @@ public:
 
     // Size of the text in points: the widest line by the number of lines ("" is 0 × 0). Lines break at
     // "\n" and, with a positive wrapWidth, where a line would grow wider (rules in TextLayout.h). Each
-    // layout is kept (by text, size, width and face), so measuring the same text again costs a look-up.
+    // layout is kept (by text, size, width and face), so measuring the same text again costs a look-up;
+    // the first time adds up an advance per character (each glyph looked up once) and measures a few whole
+    // lines per wrapped line.
     Size measure(const std::string& utf8, float fontSize, float wrapWidth = 0) const;
     struct Line {
         std::string text;
