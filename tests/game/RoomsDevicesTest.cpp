@@ -308,13 +308,15 @@ TEST_F(RoomsDevicesTest, TheBinAndItsCornerMirrorTheRecords) {
         bool trashCandy;
         std::vector<std::string> cornerShown;
     };
-    const std::vector<std::string> corner = {"open_box", "open", "money", "cutter", "candy", "bread"};
+    const std::vector<std::string> corner = {"open_box", "open", "money", "cutter", "candy", "bread", "pizzaCutter"};
     const Case cases[] = {
-        {"fresh", {}, {}, false, {}},
-        {"the dumbbell placed", {{}, {Items::DUMBBELL}, {}}, {"dumbbell", "cutter", "open"}, false, {"open", "cutter"}},
-        {"the cutter taken", {{Items::CUTTER}, {Items::DUMBBELL}, {}}, {"dumbbell", "open"}, false, {"open"}},
+        {"fresh", {}, {}, false, {"pizzaCutter"}},
+        {"the dumbbell placed", {{}, {Items::DUMBBELL}, {}}, {"dumbbell", "cutter", "open"}, false,
+         {"open", "cutter", "pizzaCutter"}},
+        {"the cutter taken", {{Items::CUTTER}, {Items::DUMBBELL}, {}}, {"dumbbell", "open"}, false,
+         {"open", "pizzaCutter"}},
         {"the box cut", {{}, {Items::DUMBBELL, Items::CUTTER}, {}}, {"dumbbell", "open", "box_open"}, true,
-         {"open_box", "open", "candy"}},
+         {"open_box", "open", "candy", "pizzaCutter"}},
         {"the candy taken, the elephant paid", {{Items::CANDY}, {Items::DUMBBELL, Items::CUTTER, Items::MONEY}, {}},
          {"dumbbell", "open", "box_open"}, false, {"open_box", "open", "money"}},
         {"the hunt: the elephant holds a gingerbread",

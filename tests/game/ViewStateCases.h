@@ -569,6 +569,7 @@ inline const std::vector<Scenery>& scenery() {
         {"Forklift", {{}, {}, {Progress::GIRL_SUITCASE_UNLOCK}}, "peel", "ForkliftWitch"},
         {"Forklift", {{}, {Items::BROOM}, {Progress::GIRL_SUITCASE_UNLOCK}}, "broom", "ForkliftWitch"},
         {"TrashView", {{}, {Items::MONEY}}, "money", "Elephant"},
+        {"TrashView", {}, "pizzaCutter", "Elephant"},
         {"SweetHouse", {{}, {Items::ROLLER_RED}}, "girl", "SweetHouseDoor"},
         {"SweetRoom", {{}, {Items::MATCH}, {Progress::CANDLES_LIT}}, "witch_broom", "Witch"},
         // The gingerbread figures of the hunt, held by whoever gives them.

@@ -365,6 +365,14 @@ def trash_view():
         sk.placed("candy", ip.lying(FOLDER, "TrashView_candy", "Candy.png", 50), (500, 462, 50, 50)),
         sk.placed("money", ip.lying(FOLDER, "TrashView_money", "Money.png", 70), (170, 600, 70, 70)),
         sk.placed("bread", ginger, (60, 610, 56, 67)),
+        # As on the hub's wall: what she offers curled in her trunk, and her mood beside her head.
+        sk.placed("pizzaCutter", ip.lying(FOLDER, "TrashView_pizza_cutter", "PizzaCutter.png", 46, 80),
+                  (24, 446, 46, 80), rotation=-25),
+        sk.group("elephantMood", children=[
+            sk.group(mood, children=[sk.placed(None, draw("TrashView_mood_" + mood, 40, 40,
+                                                          lambda p, m=mood: fg.mood_mark(m, 20, 20, 40)),
+                                               (126, 364, 36, 36))])
+            for mood in ("asking", "glad")]),
     ])
 
 

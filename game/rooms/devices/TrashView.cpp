@@ -26,6 +26,8 @@ bool TrashView::init() {
     cutter_ = find<engine::Node>("cutter", front);
     candy_ = find<engine::Node>("candy", front);
     bread_ = find<engine::Node>(ObjectName::BREAD, front);
+    pizzaCutter_ = find<engine::Node>("pizzaCutter", front);
+    mood_.find(*this, find<engine::Node>("elephantMood", front), {CharacterMood::ASKING, CharacterMood::GLAD});
     setWidgetEvent(findWidget("elephant", front), [this] { showNextLayer(Elephant::create()); });
     setWidgetEvent(findWidget("trash", front), [this] { showNextLayer(Trash::create()); });
     setWidgetEvent(findWidget("pizza", front), [this] { showNextLayer(PizzaCase::create()); });
@@ -42,4 +44,6 @@ void TrashView::loadLayer() {
     candy_->setVisible(RoomState::used(Items::CUTTER) && !RoomState::got(Items::CANDY));
     money_->setVisible(RoomState::used(Items::MONEY_2) || (!hunt && RoomState::used(Items::MONEY)));
     bread_->setVisible(hunt && !RoomState::used(Items::MONEY_2));
+    pizzaCutter_->setVisible(!RoomState::used(Items::MONEY));
+    mood_.show(Elephant::mood());
 }
