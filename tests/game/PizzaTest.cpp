@@ -84,7 +84,10 @@ TEST_F(PizzaTest, TheBakedPizzaComesOffThePeelAndIsCutWithTheCutter) {
     advance(0.25);      // 5.25 s: the cut lines fade in the same way
     EXPECT_NEAR(cut->getOpacity(), 255 * fadeQuarter, 2);
     EXPECT_FALSE(tapGetsThrough());
-    advance(0.75);      // 6 s
+    advance(0.7);       // 5.95 s: input and buttons are away for the whole 6 s
+    EXPECT_FALSE(tapGetsThrough());
+    EXPECT_FALSE(game->getFooter()->isVisible());
+    testing_support::frames(3);     // 6 s
     EXPECT_EQ(cut->getOpacity(), 255);
     EXPECT_TRUE(tapGetsThrough());
     EXPECT_TRUE(game->getFooter()->isVisible());
