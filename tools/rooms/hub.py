@@ -77,18 +77,20 @@ def cardboard(p, x, y, w, h, open_=False):
 
 
 def cash_machine(p, x, y, w, h):
-    """The cash machine: a sky-blue cabinet with a screen, a card slot, keys and a drawer."""
+    """The cash machine as its close-up draws it: a grey cabinet with a dark green screen, nine white keys,
+    the card slot under them and the drawer below."""
     out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10),
-           k.rounded(p, x, y, w, h, "sky", radius=12),
-           k.el("rect", x=x + w * 0.12, y=y + h * 0.1, width=w * 0.76, height=h * 0.24, rx=6, fill=k.glass(p),
-                **k.outline("grey", 2)),
-           k.el("rect", x=x + w * 0.3, y=y + h * 0.4, width=w * 0.4, height=6, rx=3, fill=k.INK)]
+           k.rounded(p, x, y, w, h, "grey", radius=12),
+           k.el("rect", x=x + w * 0.12, y=y + h * 0.08, width=w * 0.76, height=h * 0.18, rx=6,
+                fill=k.vertical(p, "#1f4b3c", "#2f6b55"))]
     for r in range(3):
         for c in range(3):
-            out.append(k.el("rect", x=x + w * (0.22 + c * 0.2), y=y + h * (0.48 + r * 0.08), width=w * 0.14,
-                            height=h * 0.055, rx=3, fill=k.colour("white"), **k.outline("white", 1.5)))
-    out.append(k.el("rect", x=x + w * 0.15, y=y + h * 0.78, width=w * 0.7, height=h * 0.12, rx=5,
-                    fill=k.colour("sky", 2)))
+            out.append(k.el("rect", x=x + w * (0.2 + c * 0.22), y=y + h * (0.32 + r * 0.085), width=w * 0.16,
+                            height=h * 0.06, rx=3, fill=k.colour("white"), **k.outline("white", 1.5)))
+    out.append(k.el("rect", x=x + w * 0.16, y=y + h * 0.6, width=w * 0.68, height=h * 0.045, rx=3, fill=k.INK,
+                    opacity=0.85))
+    out.append(k.el("rect", x=x + w * 0.12, y=y + h * 0.7, width=w * 0.76, height=h * 0.22, rx=5,
+                    fill=k.surface(p, k.shade("grey", -0.1)), **k.outline("grey", 2)))
     return k.group(*out)
 
 
