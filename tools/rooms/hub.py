@@ -23,6 +23,7 @@ from art import svgkit as k  # noqa: E402
 import figures as fg  # noqa: E402
 import make_item_pictures as items  # noqa: E402
 import box_and_sign as bs  # noqa: E402
+import devices  # noqa: E402  (the vending machine's drinks)
 
 W, H = sk.VIEW_W, sk.VIEW_H
 HORIZON = 400
@@ -95,20 +96,25 @@ def cash_machine(p, x, y, w, h):
 
 
 def vending_machine(p, x, y, w, h):
-    """The red vending machine: a glass front of drinks, three lamps, the coin slot and the pocket below."""
-    out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10), k.rounded(p, x, y, w, h, "strawberry", radius=14),
-           k.el("rect", x=x + w * 0.1, y=y + h * 0.08, width=w * 0.8, height=h * 0.5, rx=6, fill=k.glass(p),
-                **k.outline("grey", 2))]
-    for r in range(3):
-        for c in range(3):
-            fill = ("sky", "lemon", "mint")[(r + c) % 3]
-            out.append(k.el("rect", x=x + w * (0.18 + c * 0.24), y=y + h * (0.12 + r * 0.15), width=w * 0.16,
-                            height=h * 0.11, rx=5, fill=k.surface(p, fill), **k.outline(fill, 2)))
+    """The vending machine as its close-up draws it: a sky-blue cabinet, its three lamps at the top, the
+    window of drinks, the green display, the buttons and the coin slot, the pocket below."""
+    def box(rx, ry, rw, rh):
+        return {"x": x + w * rx, "y": y + h * ry, "width": w * rw, "height": h * rh}
+    out = [k.shadow(p, x + w * 0.6, y + h, w * 0.55, 10), k.rounded(p, x, y, w, h, "sky", radius=14)]
     for c in range(3):
-        out.append(k.candy_disc(p, x + w * (0.3 + c * 0.2), y + h * 0.63, w * 0.05, "lemon", weight=2))
-    out.append(k.el("rect", x=x + w * 0.7, y=y + h * 0.68, width=w * 0.1, height=h * 0.08, rx=3, fill=k.INK))
-    out.append(k.el("rect", x=x + w * 0.15, y=y + h * 0.8, width=w * 0.7, height=h * 0.12, rx=6,
-                    fill=k.shade(k.INK, -0.2)))
+        out.append(k.el("rect", **box(0.155 + c * 0.25, 0.04, 0.19, 0.15), rx=4, fill=k.surface(p, "#3a3440"),
+                        **k.outline("#3a3440", 1.5)))
+    out.append(k.el("rect", **box(0.095, 0.24, 0.81, 0.23), rx=5, fill=k.glass(p), **k.outline("grey", 2)))
+    for i, drink in enumerate(devices.DRINKS):
+        out.append(k.emoji(drink, x + w * (0.12 + i * 0.19), y + h * 0.28, w * 0.16))
+    out.append(k.el("rect", **box(0.143, 0.51, 0.714, 0.07), rx=4, fill=k.vertical(p, "#1f4a36", "#2f6a4e")))
+    out.append(k.el("rect", **box(0.095, 0.62, 0.55, 0.12), rx=5, fill=k.surface(p, "white"), **k.outline("white", 2)))
+    for i, fill in enumerate(("mint", "lemon", "strawberry", "pink")):
+        out.append(k.candy_disc(p, x + w * (0.17 + i * 0.13), y + h * 0.68, w * 0.045, fill, weight=1.5))
+    out.append(k.el("rect", **box(0.7, 0.61, 0.22, 0.14), rx=4, fill=k.metal(p), **k.outline("grey", 2)))
+    out.append(k.el("rect", **box(0.785, 0.63, 0.05, 0.07), rx=2, fill="#241a1a"))
+    out.append(k.el("rect", **box(0.143, 0.8, 0.714, 0.14), rx=6, fill=k.vertical(p, "#241a1a", "#4a3a3a"),
+                    **k.outline("grey", 2)))
     return k.group(*out)
 
 
@@ -304,7 +310,7 @@ def pictures():
     pp["peel"] = draw("peel", round(70 * s), round(160 * s), lambda q: fg.peel_markup(q, 35 * s, 156 * s, 150 * s))
     hx, hy, hw = HOUSE
     pp["doorKnob"] = fg.knob_picture(draw, "door_knob", fg.door(hx, hy, hw))
-    pp["pet"] = simple("bottle", 36, 60, k.emoji("potable-water", -8, 4, 52))
+    pp["pet"] = items.lying("", "HomeLayer_bottle", "Water.png", 30, 50)      # the bottle in the pocket
     # The sign's mark painted: the red heart of the sign's close-up, over the outline on the board.
     mp = k.Picture(48, 44)
     mp.add(k.el("path", d=bs.heart_path(24, 22, 18), fill=k.glossy(mp, "strawberry"), **k.outline("strawberry", 2)),
