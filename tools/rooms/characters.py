@@ -228,14 +228,13 @@ def elephant_view(p):
 
 def girls_view(p):
     def suitcase(q):
-        return k.group(k.shadow(q, 92, 146, 80, 8),
-                       k.el("path", d="M55 34 V12 Q55 4 63 4 H107 Q115 4 115 12 V34", fill="none",
-                            stroke=k.colour("chocolate", 2), stroke_width=8),
-                       k.rounded(q, 4, 30, 162, 114, "pink", radius=14),
-                       k.el("rect", x=40, y=30, width=12, height=114, fill=k.colour("pink", 2)),
-                       k.el("rect", x=118, y=30, width=12, height=114, fill=k.colour("pink", 2)),
-                       k.el("rect", x=70, y=70, width=30, height=20, rx=4, fill=k.metal(q, "lemon"),
-                            **k.outline("lemon", 2)))
+        # The suitcase its close-up opens on: a pink case with a lid, the handle's loop on top, three code
+        # wheels on its front and a padlock.
+        return k.group(k.el("rect", x=60, y=14, width=50, height=16, rx=7, fill="none", stroke=k.colour("pink", 2),
+                            stroke_width=6),
+                       k.lid(q, 12, 48, 146, 92, "pink", open_=False, lid_h=34),
+                       *[k.digit_wheel(q, 48 + i * 16, 60, 14, 24, "", fill="cream", size=10) for i in range(3)],
+                       k.emoji("locked", 104, 52, 30))
     back = draw("GirlTakePic_back", W, H, lambda q: outdoors(q, horizon=380, path=True),
                 lambda q: fg.candy_house(q, 330, 420, 260),
                 lambda q: fg.girl(q, 220, 650, 400, holds="camera", mark=False),
