@@ -199,7 +199,7 @@ def giraffe_view(p):
         # The hand reaches for what she holds anywhere on her; what she holds is in her mouth.
         sk.plain_target("face", (gx + 20, gy, gs - 40, gs - 20)),
         sk.placed("fork", p["fork"], (mx - 10, my - 40, 48, 160), rotation=-70),
-        sk.placed("bread", p["ginger"], (mx - 40, my - 20, 72, 88)),
+        sk.placed("bread", p["ginger"], (mx - 18, my - 30, 72, 88)),       # held by its arm in her mouth
         sk.placed("action", p["hand"], (mx - 150, my + 30, 130, 180), rotation=40),
         mood("asking", sk.placed(None, *mark("asking", mx + 120, my - 110)),
              say("Giraffe_says_asking", "嘻嘻，够不着吧？", 300, 30, (mx + 90, my - 60))),
