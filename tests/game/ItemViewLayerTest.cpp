@@ -157,6 +157,21 @@ TEST_F(ItemViewLayerTest, ClosingFliesToTheItemsSlotAndGivesTheButtonsBack) {
     EXPECT_EQ(slots()[1], Items::COIN);
 }
 
+// A close-up closed before its first 0.1 s step is over (as a switch from the bar closes the old one) does
+// not take the buttons it gave back, nor bring its close button down.
+TEST_F(ItemViewLayerTest, ACloseUpClosedBeforeItsFirstStepLeavesTheButtonsBack) {
+    GameScene* game = startGame();
+    give({Items::KEY});
+    items()->showItemViewLayer(Items::KEY);
+    engine::RefPtr<ItemViewLayer> view(openView());
+    engine::RefPtr<engine::Node> close(outerClose());
+    frames(3);
+    view->close();
+    frames(6);
+    EXPECT_TRUE(navigationVisible(game));
+    EXPECT_FALSE(close->isVisible());
+}
+
 TEST_F(ItemViewLayerTest, TheOuterCloseButtonClosesToo) {
     startGame();
     give({Items::KEY});

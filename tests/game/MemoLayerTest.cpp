@@ -246,6 +246,12 @@ TEST_F(MemoLayerTest, ACancelledStrokeIsOneUndoStep) {
     EXPECT_EQ(strokeTags(), (std::vector<int>{0, 0, 1}));
     tapTool("back");
     EXPECT_EQ(strokeTags(), (std::vector<int>{0, 0}));
+
+    // A touch cancelled before it drew anything is no step at all: the next undo takes the stroke before.
+    touches().touchBegan({200, 200});
+    touches().touchCancelled();
+    tapTool("back");
+    EXPECT_TRUE(strokes().empty());
 }
 
 }  // namespace

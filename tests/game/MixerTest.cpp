@@ -119,6 +119,14 @@ TEST_F(MixerTest, ABlendedMixerReopensWithItsDrinkAndLid) {
     EXPECT_EQ(roller->getPicture(), "RollerWhite.png");
     EXPECT_FALSE(part(roller, "complate")->isVisible());
     EXPECT_FALSE(part(roller, "open")->isVisible());
+    closeCloseUp();
+
+    // Once the roller is painted the drink is spent: the mixer shows its bar picture, lid and drink away.
+    markUsedInMemory(Items::ROLLER_WHITE);
+    mixer = openCloseUp<Mixer>(Items::MIXER);
+    EXPECT_EQ(mixer->getPicture(), "Mixer_complate.png");
+    EXPECT_FALSE(part(mixer, "complate")->isVisible());
+    EXPECT_FALSE(part(mixer, "open")->isVisible());
 }
 
 TEST_F(MixerTest, TheBlendedMixerPaintsTheRollerRedEitherWayRound) {
