@@ -77,6 +77,30 @@ def cardboard(p, x, y, w, h, open_=False):
     return k.group(*out)
 
 
+def post_box(p, cx, top, h):
+    """The red pillar box as its close-up draws it, h tall, cx its middle, top its top: the slot, the
+    door with its padlock and the red, yellow and blue dots of its buttons."""
+    s = h / 600
+
+    def x(v):
+        return round(cx + (v - 320) * s, 1)
+
+    def y(v):
+        return round(top + (v - 96) * s, 1)
+    out = [k.shadow(p, x(330), y(690), 200 * s, 22 * s),
+           k.el("rect", x=x(130), y=y(96), width=380 * s, height=600 * s, rx=60 * s, fill=k.surface(p, "strawberry"),
+                **k.outline("strawberry", 2)),
+           k.el("path", d="M%s %s Q%s %s %s %s" % (x(130), y(170), x(320), y(60), x(510), y(170)), fill="none",
+                stroke=k.shade("strawberry", -0.25), stroke_width=2),
+           k.el("rect", x=x(220), y=y(150), width=200 * s, height=26 * s, rx=12 * s, fill=k.INK, opacity=0.85),
+           k.el("rect", x=x(174), y=y(224), width=292 * s, height=412 * s, rx=26 * s,
+                fill=k.surface(p, k.shade("strawberry", 0.05)), stroke=k.shade("strawberry", -0.3), stroke_width=2)]
+    for i, fill in enumerate(("strawberry", "lemon", "sky")):
+        out.append(k.candy_disc(p, x(320 + (i - 1) * 50), y(560), 18 * s, fill, weight=1))
+    out.append(k.emoji("locked", x(320) - 70 * s, y(370) - 70 * s, 140 * s))
+    return k.group(*out)
+
+
 def cash_machine(p, x, y, w, h):
     """The cash machine as its close-up draws it: a grey cabinet with a dark green screen, nine white keys,
     the card slot under them and the drawer below."""
@@ -187,7 +211,7 @@ def front_back():
     for i in range(3):
         cx, cy = fg.chimney_top(hx, hy, hw, i)
         p.add(k.cloud(p, cx + 6, cy - 26, size=0.32, opacity=0.85))
-    p.add(k.figure(p, "postbox", 14, 420, 120, 150))
+    p.add(post_box(p, 74, 420, 150))
     p.add(signboard(p, 110, 590, 124, 80))
     p.add(k.figure(p, "toolbox", 390, 600, 120))
     gx, gy, gs = GIRAFFE
