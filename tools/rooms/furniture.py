@@ -128,6 +128,30 @@ def hearth_hole(p, x, y, w, h):
                 fill=k.vertical(p, "#1f1210", "#4a2a1e"), stroke=k.colour("strawberry", 2), stroke_width=3)
 
 
+def hearth_door(p, x, y, w, h):
+    """The fireplace's wooden door shut in its arched mouth (x, y, w, h as hearth_hole), as its close-up
+    draws it: bolts, a golden handle and a window low down (hearth_window), through which the fire and
+    what lies in it show. Drawn for a 300 x 320 mouth, to scale for any other."""
+    s = w / 300
+    i = 8 * s
+    r = w / 2 - i
+    leaf = "M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (x + i, y + h, y + w / 2, r, r, x + w - i, y + w / 2, y + h)
+    wx, wy, ww, wh = hearth_window(x, y, w, h)
+    hole = "M%s %s V%s H%s V%s Z" % (wx, wy, wy + wh, wx + ww, wy)
+    return k.group(k.el("path", d=leaf + hole, fill=k.wood(p, "chocolate", plank=40 * s), fill_rule="evenodd",
+                        **k.outline("chocolate", max(1.5, 3 * s))),
+                   k.el("path", d=hole, fill="none", stroke=k.colour("grey", 2), stroke_width=6 * s),
+                   *[k.el("circle", cx=cx, cy=cy, r=5 * s, fill=k.metal(p), **k.outline("grey", 1.5 * s))
+                     for cx in (x + 30 * s, x + w - 30 * s) for cy in (y + w / 2, y + h - 24 * h / 320)],
+                   k.el("rect", x=x + w - 48 * s, y=y + w / 2 - 20 * s, width=14 * s, height=56 * s, rx=6 * s,
+                        fill=k.metal(p, "lemon"), **k.outline("lemon", 2 * s)))
+
+
+def hearth_window(x, y, w, h):
+    """The window of hearth_door's door: its box from the upper left."""
+    return x + w * 0.1, y + h * 0.5625, w * 0.8, h * 0.369
+
+
 def broom_picture(length, angle=-5):
     return lambda p: fg.broom_markup(p, 30, length - 4, length - 10, angle=angle)
 
@@ -137,6 +161,8 @@ def fireplace_view():
                 lambda p: bricks(p, 100, 250, 440, 400),
                 lambda p: hearth_hole(p, 170, 330, 300, 320),
                 lambda p: logs(p, 220, 610, 200),
+                # Shut, as the fireplace's close-up shows it at every opening; the fire shows through its window.
+                lambda p: hearth_door(p, 170, 330, 300, 320),
                 lambda p: k.el("rect", x=76, y=226, width=488, height=32, rx=6, fill=k.wood(p, "chocolate"),
                                **k.outline("chocolate")),
                 lambda p: pot_body(p, 250, 150, 140))
@@ -151,8 +177,8 @@ def fireplace_view():
         sk.plain_target("fireplace", (90, 250, 450, 400)),
         sk.plain_target("pot", (230, 90, 180, 136)),
         # What lies in the fire leads into the fireplace, where it is reached.
-        sk.placed("pizza", pizza, (180, 520, 100, 100)),
-        sk.placed("hand", hand, (366, 530, 84, 84)),
+        sk.placed("pizza", pizza, (206, 524, 100, 100)),
+        sk.placed("hand", hand, (350, 534, 84, 84)),
         sk.emitter("particle", [320, H - 600], FIRE_EMBERS, auto=True),
         sk.placed("oleo", lid, (240, 92, 160, 128)),
         sk.placed("broom", broom, (544, 420, 60, 230), touch=True),
@@ -313,10 +339,12 @@ def match_picture(p):
 
 
 def fire_corner(p, x, y, w):
-    """The fireplace seen behind the table, x, y its upper left, w wide (0.95 w tall), the pot on its shelf."""
+    """The fireplace seen behind the table, x, y its upper left, w wide (0.95 w tall), the pot on its shelf,
+    its door shut."""
     h = w * 0.95
-    return k.group(bricks(p, x, y, w, h), hearth_hole(p, x + w * 0.16, y + h * 0.3, w * 0.68, h * 0.7),
-                   logs(p, x + w * 0.28, y + h * 0.92, w * 0.44),
+    hole = (x + w * 0.16, y + h * 0.3, w * 0.68, h * 0.7)
+    return k.group(bricks(p, x, y, w, h), hearth_hole(p, *hole),
+                   logs(p, x + w * 0.28, y + h * 0.92, w * 0.44), hearth_door(p, *hole),
                    k.el("rect", x=x - w * 0.06, y=y - w * 0.07, width=w * 1.12, height=w * 0.08, rx=4,
                         fill=k.wood(p, "chocolate"), **k.outline("chocolate", 2)),
                    pot_body(p, x + w * 0.34, y - w * 0.24, w * 0.32))
@@ -333,7 +361,7 @@ def fire_corner_nodes(x, y, w):
     h = w * 0.95
     s = w / 200
     return [sk.placed("pizza_fireplace", draw("CircleTableView_fire_pizza", 100, 100, lambda p: fire_pizza(p, 100)),
-                      (x + w * 0.2, y + h * 0.66, 50 * s, 50 * s)),
+                      (x + w * 0.23, y + h * 0.69, 46 * s, 46 * s)),
             sk.placed("hand_fireplace", draw("CircleTableView_fire_hand", 84, 84, hand_picture(84)),
                       (x + w * 0.55, y + h * 0.68, 44 * s, 44 * s)),
             sk.emitter("particle_fireplace", [x + w / 2, H - (y + h * 0.9)],

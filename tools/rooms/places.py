@@ -191,7 +191,9 @@ def sweet_room():
                             d="M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (fx + 36, fy + fh, fy + 100, fw / 2 - 36,
                                                                        fw / 2 - 36, fx + fw - 36, fy + 100, fy + fh),
                             fill=k.vertical(p, "#3b2520", "#1f1210")),
-                       k.emoji("wood", fx + fw / 2 - 45, fy + fh - 70, 90))
+                       k.emoji("wood", fx + fw / 2 - 35, fy + fh - 84, 70),
+                       # Its door shut, as the fireplace's close-up shows it; the fire shows through the window.
+                       fu.hearth_door(p, fx + 36, fy + 136 - fw / 2, fw - 72, fh - 136 + fw / 2))
 
     def table(p):
         cx = tx + tw / 2
@@ -254,15 +256,15 @@ def sweet_room():
         k.el("path", d="M14 94 V30 A14 14 0 0 1 42 30", fill="none", stroke=k.colour("strawberry"), stroke_width=12,
              stroke_dasharray="8 8")))
     rip = draw("SweetRoom_rip", 200, 200, lambda p: tombstone(p, 10, 196, 180))
-    fire = sk.fire_settings(rate=80, life=1.0, speed=80, spread=[110, 8], size=28)
+    fire = sk.fire_settings(rate=70, life=0.8, speed=50, spread=[80, 6], size=24)   # inside the door's window
     cx = tx + tw / 2
     return sk.write_view(FOLDER, "SweetRoom", None, [
         sk.backdrop(back),
         sk.plain_target("fireplace", (fx - 14, fy - 80, fw + 28, fh + 80)),
         sk.placed("oleo", oleo, (pot_x - 8, pot_y - 28, POT_W + 16, 34)),
-        sk.placed("pizza_fireplace", pizza_pic, (fx + 50, fy + fh - 70, 60, 60)),
-        sk.placed("hand", hand, (fx + 120, fy + fh - 70, 60, 52)),
-        sk.emitter("particle_fireplace", sk.from_top(fx + fw / 2 - 40, fy + fh - 60, 80, 20), fire),
+        sk.placed("pizza_fireplace", pizza_pic, (fx + 52, fy + fh - 76, 56, 56)),
+        sk.placed("hand", hand, (fx + 98, fy + fh - 70, 48, 42)),
+        sk.emitter("particle_fireplace", sk.from_top(fx + fw / 2 - 40, fy + fh - 50, 80, 20), fire),
         # Leaning on the fireplace: a tap on it opens the fireplace, where it is picked up.
         sk.placed("broom", broom, (fx + fw - 40, fy + fh - 146, 40, 150)),
         sk.plain_target("ice", (444, 70, 170, 150)),
