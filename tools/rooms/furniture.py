@@ -265,8 +265,9 @@ def fireplace_lookup():
     back = draw("FireplaceLookup_back", W, H,
                 lambda p: k.room_indoor(p, W, H, floor_y=None, wall="pink", paper="stripes"),
                 lambda p: bricks(p, 30, 500, 580, 260), lambda p: hearth_hole(p, 170, 580, 300, 180),
-                lambda p: logs(p, 230, 720, 180), lambda p: k.el("rect", x=10, y=466, width=620, height=40, rx=6,
-                                                                 fill=k.wood(p, "chocolate"), **k.outline("chocolate")),
+                lambda p: logs(p, 230, 720, 180), lambda p: hearth_door(p, 170, 580, 300, 180),
+                lambda p: k.el("rect", x=10, y=466, width=620, height=40, rx=6, fill=k.wood(p, "chocolate"),
+                               **k.outline("chocolate")),
                 lambda p: pot_body(p, 170, 300, 300))
     lid_pic = draw("FireplaceLookup_lid", 340, 130, lambda p: pot_lid(p, 170, 102, 320))
     opened = draw("FireplaceLookup_open", 450, 280, lambda p: k.group(
