@@ -42,6 +42,24 @@ TEST_F(ItemLayerTest, ChangeTextureSwapsThePictureThenCallsBack) {
     EXPECT_EQ(calls, 1);
 }
 
+// The nodes of a widget's scene file are drawn at the widget's opacity: hidden with the panel as the
+// close-up starts, and fading with the picture during a swap.
+TEST_F(ItemLayerTest, TheSceneFilesNodesFadeWithTheWidget) {
+    startGame();
+    give({Items::MIXER});
+    items()->showItemViewLayer(Items::MIXER);
+    ASSERT_NE(openView(), nullptr);
+    auto* mixer = dynamic_cast<ItemLayer*>(openView()->getWidget());
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_EQ(mixer->getRoot()->getDisplayedOpacity(), 0);
+    advance(0.35);
+    EXPECT_EQ(mixer->getRoot()->getDisplayedOpacity(), 255);
+    mixer->changeTexture("Mixer.png", nullptr);
+    advance(0.25);
+    ASSERT_LT(mixer->getDisplayedOpacity(), 200);
+    EXPECT_NEAR(mixer->getRoot()->getDisplayedOpacity(), mixer->getDisplayedOpacity(), 1);
+}
+
 TEST_F(ItemLayerTest, TheTapWiringFiresOnATouchEndedOnTheWidgetOnly) {
     startGame();
     auto* widget = openCloseUp<ItemLayer>(Items::CHOCOLATE);

@@ -193,6 +193,16 @@ TEST_F(ItemViewLayerTest, AnItemThatLeftTheBarFliesToTheMenuButton) {
     EXPECT_FLOAT_EQ(panel->getPositionX(), bar()->getMenuButton()->getPositionX());
 }
 
+TEST_F(ItemViewLayerTest, ClosingRefreshesTheBarsThumbnails) {
+    startGame();
+    give({Items::MIXER, Items::KEY});
+    openCloseUp(Items::KEY);
+    EXPECT_EQ(bar()->getSlotImage(1)->getPicture(), "Mixer_close.png.png");
+    markUsedInMemory(Items::STRAWBERRY);       // the mixer's picture follows the strawberry
+    closeCloseUp();
+    EXPECT_EQ(bar()->getSlotImage(1)->getPicture(), "Mixer_complate.png.png");
+}
+
 TEST_F(ItemViewLayerTest, AnItemUsedUpInItsCloseUpLeavesTheBarWhenItCloses) {
     startGame();
     give({Items::KEY, Items::COIN});

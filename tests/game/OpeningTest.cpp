@@ -44,6 +44,7 @@ protected:
 };
 
 TEST_F(OpeningTest, ACurtainChangesThePictureInItsBlackHold) {
+    EXPECT_EQ(opening->getBoundingBox(), (engine::Rect{0, 0, 640, 736}));   // a view's area, as every view's
     EXPECT_EQ(shown(), "1");
     EXPECT_TRUE(opening->getSkipButton()->isVisible());
     const double tap = now();

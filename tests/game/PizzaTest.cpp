@@ -16,6 +16,21 @@ protected:
     }
 };
 
+TEST_F(PizzaTest, AnUncutPizzaLightsNoSlice) {
+    startGame();
+    give({Items::PIZZA_PEEL, Items::KEY});
+    complete(ProgressManager::FIREPLACE_PIZZA_PEEL);
+    auto* pizza = openCloseUp<Pizza>(Items::PIZZA_PEEL);
+    ASSERT_NE(pizza, nullptr);
+    tapNode(pizza);     // off the peel
+    for (int selected : {int(Items::NONE), int(Items::KEY)}) {
+        if (selected) select(selected);
+        tapNode(pizza);
+        EXPECT_TRUE(litSlices(pizza).empty());
+        EXPECT_TRUE(effects().empty());
+    }
+}
+
 TEST_F(PizzaTest, AnEmptyPeelDoesNothing) {
     startGame();
     give({Items::PIZZA_PEEL, Items::PIZZA_CUTTER});
