@@ -340,12 +340,12 @@ def branch_view():
     def scene(p):
         return k.group(k.el("rect", width=W, height=H, fill=k.vertical(p, "#9fd6f7", "#e6f6ff")),
                        k.cloud(p, 480, 120, 1.2),
+                       # The branch sticks out of the mint lollipop tree by the street, as the street shows it.
+                       k.lollipop_tree(p, -40, 953, 733, fill="mint"),
                        k.el("path", d="M0 420 Q300 330 640 200", fill="none", stroke=k.colour("chocolate"),
                             stroke_width=60, stroke_linecap="round"),
                        k.el("path", d="M0 420 Q300 330 640 200", fill="none", stroke=k.colour("chocolate", 0),
                             stroke_width=10, opacity=0.5),
-                       *[k.el("circle", cx=cx, cy=cy, r=r, fill=k.glossy(p, "mint"), **k.outline("mint"))
-                         for cx, cy, r in ((120, 330, 60), (520, 200, 70), (600, 300, 50), (260, 270, 44))],
                        k.el("path", d="M370 330 V380", stroke=k.INK, stroke_width=3))
     back = draw("Branch_back", W, H, scene)
     spat = draw("Branch_spatula", 100, 140, lambda p: spatula(p, 0, 0))
