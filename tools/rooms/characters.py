@@ -228,13 +228,12 @@ def elephant_view(p):
 
 def girls_view(p):
     def suitcase(q):
-        # The suitcase its close-up opens on: a pink case with a lid, the handle's loop on top, three code
-        # wheels on its front and a padlock.
+        # The suitcase its close-up opens on: a pink case with a lid, the handle's loop on top and three
+        # code wheels on its front (its padlock, shut or open, is the close-up's).
         return k.group(k.el("rect", x=60, y=14, width=50, height=16, rx=7, fill="none", stroke=k.colour("pink", 2),
                             stroke_width=6),
                        k.lid(q, 12, 48, 146, 92, "pink", open_=False, lid_h=34),
-                       *[k.digit_wheel(q, 48 + i * 16, 60, 14, 24, "", fill="cream", size=10) for i in range(3)],
-                       k.emoji("locked", 104, 52, 30))
+                       *[k.digit_wheel(q, 61 + i * 16, 60, 14, 24, "", fill="cream", size=10) for i in range(3)])
     back = draw("GirlTakePic_back", W, H, lambda q: outdoors(q, horizon=380, path=True),
                 lambda q: fg.candy_house(q, 330, 420, 260),
                 lambda q: fg.girl(q, 220, 650, 400, holds="camera", mark=False),

@@ -79,7 +79,7 @@ def cardboard(p, x, y, w, h, open_=False):
 
 def post_box(p, cx, top, h):
     """The red pillar box as its close-up draws it, h tall, cx its middle, top its top: the slot, the
-    door with its padlock and the red, yellow and blue dots of its buttons."""
+    door and the red, yellow and blue dots of its buttons (its padlock, shut or open, is the close-up's)."""
     s = h / 600
 
     def x(v):
@@ -97,7 +97,6 @@ def post_box(p, cx, top, h):
                 fill=k.surface(p, k.shade("strawberry", 0.05)), stroke=k.shade("strawberry", -0.3), stroke_width=2)]
     for i, fill in enumerate(("strawberry", "lemon", "sky")):
         out.append(k.candy_disc(p, x(320 + (i - 1) * 50), y(560), 18 * s, fill, weight=1))
-    out.append(k.emoji("locked", x(320) - 70 * s, y(370) - 70 * s, 140 * s))
     return k.group(*out)
 
 
