@@ -463,12 +463,13 @@ def atm_input_top():
                                             **k.outline("grey")),
                                        k.el("rect", x=26, y=16, width=12, height=146, rx=6, fill=k.INK),
                                        k.el("path", d="M20 12 V166", stroke="#3ddc84", stroke_width=3, opacity=0.8)))
+    # The card's left end is left clear: in the slot it lies off the screen's edge, past the reader's plate.
     card = draw("AtmInputTop_card", 150, 92,
-                lambda p: k.group(k.el("rect", x=3, y=3, width=144, height=86, rx=12, fill=k.surface(p, "sky"),
+                lambda p: k.group(k.el("rect", x=48, y=12, width=99, height=68, rx=10, fill=k.surface(p, "sky"),
                                        **k.outline("sky")),
-                                  k.el("rect", x=16, y=26, width=30, height=22, rx=4, fill=k.surface(p, "lemon"),
+                                  k.el("rect", x=58, y=28, width=24, height=18, rx=4, fill=k.surface(p, "lemon"),
                                        **k.outline("lemon", 2)),
-                                  k.el("rect", x=3, y=58, width=144, height=12, fill=k.colour("sky", 2))))
+                                  k.el("rect", x=48, y=56, width=99, height=10, fill=k.colour("sky", 2))))
     back = draw("AtmInputTop_back", W, H, lambda p: wall(p, "grey"),
                 lambda p: k.group(k.el("rect", x=22, y=58, width=596, height=116, rx=18, fill=k.metal(p),
                                        **k.outline("grey")),
@@ -478,10 +479,11 @@ def atm_input_top():
                 lambda p: plate(p, 256, 172, 380, 346, k.colour("grey", 1), radius=24, screws=False))
     lock_view("AtmInputTop", back, [
         sk.text("label", "", [320, 620], size=34, color=[200, 255, 210]),
+        # The card: faded in, then slid into the slot (at the card slot's centre) by the code. It lies
+        # under the slot's plate, so that once in only its end sticks out of the reader.
+        sk.image("action", card, [180, 467], [150, 92], opacity=0),
         button("card", [35, 467], [64, 182], slot),
         *keys,
-        # The card: faded in, then slid into the slot (at the card slot's centre) by the code.
-        sk.image("action", card, [180, 467], [150, 92], opacity=0),
     ], sign_at=(450, 390), sign_size=300)
 
 
