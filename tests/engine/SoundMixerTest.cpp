@@ -74,6 +74,38 @@ TEST(SoundMixerTest, EffectsTakeTheirVolumeAndPan) {
     EXPECT_FLOAT_EQ(mixed(both, 1)[0], 1.0f) << "voices add up";
 }
 
+TEST(SoundMixerTest, TheEffectsVolumeScalesEachVoiceGainAndKeepsIt) {
+    SoundMixer mixer;
+    mixer.play(sound(100), false, 0.5f, 1, 1);
+    mixer.play(sound(100), false, 1, 1, 0);
+    EXPECT_FLOAT_EQ(mixed(mixer, 1)[1], -0.125f) << "the quiet voice alone on the right: half of -0.25";
+    mixer.setEffectsVolume(0.5f);
+    auto out = mixed(mixer, 1);
+    EXPECT_FLOAT_EQ(out[0], 0.125f + 0.25f) << "each voice at its gain times the new volume";
+    EXPECT_FLOAT_EQ(out[1], -0.0625f);
+    mixer.setEffectsVolume(1);
+    EXPECT_FLOAT_EQ(mixed(mixer, 1)[1], -0.125f) << "the volume back at 1 gives the gain back";
+    mixer.setEffectsVolume(0.5f);
+    mixer.play(sound(100), false, 1, 1, 0);
+    EXPECT_FLOAT_EQ(mixed(mixer, 1)[0], 0.125f + 0.25f + 0.25f) << "a voice started later is under the volume too";
+}
+
+TEST(SoundMixerTest, DecodedEffectsKeepFullScaleWithinSixteenBits) {
+    struct Samples : MusicSource {
+        std::vector<float> left = {1.0f, -1.0f, 0.5f, 2.0f, -3.0f};
+        size_t at = 0;
+        int read(float* stereo, int frames) override {
+            int given = 0;
+            for (; given < frames && at < left.size(); ++given, ++at) stereo[given * 2] = stereo[given * 2 + 1] = left[at];
+            return given;
+        }
+        bool rewind() override { return false; }
+    } source;
+    const SoundMixer::Sound pcm = SoundMixer::readAll(source);
+    const std::vector<int16_t> expected = {32767, 32767, -32767, -32767, 16384, 16384, 32767, 32767, -32767, -32767};
+    EXPECT_EQ(pcm, expected) << "full scale is 32767 (not a wrap to -32768), past it is clipped";
+}
+
 TEST(SoundMixerTest, VoicesEndLoopPauseAndRunOut) {
     SoundMixer mixer;
     EXPECT_EQ(mixer.play(nullptr, false, 1, 1, 1), -1);

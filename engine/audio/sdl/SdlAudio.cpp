@@ -186,7 +186,8 @@ int SdlAudio::playEffect(const std::string& file, bool loop, float pitch, float 
     const float side = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
     auto locked = impl_->lock();
     // Every voice busy: the effect is dropped, as on a phone.
-    return impl_->mixer.play(std::move(sound), loop, impl_->effectsVolume * clampVolume(gain), std::min(1.0f, 1.0f - side),
+    // The gain stays the voice's own: a later effects volume scales it rather than replacing it.
+    return impl_->mixer.play(std::move(sound), loop, clampVolume(gain), std::min(1.0f, 1.0f - side),
                              std::min(1.0f, 1.0f + side));
 }
 

@@ -24,12 +24,12 @@ void SoundMixer::playMusic(MusicSource* source, bool loop) {
 
 void SoundMixer::pauseMusic(bool paused) { musicPaused_ = paused; }
 
-int SoundMixer::play(std::shared_ptr<const Sound> sound, bool loop, float volume, float left, float right) {
+int SoundMixer::play(std::shared_ptr<const Sound> sound, bool loop, float gain, float left, float right) {
     if (!sound || sound->size() < 2) return -1;
     for (int i = 0; i < kVoices; ++i) {
         Voice& voice = voices_[static_cast<size_t>(i)];
         if (voice.sound) continue;
-        voice = Voice{std::move(sound), 0, loop, false, volume, left, right};
+        voice = Voice{std::move(sound), 0, loop, false, gain, left, right};
         return i;
     }
     return -1;
@@ -43,9 +43,7 @@ void SoundMixer::pauseEffects(bool paused) {
     for (Voice& voice : voices_) voice.paused = voice.sound && paused;
 }
 
-void SoundMixer::setEffectsVolume(float volume) {
-    for (Voice& voice : voices_) voice.volume = volume;
-}
+void SoundMixer::setEffectsVolume(float volume) { effectsVolume_ = volume; }
 
 int SoundMixer::playingEffects() const {
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.sound != nullptr; }));
@@ -74,7 +72,8 @@ void SoundMixer::mix(float* stereo, int frames) {
         if (!voice.sound || voice.paused) continue;
         const Sound& sound = *voice.sound;
         const size_t length = sound.size() / 2;
-        const float left = voice.volume * voice.left * kScale, right = voice.volume * voice.right * kScale;
+        const float volume = effectsVolume_ * voice.gain;
+        const float left = volume * voice.left * kScale, right = volume * voice.right * kScale;
         for (int i = 0; i < frames; ++i) {
             if (voice.at >= length) {
                 if (!voice.loop) {

@@ -36,11 +36,12 @@ public:
     void setMusicVolume(float volume) { musicVolume_ = volume; }
 
     // Effects: the voice it plays on, or -1 when every voice is busy (paused ones count as busy).
-    // left and right: the share of the sound each side gets, 0 to 1.
-    int play(std::shared_ptr<const Sound> sound, bool loop, float volume, float left, float right);
+    // gain: the effect's own loudness, under the effects volume; left and right: the share of the sound
+    // each side gets, 0 to 1.
+    int play(std::shared_ptr<const Sound> sound, bool loop, float gain, float left, float right);
     void stopEffects();
     void pauseEffects(bool paused);         // every voice playing now
-    void setEffectsVolume(float volume);    // every voice, the ones playing now too
+    void setEffectsVolume(float volume);    // over every voice's gain, the ones playing now too
     int playingEffects() const;
 
     void mix(float* stereo, int frames);    // overwrites `frames` frames
@@ -50,12 +51,13 @@ private:
         std::shared_ptr<const Sound> sound;     // null: free
         size_t at = 0;                          // the next frame
         bool loop = false, paused = false;
-        float volume = 1, left = 1, right = 1;
+        float gain = 1, left = 1, right = 1;
     };
     void mixMusic(float* stereo, int frames);
     MusicSource* music_ = nullptr;
     bool musicLoop_ = false, musicPaused_ = false;
     float musicVolume_ = 1;
+    float effectsVolume_ = 1;
     std::vector<float> musicBuffer_;
     std::array<Voice, kVoices> voices_;
 };
