@@ -158,6 +158,40 @@ TEST_F(ActionTiming, TimeWithinTheToleranceOfItsEndCountsAsReached) {
     EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
 }
 
+// The ends inside a composite allow the same 1e-5 s as the whole: two frames 5e-6 s short of 0.1 s reach a
+// step, a round or a branch that ends there; 2e-5 s short do not.
+TEST_F(ActionTiming, EndsInsideACompositeAreReachedWithin1e5Seconds) {
+    struct Case {
+        const char* name;
+        std::function<Action*(const Mark&)> build;
+        std::function<bool(const Node*, const std::vector<int>&)> reached;
+    };
+    const Case cases[] = {
+        {"a_sequence_step_then_a_call",
+         [](const Mark& m) { return Sequence::create(Delay::create(0.1f), m(), Delay::create(0.1f)); },
+         [](const Node*, const std::vector<int>& calls) { return calls.size() == 1; }},
+        {"a_repeat_round_then_the_next_round_s_call",
+         [](const Mark& m) { return Repeat::create(Sequence::create(m(), Delay::create(0.1f)), 3); },
+         [](const Node*, const std::vector<int>& calls) { return calls.size() == 2; }},
+        {"a_spawn_s_shorter_branch_on_its_end",
+         [](const Mark&) { return Spawn::create(MoveBy::create(0.1f, Vec2(10, 0)), Delay::create(0.2f)); },
+         [](const Node* n, const std::vector<int>&) { return n->getPositionX() == 10; }},
+    };
+    for (const Case& c : cases) {
+        for (const double shortBy : {5e-6, 2e-5}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", short by " << shortBy);
+            Node* n = Node::create();
+            scene_->addChild(n);
+            std::vector<int> calls;
+            n->runAction(c.build([&] { return mark(calls); }));
+            Director::instance().mainLoop(0.05f);
+            Director::instance().mainLoop(static_cast<float>(0.05 - shortBy));
+            EXPECT_EQ(c.reached(n, calls), shortBy < 1e-5);
+            n->removeFromParent();
+        }
+    }
+}
+
 TEST_F(ActionTiming, RepeatRunsTheGivenNumberOfRoundsFromWhereEachEnded) {
     struct Case {
         unsigned times;

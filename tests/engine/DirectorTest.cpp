@@ -192,6 +192,9 @@ TEST_F(DirectorTest, AStillSceneLetsTheHostSleepUntilItsFirstTimer) {
     EXPECT_EQ(director().secondsUntilWork(), 0);
     frames(31);
     EXPECT_EQ(director().secondsUntilWork(), forever);
+    RefPtr<Node> offstage(Node::create());
+    offstage->runAction(MoveBy::create(0.5f, {10, 0}));
+    EXPECT_EQ(director().secondsUntilWork(), forever) << "the actions of a node not in the scene wait, paused";
 
     Node* mover = Node::create();
     scene->addChild(mover);
@@ -360,6 +363,19 @@ TEST_F(DirectorTest, AFadeBegunDuringAFrameFirstAdvancesInTheNext) {
     EXPECT_NEAR(director().getTransitionProgress(), 5 / 6.0f, 1e-4);
     frames(1);
     EXPECT_FALSE(director().isInTransition());
+}
+
+// Frames 5e-6 s short of the fade's 0.1 s end it; 2e-5 s short do not.
+TEST_F(DirectorTest, AFadeEndsWithin1e5SecondsOfItsLength) {
+    for (const double shortBy : {5e-6, 2e-5}) {
+        SCOPED_TRACE(shortBy);
+        testing_support::runNewScene();
+        director().replaceSceneWithFade(Scene::create(), 0.1f, Color3B::BLACK);
+        director().mainLoop(0.05f);
+        director().mainLoop(static_cast<float>(0.05 - shortBy));
+        EXPECT_EQ(director().isInTransition(), shortBy > 1e-5);
+        director().reset();
+    }
 }
 
 TEST_F(DirectorTest, TouchesAreIgnoredWhileTheFadeRunsAndATouchDownIsCancelled) {

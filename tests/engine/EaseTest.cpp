@@ -48,6 +48,8 @@ TEST(EaseShape, HandsTheShapedProgressToTheInnerAction) {
         {Kind::InOut, 2, 0.25f, 0.125f},  {Kind::InOut, 2, 0.5f, 0.5f},     {Kind::InOut, 2, 0.75f, 0.875f},
         {Kind::InOut, 3, 0.25f, 0.0625f}, {Kind::InOut, 3, 0.75f, 0.9375f}, {Kind::InOut, 3, 0.1f, 0.004f},
         {Kind::In, 1, 0.3f, 0.3f},        {Kind::Out, 1, 0.3f, 0.3f},       {Kind::InOut, 1, 0.3f, 0.3f},
+        // Either side of the halves' meeting at 0.5.
+        {Kind::InOut, 2, 0.45f, 0.405f},  {Kind::InOut, 2, 0.55f, 0.595f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " rate " << c.rate << " t " << c.t);

@@ -144,6 +144,13 @@ TEST_F(FileSystemTest, ReadsWholeFilesAndMissingOnesAsEmpty) {
     EXPECT_EQ(files.readHead(root.file("nothing.txt"), 3), std::nullopt);
     EXPECT_TRUE(files.exists(root.file("blob.bin")));
     EXPECT_FALSE(files.exists(root.file("dir")));
+    EXPECT_TRUE(LogBook::recent().empty()) << "a missing file is an ordinary answer, not a fault";
+
+    faultAt(FileStep::Read, FaultAction::Fail);
+    EXPECT_EQ(files.readFile(root.file("blob.bin")), std::nullopt);
+    const auto lines = LogBook::recent();
+    ASSERT_EQ(lines.size(), 1u) << "a file there that cannot be read is worth a line";
+    EXPECT_NE(lines[0].find(root.file("blob.bin")), std::string::npos) << lines[0];
 }
 
 TEST_F(FileSystemTest, WhereANameWasFoundFollowsWhatTheWritesDo) {
@@ -164,6 +171,16 @@ TEST_F(FileSystemTest, WhereANameWasFoundFollowsWhatTheWritesDo) {
 
     root.write("b/late.png", "x");  // not through the file system: a name not found is looked for again
     EXPECT_EQ(files.fullPathFor("late.png"), root.file("b/late.png"));
+
+    // Moved and removed behind the file system's back: a listed file gone since is looked for again.
+    files.setSearchPaths({"a", "b"});
+    root.write("a/drifting.png", "a");
+    root.write("a/vanishing.png", "a");
+    EXPECT_EQ(files.fullPathFor("drifting.png"), root.file("a/drifting.png"));
+    std::filesystem::rename(root.file("a/drifting.png"), root.file("b/drifting.png"));
+    std::filesystem::remove(root.file("a/vanishing.png"));
+    EXPECT_EQ(files.fullPathFor("drifting.png"), root.file("b/drifting.png"));
+    EXPECT_EQ(files.fullPathFor("vanishing.png"), "");
 }
 
 TEST_F(FileSystemTest, WritableDirIsCreatedAndEndsWithSlash) {
@@ -265,11 +282,18 @@ TEST_F(FileSystemTest, HookSeesEveryStepWithThePathItWorksOn) {
     ASSERT_TRUE(files.writeAtomic(path, "new"));
     ASSERT_TRUE(files.replaceKeeping(path, "newer", path + ".bak", true));
     ASSERT_TRUE(files.readFile(path));
+    // A rename syncs the folder it lands in, and the one it left when that is another.
+    data.write("sub/.keep", "");
+    const std::string moved = data.file("sub/t.csv");
+    ASSERT_TRUE(files.renameDurable(path, path + ".old"));
+    ASSERT_TRUE(files.renameDurable(path + ".old", moved));
     std::vector<std::string> expected = {
         "Open " + path + ".tmp", "Write " + path + ".tmp",  "Sync " + path + ".tmp",
         "Rename " + path,        "SyncDir " + folder,       "Open " + path + ".tmp",
         "Write " + path + ".tmp", "Sync " + path + ".tmp",  "Rename " + path + ".bak",
         "Rename " + path,        "SyncDir " + folder,       "Read " + path,
+        "Rename " + path + ".old", "SyncDir " + folder,
+        "Rename " + moved,       "SyncDir " + data.file("sub"), "SyncDir " + folder,
     };
     EXPECT_EQ(seen, expected);
 }

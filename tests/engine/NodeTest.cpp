@@ -133,7 +133,7 @@ struct CascadeCase {
 
 class CascadeTest : public NodeTest, public ::testing::WithParamInterface<CascadeCase> {};
 
-// root (opacity 128, red 128) > middle (opacity 128, green 0) > leaf (opacity 255, white).
+// root (opacity 130, red 128) > middle (opacity 100, green 0) > leaf (opacity 255, white).
 TEST_P(CascadeTest, OpacityAndColourMultiplyDownThroughCascadingAncestorsOnly) {
     const CascadeCase& c = GetParam();
     Node* root = named("root");
@@ -141,9 +141,9 @@ TEST_P(CascadeTest, OpacityAndColourMultiplyDownThroughCascadingAncestorsOnly) {
     Node* leaf = named("leaf");
     root->addChild(middle);
     middle->addChild(leaf);
-    root->setOpacity(128);
+    root->setOpacity(130);
     root->setColor({128, 255, 255});
-    middle->setOpacity(128);
+    middle->setOpacity(100);
     middle->setColor({255, 0, 255});
     root->setCascadeOpacityEnabled(c.rootCascades);
     root->setCascadeColorEnabled(c.rootCascades);
@@ -156,8 +156,9 @@ TEST_P(CascadeTest, OpacityAndColourMultiplyDownThroughCascadingAncestorsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Chains, CascadeTest,
                          ::testing::Values(CascadeCase{"none", false, false, 255, {255, 255, 255}},
-                                           CascadeCase{"middle_only", false, true, 128, {255, 0, 255}},
-                                           CascadeCase{"both", true, true, 64, {128, 0, 255}},
+                                           CascadeCase{"middle_only", false, true, 100, {255, 0, 255}},
+                                           // 130 x 100 / 255 = 50.98: the nearest step, not the one below.
+                                           CascadeCase{"both", true, true, 51, {128, 0, 255}},
                                            // A chain broken in the middle stops at the middle.
                                            CascadeCase{"root_only", true, false, 255, {255, 255, 255}}),
                          [](const auto& info) { return std::string(info.param.name); });

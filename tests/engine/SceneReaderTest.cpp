@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,6 +114,17 @@ TEST_F(SceneReaderTest, TransformVisibilityAndOrderKeys) {
     EXPECT_EQ(at(room_, "cover")->getOpacity(), 0);
     EXPECT_EQ(at(room_, "label")->getColor(), (Color3B{0, 0, 0}));
     EXPECT_EQ(at(room_, "box/lid")->getContentSize(), Size(10, 10));    // the picture's size
+}
+
+TEST_F(SceneReaderTest, AnOpacityIsRoundedAndKeptWithinAByte) {
+    const std::pair<const char*, int> cases[] = {{"127.4", 127}, {"127.6", 128}, {"0.5", 1}, {"254.5", 255},
+                                                 {"300", 255},   {"-5", 0}};
+    for (const auto& [given, kept] : cases) {
+        SCOPED_TRACE(given);
+        Node* node = SceneReader::loadFromText(std::string(R"({"type": "Node", "opacity": )") + given + "}", "O.csb");
+        EXPECT_EQ(node->getOpacity(), kept);
+    }
+    EXPECT_EQ(readerLines(), std::vector<std::string>{});
 }
 
 TEST_F(SceneReaderTest, EveryLoadedNodeCascades) {
@@ -252,6 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(root->getTag(), -1);     // as if not given
                       EXPECT_EQ(root->getLocalZOrder(), 0);
                   }},
+        // 2^31 is the first float past an int; -2^31 is still one.
+        FaultCase{"WholeNumberAtTheIntEdges", R"({"type": "Node", "name": "n", "tag": -2147483648, "z": 2147483648})",
+                  {{"'n'", "'z'"}},
+                  [](Node* root) {
+                      EXPECT_EQ(root->getTag(), std::numeric_limits<int>::min());
+                      EXPECT_EQ(root->getLocalZOrder(), 0);
+                  }},
         FaultCase{"TwoFaultsTwoLines", R"({"type": "Text", "name": "t", "align": "middle", "fontsize": 3})",
                   {{"'t'", "'align'"}, {"'t'", "'fontsize'"}}, [](Node*) {}},
         FaultCase{"ChildNotAnObject",
@@ -322,6 +341,12 @@ TEST_F(SceneReaderKeptFileTest, EachLoadIsANewTreeAndAChangedFileIsReadAgain) {
     Node* changed = SceneReader::load(path_);
     EXPECT_EQ(changed->getName(), "second, a longer name");
     EXPECT_NE(dynamic_cast<Layer*>(changed), nullptr);
+
+    // The same size again, written later: the time tells.
+    const auto written = std::filesystem::last_write_time(path_);
+    write(R"({"type": "Layer", "name": "second, a larger name"})");
+    std::filesystem::last_write_time(path_, written + std::chrono::seconds(1));
+    EXPECT_EQ(SceneReader::load(path_)->getName(), "second, a larger name");
 
     std::filesystem::remove(path_);
     LogBook::takeNew();

@@ -80,6 +80,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TimerCase{"once_at_once", 0, true, 5, {1}, 1 / 60.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Frames 5e-6 s short of a timer's 0.1 s fire it; 2e-5 s short do not.
+TEST_F(SchedulerTest, ATimerFiresWithin1e5SecondsOfItsInterval) {
+    for (const double shortBy : {5e-6, 2e-5}) {
+        SCOPED_TRACE(shortBy);
+        std::vector<float> told;
+        node_->scheduleOnce([&told](float since) { told.push_back(since); }, 0.1f, "t");
+        Director::instance().mainLoop(0.05f);
+        Director::instance().mainLoop(static_cast<float>(0.05 - shortBy));
+        if (shortBy < 1e-5) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_NEAR(told[0], 0.1 - shortBy, 1e-6) << "told the time that passed, not the interval";
+        } else {
+            EXPECT_TRUE(told.empty());
+        }
+        node_->unschedule("t");
+    }
+}
+
 TEST_F(SchedulerTest, UpdatesRunEveryFrameBeforeTheTimersInOrderOfScheduling) {
     ProbeNode* first = ProbeNode::create("first", journal_);
     ProbeNode* second = ProbeNode::create("second", journal_);

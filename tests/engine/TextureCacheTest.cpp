@@ -124,6 +124,48 @@ TEST_F(TextureCacheTest, PlaceholdersKeepTheirSizeAndAreShared) {
     EXPECT_EQ(cache().getPlaceholder("x.png", {30, 20}), small);
     EXPECT_NE(cache().getPlaceholder("x.png", {40, 20}), small);
     EXPECT_EQ(cache().getPlaceholder("tiny", {0, 0})->getContentSize(), engine::Size(1, 1));
+    EXPECT_EQ(cache().getPlaceholder("tiny", {0.2f, 0}), cache().getPlaceholder("tiny", {1, 1}))
+        << "a side under a pixel is one pixel: the same placeholder";
+}
+
+// The start of a PNG file: its signature, then an IHDR chunk giving the width and height.
+std::string pngHead(uint32_t width, uint32_t height, size_t bytes = 24) {
+    std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) head.push_back(static_cast<char>((side >> shift) & 0xff));
+    }
+    head.resize(bytes, '\0');
+    return head;
+}
+
+TEST(PngHeader, GivesTheSizeOfAPngOfOneTo16384PixelsASide) {
+    struct Case {
+        const char* what;
+        std::string head;
+        int width, height;  // 0: not read
+    };
+    const Case cases[] = {
+        {"one pixel", pngHead(1, 1), 1, 1},
+        {"16384 wide", pngHead(16384, 5), 16384, 5},
+        {"16384 high", pngHead(5, 16384), 5, 16384},
+        {"16385 wide", pngHead(16385, 5), 0, 0},
+        {"16385 high", pngHead(5, 16385), 0, 0},
+        {"no width", pngHead(0, 5), 0, 0},
+        {"no height", pngHead(5, 0), 0, 0},
+        {"the first 24 bytes", pngHead(7, 9, 24), 7, 9},
+        {"only 23 bytes", pngHead(7, 9, 23), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int width = 0, height = 0;
+        EXPECT_EQ(engine::ImageCodec::pngSize(c.head, &width, &height), c.width > 0);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
+    std::string notPng = pngHead(7, 9);
+    notPng[12] = 'X';
+    int width = 0, height = 0;
+    EXPECT_FALSE(engine::ImageCodec::pngSize(notPng, &width, &height)) << "the first chunk must be IHDR";
 }
 
 TEST_F(TextureCacheTest, AsyncLoadsArriveInALaterFrameWithTheSyncTexture) {

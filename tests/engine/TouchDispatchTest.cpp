@@ -180,6 +180,20 @@ TEST_F(TouchDispatchTest, ANodeRemovedMidTouchHearsNoMoreAndNothingBreaks) {
     EXPECT_EQ(journal_, (Journal{"began top", "began bottom", "moved top", "ended top"}));
 }
 
+TEST_F(TouchDispatchTest, ANodeHiddenByAHandlerIsNotAskedInThatRound) {
+    // scene > box > {inside}, scene > top: top's handler hides box, so inside is not asked after it.
+    Node* box = add(scene_, "box");
+    listen(add(box, "inside"), true, true);
+    TouchListener* upper = listen(add(scene_, "top"), false, false);
+    upper->onTouchBegan = [this, box](Touch*) {
+        journal_.push_back("began top");
+        box->setVisible(false);
+        return false;
+    };
+    downMoveUp();
+    EXPECT_EQ(journal_, (Journal{"began top"}));
+}
+
 TEST_F(TouchDispatchTest, AHandlerMayDestroyItsOwnNode) {
     Node* node = ProbeNode::create("node", journal_);
     node->setContentSize({100, 100});

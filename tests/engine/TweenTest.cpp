@@ -116,6 +116,12 @@ const TweenCase kTweenCases[] = {
      kRotation,
      {725},
      {0}},
+    {"rotate_to_just_past_a_half_turn_goes_back",
+     [](Node* n) { n->setRotation(0); },
+     [] { return RotateTo::create(0.1f, 185); },
+     kRotation,
+     {-87.5f},
+     {185}},
     {"rotate_to_a_half_turn_either_way_goes_clockwise",
      [](Node* n) { n->setRotation(0); },
      [] { return RotateTo::create(0.1f, -180); },
@@ -159,6 +165,15 @@ TEST_F(TweenStart, ATweenInASequenceStartsFromTheStateWhenItsStepBegins) {
     EXPECT_NEAR(node_->getOpacity(), 55 + 200 * 2 / 3.0, 1.0);
     run(1);
     EXPECT_EQ(node_->getOpacity(), 255);
+}
+
+TEST_F(TweenStart, AFadeShowsTheNearestWholeOpacity) {
+    node_->setOpacity(0);
+    node_->runAction(FadeTo::create(0.1f, 100));
+    run(1);
+    EXPECT_EQ(node_->getOpacity(), 17) << "100 / 6 = 16.67";
+    run(3);
+    EXPECT_EQ(node_->getOpacity(), 67) << "400 / 6 = 66.67";
 }
 
 TEST_F(TweenStart, ShowAndHideActInTheFrameTheyAreReached) {
