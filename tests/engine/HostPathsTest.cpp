@@ -2,6 +2,7 @@
 // user-dirs.dirs names, and a screenshot's name that never overwrites an older one.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +50,30 @@ TEST(HostPathsTest, AScreenshotNameIsNewAndTheFolderIsMade) {
     EXPECT_FALSE(fs::exists(second));
     scratch.write("blocker", "a file");
     EXPECT_EQ(HostPaths::screenshotPath(scratch.file("blocker/inside")), "");
+}
+
+// Within one second a second shot is "-2", a third "-3". Every stamp of the seconds around now is
+// taken first, so a tick of the clock between the calls changes nothing.
+TEST(HostPathsTest, ShotsOfTheSameSecondAreNumberedFromTwo) {
+    testing_support::ScratchDir scratch;
+    const std::string dir = scratch.file("shots");
+    auto takeAll = [&](const std::string& suffix) {
+        const std::time_t now = std::time(nullptr);
+        for (std::time_t t = now - 1; t <= now + 10; ++t) {
+            std::tm local{};
+            localtime_r(&t, &local);
+            char stamp[32];
+            std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+            scratch.write("shots/candy-forest-" + std::string(stamp) + suffix + ".png", "taken");
+        }
+    };
+    takeAll("");
+    std::string second = HostPaths::screenshotPath(dir);
+    EXPECT_EQ(second.substr(second.size() - 6), "-2.png") << second;
+    takeAll("-2");
+    std::string third = HostPaths::screenshotPath(dir);
+    EXPECT_EQ(third.substr(third.size() - 6), "-3.png") << third;
+    EXPECT_FALSE(fs::exists(third));
 }
 
 }  // namespace

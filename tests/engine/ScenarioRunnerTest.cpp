@@ -181,6 +181,8 @@ TEST_F(ScenarioRunnerTest, ScriptErrorsNameTheLineAndStopAtOnce) {
         {"down 1 2\ntap 1 2", "line 2: tap: a touch is already down"},
         {"swipe 1 2 3", "line 1: swipe: expected X1 Y1 X2 Y2 [S]"},
         {"swipe 1 2 3 4 -1", "line 1: swipe: expected X1 Y1 X2 Y2 [S]"},
+        {"down 1 2\nswipe 1 2 3 4", "line 2: swipe: a touch is already down"},
+        {"frames 216001", "line 1: frames: at most 216000 frames at a time"},
         {"type hi", "line 1: type: no edit box is open"},
         {"dump now", "line 1: dump: takes no arguments"},
         {"node", "line 1: node: expected one PATH"},
@@ -188,6 +190,7 @@ TEST_F(ScenarioRunnerTest, ScriptErrorsNameTheLineAndStopAtOnce) {
         {"expect frame", "line 1: expect: expected KEY JSON"},
         {"expect frame {", "line 1: expect frame: '{' is not JSON"},
         {"shot picture.jpg", "line 1: shot: expected a file name ending in .png"},
+        {"shot .png", "line 1: shot: expected a file name ending in .png"},
         {"background now", "line 1: background: takes no arguments"},
         {"foreground", "line 1: foreground: no application is running"},
         {"# exit: 2\njump 3", "line 2: unknown command 'jump'"},
@@ -217,6 +220,13 @@ TEST_F(ScenarioRunnerTest, WaitAndFramesStepWholeFramesOfTheVirtualClock) {
         EXPECT_EQ(engine::Director::instance().getFrameCount(), total) << c.script;
     }
     EXPECT_NEAR(engine::Director::instance().getTotalTime(), total / 60.0, 1e-6);
+
+    // An hour is the most at a time, in seconds or in frames.
+    for (const char* hour : {"wait 3600", "frames 216000"}) {
+        ASSERT_EQ(run(hour), desktop::kPassed) << hour << ": " << err();
+        total += 216000;
+        EXPECT_EQ(engine::Director::instance().getFrameCount(), total) << hour;
+    }
 }
 
 TEST_F(ScenarioRunnerTest, TapGoesDownAndUpBetweenFramesAtAPointOrANodesCentre) {
@@ -279,6 +289,12 @@ TEST_F(ScenarioRunnerTest, FailedExpectsAreAllReportedAndTheRunEndsWithOne) {
               std::string::npos) << err();
     EXPECT_NE(err().find("2 of 4 expects failed"), std::string::npos) << err();
     EXPECT_NE(out().find("end"), std::string::npos);
+
+    // One failed expect is enough.
+    err_.str("");
+    runner_ = std::make_unique<ScenarioRunner>(ScenarioRunner::Options{"", &out_, &err_});
+    EXPECT_EQ(run("expect nodes.label.text \"Hello\"\nexpect nodes.label.text \"Bye\""), desktop::kExpectFailed);
+    EXPECT_NE(err().find("1 of 2 expects failed"), std::string::npos) << err();
 }
 
 TEST_F(ScenarioRunnerTest, EffectsHostCallsLogAndMessagesCollectUntilTheNextDump) {

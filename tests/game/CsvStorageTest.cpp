@@ -35,6 +35,7 @@ const Damage kDamage[] = {
     {"a row without cells", "id,isGet,isUse\n1001,1,0\n\n1002,1,1", "line 3 has 1 cells for 3 columns"},
     {"wrong header", "id,isGot,isUse\n1001,1,0\n1002,1,1\n1003,1,0", "the header \"id,isGot,isUse\""},
     {"reversed rows", "id,isGet,isUse\n1003,1,0\n1002,1,1\n1001,1,0", "line 2 holds id \"1003\" where \"1001\" belongs"},
+    {"the last row's id changed", "id,isGet,isUse\n1001,1,0\n1002,1,1\n1009,1,0", "line 4 holds id \"1009\" where \"1003\" belongs"},
     {"a row too many", kGood + "\n1004,1,1", "it has 4 rows, not 3"},
     {"bad UTF-8", "id,isGet,isUse\n1001,1,0\n1002,\xC3(,1\n1003,1,0", "the file is not valid UTF-8"},
 };

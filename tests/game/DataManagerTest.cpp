@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/platform/Settings.h"
+#include "game/data/SaveNotices.h"
 
 #include "tests/game/DataFixture.h"
 
@@ -72,11 +73,26 @@ TEST_F(DataManagerTest, AFailedWriteKeepsThePreviousValue) {
         engine::FileSystem::instance().setFaultHook([failing](engine::FileStep step, const std::string&) {
             return step == failing ? engine::FaultAction::Fail : engine::FaultAction::Proceed;
         });
+        EXPECT_FALSE(SaveNotices::reported(SaveNotices::SAVE_FAILED));
         DataManager::getInstance()->saveSeVolume(100);
+        EXPECT_TRUE(SaveNotices::reported(SaveNotices::SAVE_FAILED)) << "the player is told";
         restart();
         EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 0) << static_cast<int>(failing);
         EXPECT_TRUE(DataManager::getInstance()->isVib());
     }
+}
+
+TEST_F(DataManagerTest, DamagedSettingsAreReadFromTheirLastCopyAndThePlayerIsTold) {
+    DataManager::getInstance()->saveSeVolume(40);
+    DataManager::getInstance()->saveSeVolume(30);
+    restart();
+    DataManager::getInstance();
+    EXPECT_FALSE(SaveNotices::reported(SaveNotices::DAMAGE_RECOVERED)) << "a good file is no damage";
+
+    data.write("settings.json", "{\"se\":");
+    restart();
+    EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 40);
+    EXPECT_TRUE(SaveNotices::reported(SaveNotices::DAMAGE_RECOVERED));
 }
 
 TEST_F(DataManagerTest, AnInterruptedWriteLeavesTheOldOrTheNewValue) {

@@ -78,6 +78,18 @@ TEST_F(ProgressManagerTest, AFactIsReadFromTheTableItsIdRangeNames) {
     }
 }
 
+// A hint may list fewer keys than facts (a row edited by hand): each fact without a key tests use.
+TEST_F(ProgressManagerTest, AFactWithoutAKeyTestsUse) {
+    set("Hint_1.0.0.csv", 3000, "conditionId", "1001|1002");
+    set("Hint_1.0.0.csv", 3000, "conditionKey", "isGet");
+    EXPECT_EQ(currentHint(), 3000);
+    EXPECT_TRUE(engine::LogBook::contains("Hint_1.0.0.csv: hint 3000 lists 2 facts but 1 keys; a missing key tests use"));
+    set("Item.csv", 1002, "isGet", "1");
+    EXPECT_EQ(currentHint(), 3000) << "the second fact's missing key is not its first's";
+    set("Item.csv", 1002, "isUse", "1");
+    EXPECT_EQ(currentHint(), 3001);
+}
+
 TEST_F(ProgressManagerTest, ConditionsAreFoundByPositionAndSaved) {
     ProgressManager* progress = ProgressManager::getInstance();
     ASSERT_EQ(progress->getConditions().size(), 3u);

@@ -5,6 +5,7 @@
 #include "game/constants/CsvConstants.h"
 #include "game/data/CsvData.h"
 #include "game/data/CsvStorage.h"
+#include "game/data/SaveNotices.h"
 #include "game/data/SaveTransaction.h"
 #include "tests/game/DataFixture.h"
 
@@ -106,6 +107,15 @@ protected:
         return static_cast<int>(trail.size());
     }
 
+    // Fails every rename that would put `name` in place (its .bak is still made).
+    static void failInstalling(const std::string& name) {
+        engine::FileSystem::instance().setFaultHook([name](FileStep step, const std::string& path) {
+            return step == FileStep::Rename && path.ends_with("/" + name) ? FaultAction::Fail : FaultAction::Proceed;
+        });
+    }
+
+    bool exists(const std::string& name) const { return engine::FileSystem::instance().exists(data.file(name)); }
+
     std::vector<std::string> trail;
 };
 
@@ -199,6 +209,11 @@ TEST_F(SaveCrashTest, AFullDiskOrALockedFolderKeepsTheOldSave) {
         EXPECT_EQ(saveWith([fails](int, FileStep s) { return fails(s) ? FaultAction::Fail : FaultAction::Proceed; }),
                   false);
         EXPECT_TRUE(engine::LogBook::contains("saving Condition.csv, Hint_1.0.0.csv, Item.csv failed; the previous save is kept"));
+        EXPECT_TRUE(SaveNotices::reported(SaveNotices::SAVE_FAILED)) << "the player is told";
+        if (!c.fails(FileStep::Remove)) {
+            // Cleaned up at once, not only at the next start: a full disk gets its room back.
+            for (const char* name : kTables) EXPECT_FALSE(exists(std::string(name) + ".new")) << name;
+        }
         EXPECT_EQ(afterRestart(), oldState);
         expectTidy();
     }
@@ -219,6 +234,42 @@ TEST_F(SaveCrashTest, ASaveLeftUnfinishedIsFinishedBeforeAnyTableIsRead) {
     auto items = CsvData::create("Item.csv");
     EXPECT_EQ(items->toText(), newState.item);
     EXPECT_TRUE(engine::LogBook::contains("save.commit: finishing the interrupted save"));
+    EXPECT_EQ(afterRestart(), newState);
+    expectTidy();
+}
+
+// Once its record is made a save is promised: when a table cannot be put in place, the next save in
+// the same run finishes it first, even a save of another table alone (whose record replaces it).
+TEST_F(SaveCrashTest, ASaveLeftUnfinishedInARunIsFinishedByTheNextSaveOfAnyTable) {
+    Tables oldState, newState;
+    prepare(oldState, newState);
+    failInstalling("Item.csv");
+    EXPECT_FALSE(CsvManager::getInstance()->saveAll());
+    engine::FileSystem::instance().setFaultHook(nullptr);
+    ASSERT_TRUE(exists("save.commit"));
+
+    table("Hint_1.0.0.csv")->setValue("3001", "isOpen", "1");
+    Tables latest = inMemory();
+    ASSERT_TRUE(table("Hint_1.0.0.csv")->save());
+    EXPECT_EQ(afterRestart(), latest);
+    expectTidy();
+}
+
+// A start that cannot finish a save keeps what it needs (the record and the staged tables) for a later one.
+TEST_F(SaveCrashTest, AStartThatCannotFinishASaveLeavesItForTheNext) {
+    Tables oldState, newState;
+    prepare(oldState, newState);
+    int recordSynced = -1;
+    saveWith([&](int i, FileStep s) {
+        if (recordSynced < 0 && s == FileStep::SyncDir) recordSynced = i;
+        return recordSynced >= 0 && i > recordSynced ? FaultAction::Crash : FaultAction::Proceed;
+    });
+    restart();
+    failInstalling("Item.csv");
+    CsvManager::getInstance();
+    engine::FileSystem::instance().setFaultHook(nullptr);
+    EXPECT_TRUE(exists("save.commit"));
+    EXPECT_TRUE(exists("Item.csv.new"));
     EXPECT_EQ(afterRestart(), newState);
     expectTidy();
 }
@@ -260,6 +311,11 @@ TEST_F(SaveCrashTest, ADamagedCommitRecordTouchesNoTable) {
         prepare(oldState, newState);
         for (const char* name : kTables) data.write(std::string(name) + ".new", "id,isGet\n1001,1");
         data.write("save.commit", c.record);
+        restart();
+        CsvData::create("Item.csv");        // one table read on its own clears them too
+        for (const char* name : kTables) EXPECT_FALSE(exists(std::string(name) + ".new")) << name;
+        data.write("save.commit", c.record);
+        for (const char* name : kTables) data.write(std::string(name) + ".new", "id,isGet\n1001,1");
         EXPECT_EQ(afterRestart(), oldState);
         EXPECT_TRUE(engine::LogBook::contains(std::string("save.commit: ") + c.reason));
         expectTidy();
