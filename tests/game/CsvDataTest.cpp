@@ -105,6 +105,8 @@ TEST_F(CsvDataTest, NothingToReadGivesOneEmptyKeyAndNoRows) {
     EXPECT_EQ(table->getKeys(), (Cells{""}));
     EXPECT_EQ(table->getCount(), 0);
     EXPECT_TRUE(table->getLastValue().empty());
+    EXPECT_EQ(table->getValue("3000", ""), "");
+    EXPECT_TRUE(table->getByID("3000").empty());
 }
 
 TEST_F(CsvDataTest, AbsentIdsAndColumnsReadEmptyAndAreLogged) {

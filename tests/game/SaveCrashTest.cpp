@@ -193,12 +193,18 @@ TEST_F(SaveCrashTest, ACrashWhileCleaningUpAFailureStillLeavesOneWholeState) {
 TEST_F(SaveCrashTest, AFullDiskOrALockedFolderKeepsTheOldSave) {
     struct Case {
         const char* what;
-        std::function<bool(FileStep)> fails;
+        std::function<bool(FileStep, const std::string&)> fails;
     };
     const Case cases[] = {
-        {"full disk", [](FileStep s) { return s == FileStep::Write; }},
-        {"read-only folder", [](FileStep s) { return s == FileStep::Open || s == FileStep::Rename || s == FileStep::Remove; }},
-        {"sync errors", [](FileStep s) { return s == FileStep::Sync || s == FileStep::SyncDir; }},
+        {"full disk", [](FileStep s, const std::string&) { return s == FileStep::Write; }},
+        {"the disk full at the last table",
+         [](FileStep s, const std::string& path) { return s == FileStep::Write && path.ends_with("/Item.csv.new"); }},
+        {"the disk full at the record",
+         [](FileStep s, const std::string& path) { return s == FileStep::Write && path.ends_with("/save.commit"); }},
+        {"read-only folder", [](FileStep s, const std::string&) {
+             return s == FileStep::Open || s == FileStep::Rename || s == FileStep::Remove;
+         }},
+        {"sync errors", [](FileStep s, const std::string&) { return s == FileStep::Sync || s == FileStep::SyncDir; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,11 +212,14 @@ TEST_F(SaveCrashTest, AFullDiskOrALockedFolderKeepsTheOldSave) {
         prepare(oldState, newState);
         engine::LogBook::clear();
         auto fails = c.fails;
-        EXPECT_EQ(saveWith([fails](int, FileStep s) { return fails(s) ? FaultAction::Fail : FaultAction::Proceed; }),
-                  false);
+        engine::FileSystem::instance().setFaultHook([fails](FileStep s, const std::string& path) {
+            return fails(s, path) ? FaultAction::Fail : FaultAction::Proceed;
+        });
+        EXPECT_FALSE(CsvManager::getInstance()->saveAll());
+        engine::FileSystem::instance().setFaultHook(nullptr);
         EXPECT_TRUE(engine::LogBook::contains("saving Condition.csv, Hint_1.0.0.csv, Item.csv failed; the previous save is kept"));
         EXPECT_TRUE(SaveNotices::reported(SaveNotices::SAVE_FAILED)) << "the player is told";
-        if (!c.fails(FileStep::Remove)) {
+        if (!c.fails(FileStep::Remove, "")) {
             // Cleaned up at once, not only at the next start: a full disk gets its room back.
             for (const char* name : kTables) EXPECT_FALSE(exists(std::string(name) + ".new")) << name;
         }
