@@ -198,7 +198,8 @@ def corn_view():
         sk.node("Button", "oleo", pos=sk.from_top(ox - 120, oy - 50, 240, 100), size=[240, 100], opacity=0,
                 children=[sk.image(None, spill, [120, 50], [240, 100])]),
         sk.placed("boy", boy, (235, 420, 100, 190)),
-        sk.placed("girl", girl, (0, 400, 320, 300)),
+        # Far enough in that her tray, rim and all, stays on screen: its flames are the drawer's code.
+        sk.placed("girl", girl, (14, 400, 320, 300)),
         picture_button("suitcase", case, (220, 600, 110, 112)),
     ])
 
