@@ -215,13 +215,17 @@ def elephant_view(p):
                 lambda q: k.figure(q, "elephant", ex, ey, es))
     tx, ty = trunk
     tail = (ex + es * 0.3, ey + es * 0.2)
+    money = draw("Elephant_money", 140, 80, lambda q: k.emoji("yen-banknote", 20, -10, 100))
     sk.write_view(FOLDER, "Elephant", None, [
         sk.backdrop(back),
         sk.placed("pizza", p["cutter"], (tx - 50, ty - 146, 82, 150), rotation=-25),
         sk.placed("bread", p["ginger"], (tx - 60, ty - 84, 72, 88)),
         mood("asking", sk.placed(None, *mark("asking", ex + es * 0.5, ey + es * 0.1)),
              say("Elephant_says_asking", ["给我钱的话，", "就给你。"], 300, 30, tail)),
-        mood("glad", sk.placed(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)),
+        # She is glad once paid: then the money she was paid is curled in her trunk, as the hub's wall and
+        # the bin corner show it.
+        mood("glad", sk.placed(None, money, (tx - 72, ty - 59, 140, 80), rotation=-15),
+             sk.placed(None, *mark("glad", ex + es * 0.5, ey + es * 0.1)),
              say("Elephant_says_glad", "谢谢！", 300, 60, tail)),
     ])
 

@@ -352,8 +352,7 @@ def trash_view():
     ginger = draw("TrashView_ginger", 60, 72, lambda p: fg.gingerbread(p, 30, 72, 72))
     return sk.write_view(FOLDER, "TrashView", None, [
         sk.backdrop(back),
-        # The elephant's target reaches down to its feet, where the money it was paid and, in the hunt,
-        # the figure it holds lie: a tap on either opens the elephant.
+        # The elephant's target reaches down to its feet; what she holds lies over it: a tap on it opens her.
         sk.node("Button", "elephant", pos=sk.from_top(10, 340, 240, 340), size=[240, 340],
                 children=[sk.image(None, elephant, [120, 210], [240, 260])]),
         sk.plain_target("trash", (250, 360, 160, 290)),
@@ -363,9 +362,10 @@ def trash_view():
         sk.placed("cutter", ip.lying(FOLDER, "TrashView_cutter", "Cutter.png", 50), (300, 420, 50, 50)),
         sk.placed("open_box", box_open, (410, 430, 230, 180)),
         sk.placed("candy", ip.lying(FOLDER, "TrashView_candy", "Candy.png", 50), (500, 462, 50, 50)),
-        sk.placed("money", ip.lying(FOLDER, "TrashView_money", "Money.png", 70), (170, 600, 70, 70)),
-        sk.placed("bread", ginger, (60, 610, 56, 67)),
-        # As on the hub's wall: what she offers curled in her trunk, and her mood beside her head.
+        # As on the hub's wall and in her close-up: what she offers, or the money she was paid, curled in
+        # her trunk, and her mood beside her head.
+        sk.placed("money", ip.lying(FOLDER, "TrashView_money", "Money.png", 50), (22, 485, 50, 50), rotation=-15),
+        sk.placed("bread", ginger, (16, 474, 44, 53)),
         sk.placed("pizzaCutter", ip.lying(FOLDER, "TrashView_pizza_cutter", "PizzaCutter.png", 46, 80),
                   (24, 446, 46, 80), rotation=-25),
         sk.group("elephantMood", children=[
