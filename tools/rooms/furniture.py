@@ -279,9 +279,13 @@ def fireplace_lookup():
         *[k.el("circle", cx=cx, cy=cy, r=r, fill="#ffffff", opacity=0.75, filter=k.blur(p, 4)) for cx, cy, r in
           ((34, 76, 18), (56, 50, 20), (38, 22, 15), (74, 72, 15))]))
     broom = draw("FireplaceLookup_broom", 60, 480, broom_picture(480, angle=-3))
+    # Only the top of the door's window shows above the view's lower edge: the embers start low and die
+    # before they reach its top, and stay clear of its sides (their size and sway included).
+    wx, wy, ww, _ = hearth_window(170, 580, 300, 180)
+    embers = sk.fire_settings(rate=60, life=0.8, speed=round((H - wy - 24) / 0.8), spread=[ww - 56, 4], size=16)
     return sk.write_view(FOLDER, "FireplaceLookup", None, [
         sk.backdrop(back),
-        sk.emitter("particle", [320, 16], FIRE_EMBERS),
+        sk.emitter("particle", [wx + ww / 2, 8], embers),
         sk.placed("lid", lid_pic, (150, 200, 340, 130)),
         sk.placed("oleo", drips, (398, 300, 36, 80)),
         # The lifted lid (its state is its opacity): the pot's dark mouth, the lid leaning beside it; the oil
