@@ -35,4 +35,25 @@ TEST(HostPlacementTest, FitsOnlyWhenLargeEnoughAndOnADisplay) {
     EXPECT_FALSE(WindowPlacement::fits({100, 100, 400, 711}, {}));
 }
 
+// The title bar is grabbed at its middle, 8 points below the window's top: that point must lie on a
+// display, its left and top edges included, its right and bottom edges not.
+TEST(HostPlacementTest, TheGrabPointDecidesAtEachEdgeOfADisplay) {
+    const std::vector<Placement> display{{0, 0, 1920, 1080}};
+    const struct {
+        const char* what;
+        Placement placement;    // 400 wide: grabbed at x + 200
+        bool fits;
+    } cases[] = {
+        {"grabbed on the left edge", {-200, 100, 400, 711}, true},
+        {"grabbed just left of it", {-201, 100, 400, 711}, false},
+        {"grabbed on the last column", {1719, 100, 400, 711}, true},
+        {"grabbed on the right edge", {1720, 100, 400, 711}, false},
+        {"grab point on the top edge", {100, -8, 400, 711}, true},
+        {"grab point just above", {100, -9, 400, 711}, false},
+        {"grab point on the last row", {100, 1071, 400, 711}, true},
+        {"grab point on the bottom edge", {100, 1072, 400, 711}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WindowPlacement::fits(c.placement, display), c.fits) << c.what;
+}
+
 }  // namespace
