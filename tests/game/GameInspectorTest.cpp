@@ -2,6 +2,7 @@
 // stored settings.
 #include "game/app/GameInspector.h"
 
+#include "engine/input/TouchListener.h"
 #include "game/constants/MessageConstants.h"
 #include "game/framework/FrameLayer.h"
 #include "game/framework/ObjectLayer.h"
@@ -53,7 +54,7 @@ TEST_F(GameInspectorTest, OverlaysListTheFullScreenLayersOfTheGamesOwnKindsBotto
     EXPECT_TRUE(GameInspector::overlays().empty());
     FrameLayer::createWithText(FrameLayer::OK_ONLY, MessageConstants::FrameLayer::EN_ITEM_MAX,
                                FrameLayer::fileName::WARNING);
-    addLayer(cover(), 50);
+    addLayer(cover(), 50)->addChild(cover());        // a layer inside another is that one's
     BaseLayer* small = addLayer(cover(), 200);
     small->setContentSize({640, 200});
     GameManager::getInstance()->beginIgnoringInteractionEvents();
@@ -88,6 +89,19 @@ TEST_F(GameInspectorTest, BlockedIsTrueExactlyWhileASwallowingFullScreenLayerIsO
     BaseLayer* partial = addLayer(cover(), 1);
     partial->setContentSize({640, 700});
     EXPECT_FALSE(GameInspector::blocked()) << "a layer that covers only part of the screen";
+    clearContent();
+
+    BaseLayer* off = addLayer(cover(), 0);
+    for (engine::TouchListener* listener : off->getTouchListeners()) listener->setEnabled(false);
+    EXPECT_FALSE(GameInspector::blocked()) << "a swallowing layer whose listener is off";
+    clearContent();
+
+    addLayer(cover(), 0);
+    EXPECT_TRUE(GameInspector::blocked());
+    BaseLayer* centre = addLayer(cover(), 1);
+    centre->setContentSize({20, 20});
+    centre->setPosition(310, 558);
+    EXPECT_FALSE(GameInspector::blocked()) << "the screen's centre is what counts, and something else takes it";
 }
 
 TEST_F(GameInspectorTest, SettingsShowTheEightKeysAsStored) {
