@@ -59,10 +59,13 @@ def notice_card():
 
 def bonus_card():
     """The gingerbread notice's message card (the notice's own card is hidden there): a cream note with a
-    pink rim, a gingerbread figure at each side of the words the caller lays on it."""
-    p = k.Picture(500, 170)
-    p.add(k.el("rect", x=8, y=10, width=488, height=156, rx=26, fill=k.SHADOW, opacity=0.22, filter=k.blur(p, 5)),
-          k.el("rect", x=3, y=3, width=490, height=158, rx=26, fill=k.surface(p, "cream", light=0.6, dark=0.04),
+    pink rim, a gingerbread figure at each side of the words the caller lays on it in its upper part, and
+    room below them for the notice's 好 button, so the button sits on the card and not on what is behind."""
+    w, h = 500, 312
+    p = k.Picture(w, h)
+    p.add(k.el("rect", x=8, y=10, width=w - 12, height=h - 14, rx=26, fill=k.SHADOW, opacity=0.22,
+               filter=k.blur(p, 5)),
+          k.el("rect", x=3, y=3, width=w - 10, height=h - 12, rx=26, fill=k.surface(p, "cream", light=0.6, dark=0.04),
                **k.outline("pink")),
           k.highlight_stroke("M40 12 H300", 4, 0.6),
           fg.gingerbread(p, 52, 124, 64), fg.gingerbread(p, 448, 124, 64))
