@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include <cmath>
+
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
 
@@ -38,7 +40,11 @@ void Widget::setSwallowTouches(bool swallow) { binding_.listener()->setSwallowTo
 bool Widget::isSwallowTouches() const { return binding_.listener()->isSwallowTouches(); }
 
 bool Widget::boxContains(const Node& node, const Vec2& worldPoint) {
-    const Vec2 local = node.convertToNodeSpace(worldPoint);
+    // Scaled to nothing (a close-up flying into the bar) it has no area: its transform has no inverse, and
+    // the identity that stands in for one would put its box at the world's corner.
+    const Affine world = node.getNodeToWorldTransform();
+    if (std::fabs(world.a * world.d - world.b * world.c) < 1e-12f) return false;
+    const Vec2 local = world.inverse().apply(worldPoint);
     const Size& size = node.getContentSize();
     return Rect({0, 0}, size).containsPoint(local);
 }

@@ -91,13 +91,18 @@ TEST_F(SettingsTest, AValueOfTheOtherTypeReadsAsAbsent) {
 }
 
 TEST_F(SettingsTest, ReadsAFileWrittenByAnEarlierRun) {
-    dir.write("settings.json", R"({ "initialSetting": true, "isVib": false, "se": 100, "hint": 12 })");
-    settings.load();
-    EXPECT_TRUE(settings.getBool("initialSetting"));
-    EXPECT_FALSE(settings.getBool("isVib"));
-    EXPECT_EQ(settings.getInt("se"), 100);
-    EXPECT_EQ(settings.getInt("hint"), 12);
-    EXPECT_TRUE(LogBook::recent().empty());
+    const std::string json = R"({ "initialSetting": true, "isVib": false, "se": 100, "hint": 12 })";
+    for (const std::string& start : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(start.empty() ? "plain" : "after an editor's byte-order mark");
+        LogBook::clear();
+        dir.write("settings.json", start + json);
+        settings.load();
+        EXPECT_TRUE(settings.getBool("initialSetting"));
+        EXPECT_FALSE(settings.getBool("isVib"));
+        EXPECT_EQ(settings.getInt("se"), 100);
+        EXPECT_EQ(settings.getInt("hint"), 12);
+        EXPECT_TRUE(LogBook::recent().empty());
+    }
 }
 
 TEST_F(SettingsTest, LoadsByItselfAndAgainWhenTheFolderChanges) {

@@ -204,6 +204,18 @@ TEST_F(TextureCacheTest, AsyncCompletionsKeepRequestOrderAndChainIntoLaterFrames
     testing_support::frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"placeholder", "second", "chained"}));
     EXPECT_EQ(linesContaining(engine::LogBook::takeNew(), "texture: cannot load nothing_here.png"), 1u);
+
+    // A picture loaded already is known at once, and still delivered a frame later, one frame per chain link.
+    std::vector<std::string> cached;
+    cache().addImageAsync("quad.png", [&](Texture*) {
+        cached.push_back("first");
+        cache().addImageAsync("quad.png", [&](Texture*) { cached.push_back("asked from the first"); });
+    });
+    EXPECT_TRUE(cached.empty()) << "not within the call";
+    testing_support::frames(1);
+    EXPECT_EQ(cached, (std::vector<std::string>{"first"}));
+    testing_support::frames(1);
+    EXPECT_EQ(cached, (std::vector<std::string>{"first", "asked from the first"}));
 }
 
 TEST_F(TextureCacheTest, SheetFramesResolveByNameWithTheirRectangles) {

@@ -77,6 +77,15 @@ TEST(ValueTest, ParseRejectsBrokenTextWithAReason) {
     EXPECT_FALSE(Value::parse("{")) << "the reason is optional";
 }
 
+TEST(ValueTest, ParseTakes256LevelsOfNestingAndNoMore) {
+    auto nested = [](int levels) { return std::string(levels, '[') + "1" + std::string(levels, ']'); };
+    EXPECT_TRUE(Value::parse(nested(255)));
+    EXPECT_TRUE(Value::parse(nested(256)));
+    std::string error;
+    EXPECT_FALSE(Value::parse(nested(257), &error));
+    EXPECT_NE(error.find("256"), std::string::npos) << error;
+}
+
 TEST(ValueTest, PathFollowsMembersAndIndices) {
     auto doc = Value::parse(R"({"views":["HomeLayer","BoxLayer","CodeLayer"],
         "inventory":{"slots":[0,1001,0,0,0,0],"selected":1001},

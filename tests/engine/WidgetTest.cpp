@@ -200,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"ScaledUp", 0, 2, 1, {390, 300}, true},
                       BoxCase{"ScaledUpPastTheHeight", 0, 2, 1, {300, 345}, false},
                       BoxCase{"ParentScaledDown", 0, 1, 0.5f, {330, 300}, false},
-                      BoxCase{"ParentScaledDownInside", 0, 1, 0.5f, {320, 308}, true}),
+                      BoxCase{"ParentScaledDownInside", 0, 1, 0.5f, {320, 308}, true},
+                      // No area at all: neither where it stands nor where its box would lie untransformed.
+                      BoxCase{"ScaledToNothing", 0, 0, 1, {300, 300}, false},
+                      BoxCase{"ScaledToNothingNotAtTheWorldsCorner", 0, 0, 1, {50, 20}, false},
+                      BoxCase{"ParentScaledToNothing", 0, 1, 0, {50, 20}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Swallowing ----
