@@ -107,6 +107,15 @@ protected:
         return static_cast<int>(trail.size());
     }
 
+    // Saves and crashes right after the commit record is safely written: no table is in place yet.
+    void crashOnceRecorded() {
+        int recordSynced = -1;
+        saveWith([&](int i, FileStep s) {
+            if (recordSynced < 0 && s == FileStep::SyncDir) recordSynced = i;
+            return recordSynced >= 0 && i > recordSynced ? FaultAction::Crash : FaultAction::Proceed;
+        });
+    }
+
     // Fails every rename that would put `name` in place (its .bak is still made).
     static void failInstalling(const std::string& name) {
         engine::FileSystem::instance().setFaultHook([name](FileStep step, const std::string& path) {
@@ -231,12 +240,7 @@ TEST_F(SaveCrashTest, AFullDiskOrALockedFolderKeepsTheOldSave) {
 TEST_F(SaveCrashTest, ASaveLeftUnfinishedIsFinishedBeforeAnyTableIsRead) {
     Tables oldState, newState;
     prepare(oldState, newState);
-    // Stop right after the commit record is safely written: no table is in place yet.
-    int recordSynced = -1;
-    saveWith([&](int i, FileStep s) {
-        if (recordSynced < 0 && s == FileStep::SyncDir) recordSynced = i;
-        return recordSynced >= 0 && i > recordSynced ? FaultAction::Crash : FaultAction::Proceed;
-    });
+    crashOnceRecorded();
     EXPECT_TRUE(engine::FileSystem::instance().exists(data.file("save.commit")));
 
     restart();      // even a table read directly, without the store, sees the finished save
@@ -268,11 +272,7 @@ TEST_F(SaveCrashTest, ASaveLeftUnfinishedInARunIsFinishedByTheNextSaveOfAnyTable
 TEST_F(SaveCrashTest, AStartThatCannotFinishASaveLeavesItForTheNext) {
     Tables oldState, newState;
     prepare(oldState, newState);
-    int recordSynced = -1;
-    saveWith([&](int i, FileStep s) {
-        if (recordSynced < 0 && s == FileStep::SyncDir) recordSynced = i;
-        return recordSynced >= 0 && i > recordSynced ? FaultAction::Crash : FaultAction::Proceed;
-    });
+    crashOnceRecorded();
     restart();
     failInstalling("Item.csv");
     CsvManager::getInstance();
